@@ -1,0 +1,88 @@
+// GetRec and PutRec of 10,000 screen records of typical size (a few dozen
+// amounts and a line or two of text: one or two sub-records each).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "core/console/memory_bios.h"
+#include "core/store/lio.h"
+#include "core/store/new_files.h"
+#include "core/store/records.h"
+
+namespace {
+
+constexpr int kRecords = 10000;
+const char* const kIds[] = {"W010", "A010", "1040A", "1040B", "C010 A"};
+
+struct Store {
+  Store() {
+    char tmpl[] = "/tmp/rtbench-XXXXXX";
+    dir = mkdtemp(tmpl);
+    setenv("TXDATA", dir.c_str(), 1);
+    bios.SetEnterWhenExhausted(true);
+    SetBios(&bios);
+    lioInit();
+    std::string error;
+    if (!CreateDataFiles(dir, &error)) abort();
+    OpenFiles();
+  }
+  ~Store() {
+    CloseFiles();
+    SetBios(nullptr);
+    std::filesystem::remove_all(dir);
+  }
+  std::string dir;
+  MemoryBios bios;
+};
+
+void Fill(RecBuf& rb, std::mt19937& rng) {
+  int values = 10 + rng() % 40;
+  for (int i = 0; i < values; ++i) rb.num[rng() % kScreenValues] = static_cast<int32_t>(rng() % 10000000);
+  const char line[] = "ACME MANUFACTURING CO      123 MAIN ST    SPRINGFIELD";
+  memcpy(rb.text.data() + rng() % 200, line, sizeof line - 1);
+}
+
+void BM_PutRec(benchmark::State& state) {
+  Store store;
+  std::mt19937 rng(1);
+  for (auto _ : state) {
+    for (int i = 0; i < kRecords; ++i) {
+      CurrentRef() = 1 + i / 5;
+      RecBuf rb;
+      GetRec(rb, kIds[i % 5], 0);
+      Fill(rb, rng);
+      PutRec(rb, 1);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_PutRec)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GetRec(benchmark::State& state) {
+  Store store;
+  std::mt19937 rng(2);
+  for (int i = 0; i < kRecords; ++i) {
+    CurrentRef() = 1 + i / 5;
+    RecBuf rb;
+    GetRec(rb, kIds[i % 5], 0);
+    Fill(rb, rng);
+    PutRec(rb, 1);
+  }
+  for (auto _ : state) {
+    for (int i = 0; i < kRecords; ++i) {
+      CurrentRef() = 1 + i / 5;
+      RecBuf rb;
+      benchmark::DoNotOptimize(GetRec(rb, kIds[i % 5], 0));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_GetRec)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

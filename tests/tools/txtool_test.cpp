@@ -1,0 +1,287 @@
+// txtool as a command: init, check (clean and damaged files), export and
+// import round trips, and bad input.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/console/memory_bios.h"
+#include "core/store/lio.h"
+#include "core/store/new_files.h"
+#include "core/store/records.h"
+#include "core/store/search_file.h"
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class TxtoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/rttool-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    data_ = dir_ + "/data";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Result Run(const std::string& args, const std::string& dataDir = "") {
+    std::string d = dataDir.empty() ? data_ : dataDir;
+    std::string cmd = "TXDATA='" + d + "' TXPATH='" + d + "' " RT_BINARY_DIR "/txtool " + args +
+                      " 2>'" + dir_ + "/err' </dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int status = pclose(p);
+    std::ifstream e(dir_ + "/err");
+    std::string err((std::istreambuf_iterator<char>(e)), {});
+    return {WEXITSTATUS(status), out, err};
+  }
+  void Init() { ASSERT_EQ(Run("init '" + data_ + "'").status, 0); }
+  std::string File(const char* name) { return data_ + "/" + name; }
+  void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+  // Patch bytes of a data file in place.
+  void Patch(const char* name, long offset, const std::string& bytes) {
+    FILE* f = fopen(File(name).c_str(), "r+b");
+    ASSERT_TRUE(f);
+    fseek(f, offset, SEEK_SET);
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+  }
+  // Works on the data directory through the library, in this process.
+  void WithFiles(const std::function<void()>& body) {
+    MemoryBios bios;
+    SetBios(&bios);
+    setenv("TXDATA", data_.c_str(), 1);
+    lioInit();
+    OpenFiles();
+    body();
+    CloseFiles();
+    SetBios(nullptr);
+  }
+
+  std::string dir_, data_;
+};
+
+const char kSample[] = R"({
+ "records": [
+  {"key": "00017W010  0000", "values": {"0": 12345, "129": -7}, "text": "ACME TOOLS   \u00c9 CORP"},
+  {"key": "000170010  0000", "values": {"10": 2, "279": 99}, "text": "SMITH      Y"},
+  {"key": "00017C010 A0000", "values": {"5": 1}, "text": ""},
+  {"key": "00018W010  0000", "values": {"0": 1, "1": 2, "2": 3, "3": 4, "4": 5, "5": 6, "6": 7, "7": 8,
+     "8": 9, "9": 10, "10": 11, "11": 12, "12": 13, "13": 14, "14": 15, "15": 16, "16": 17, "17": 18,
+     "18": 19, "19": 20, "20": 21, "21": 22, "22": 23, "23": 24, "24": 25, "25": 26, "26": 27,
+     "27": 28, "28": 29, "29": 30, "30": 31, "31": 32, "32": 33, "33": 34, "34": 35, "35": 36,
+     "36": 37, "37": 38, "38": 39, "39": 40, "40": 41, "41": 42, "42": 43, "43": 44, "44": 45,
+     "45": 46, "46": 47, "47": 48, "48": 49, "49": 50, "50": 51}, "text": "LONG ONE"},
+  {"key": "000180010  0000", "values": {"10": 1}, "text": "JONES"}
+ ],
+ "search": [{"key": "SMITH 00017", "ref": 17}, {"key": "JONES 00018", "ref": 18}],
+ "preparers": [{"number": 3, "text": "Y BIG FIRM"}]
+})";
+
+// The export orders records by key and search entries by key.
+nlohmann::json Sorted(nlohmann::json j) {
+  auto byKey = [](const nlohmann::json& a, const nlohmann::json& b) { return a["key"] < b["key"]; };
+  std::sort(j["records"].begin(), j["records"].end(), byKey);
+  std::sort(j["search"].begin(), j["search"].end(), byKey);
+  return j;
+}
+
+TEST_F(TxtoolTest, HelpAndVersion) {
+  Result h = Run("--help");
+  EXPECT_EQ(h.status, 0);
+  EXPECT_NE(h.out.find("Usage: txtool"), std::string::npos);
+  Result v = Run("--version");
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(v.out, "txtool 87.1c\n");
+  EXPECT_EQ(Run("frobnicate").status, 2);
+  EXPECT_EQ(Run("").status, 2);
+}
+
+TEST_F(TxtoolTest, InitMakesPrivateFilesAndRefusesToOverwrite) {
+  Init();
+  for (const char* name : {"T87PT.SCH", "T87SC.DAT", "T87SC.KEY", "T87PR.DAT", "TOPTN.DAT"}) {
+    struct stat st;
+    ASSERT_EQ(stat(File(name).c_str(), &st), 0) << name;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+  }
+  EXPECT_EQ(std::filesystem::file_size(File("TOPTN.DAT")), 271u);
+  EXPECT_EQ(std::filesystem::file_size(File("T87PR.DAT")), 128u + 20 * 192);
+  Result again = Run("init '" + data_ + "'");
+  EXPECT_EQ(again.status, 1);
+  EXPECT_NE(again.err.find("already exists"), std::string::npos);
+  Result check = Run("check");
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
+  EXPECT_EQ(Run("export").out, "{\n \"records\": [],\n \"search\": [],\n \"preparers\": []\n}\n");
+}
+
+TEST_F(TxtoolTest, ImportThenExportGivesTheSameJson) {
+  Init();
+  WriteFile(dir_ + "/in.json", kSample);
+  Result imp = Run("import '" + dir_ + "/in.json'");
+  ASSERT_EQ(imp.status, 0) << imp.err;
+  Result exp = Run("export");
+  ASSERT_EQ(exp.status, 0) << exp.err;
+  EXPECT_EQ(nlohmann::json::parse(exp.out), Sorted(nlohmann::json::parse(kSample)));
+  Result check = Run("check");
+  EXPECT_EQ(check.status, 0) << check.out;
+
+  // The export itself imports into a fresh directory and exports the same.
+  std::string second = dir_ + "/second";
+  ASSERT_EQ(Run("init '" + second + "'", second).status, 0);
+  WriteFile(dir_ + "/again.json", exp.out);
+  ASSERT_EQ(Run("import '" + dir_ + "/again.json'", second).status, 0);
+  EXPECT_EQ(Run("export", second).out, exp.out);
+
+  // One taxpayer only.
+  auto one = nlohmann::json::parse(Run("export 18").out);
+  EXPECT_EQ(one["records"].size(), 2u);
+  EXPECT_EQ(one["search"].size(), 1u);
+  EXPECT_EQ(one["search"][0]["ref"], 18);
+  EXPECT_EQ(Run("export 12x").status, 2);
+}
+
+TEST_F(TxtoolTest, BadImportsChangeNothing) {
+  struct Case {
+    const char* name;
+    std::string json;
+    const char* error;
+  } cases[] = {
+      {"not json", "{", "parse"},
+      {"index out of range", R"({"records":[{"key":"00001W010  0000","values":{"130":1}}]})", "out of range"},
+      {"taxpayer index", R"({"records":[{"key":"000010010  0000","values":{"280":1}}]})", "out of range"},
+      {"short key", R"({"records":[{"key":"1W010","values":{}}]})", "key"},
+      {"text too long", R"({"records":[{"key":"00001W010  0000","text":")" + std::string(513, 'x') + R"("}]})",
+       "longer"},
+      {"wide char", R"({"records":[{"key":"00001W010  0000","text":"\u20ac"}]})", "U+00FF"},
+      {"search digits", R"({"search":[{"key":"SMITH 00002","ref":1}]})", "reference"},
+      {"preparer 21", R"({"preparers":[{"number":21,"text":"X"}]})", "range"},
+      {"value type", R"({"records":[{"key":"00001W010  0000","values":{"1":"x"}}]})", "integer"},
+  };
+  Init();
+  for (const Case& c : cases) {
+    WriteFile(dir_ + "/bad.json", c.json);
+    Result r = Run("import '" + dir_ + "/bad.json'");
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << c.name << ": " << r.err;
+  }
+  EXPECT_EQ(nlohmann::json::parse(Run("export").out)["records"].size(), 0u);
+}
+
+TEST_F(TxtoolTest, CheckFindsDamage) {
+  struct Case {
+    const char* name;
+    std::function<void(TxtoolTest&)> damage;
+    const char* finding;
+  } cases[] = {
+      {"in-use flag", [](TxtoolTest& t) { t.Patch("T87SC.KEY", 41, "\x01"); }, "in-use flag"},
+      {"missing file", [](TxtoolTest& t) { std::filesystem::remove(t.File("T87PR.DAT")); }, "cannot open"},
+      {"wrong key length", [](TxtoolTest& t) { std::filesystem::copy_file(t.File("T87PT.SCH"), t.File("T87SC.KEY"), std::filesystem::copy_options::overwrite_existing); }, "key length 11"},
+      {"options size",
+       [](TxtoolTest& t) { std::filesystem::resize_file(t.File("TOPTN.DAT"), 270); }, "270 bytes"},
+      {"orphan sub-record",
+       [](TxtoolTest& t) {
+         t.WithFiles([] {
+           uint8_t sr[kSubRecordSize] = {};
+           int32_t n = lioAvl(Files().ScDF);
+           lioWrite(Files().ScDF, n, sr);
+           lioFlush(Files().ScDF);
+         });
+       },
+       "reached by no key"},
+      {"search without taxpayer",
+       [](TxtoolTest& t) {
+         t.WithFiles([] {
+           CurrentRef() = 44;
+           PutSrch("NOBODY");
+         });
+       },
+       "taxpayer record is missing"},
+      {"chain past the end",
+       [](TxtoolTest& t) {
+         t.WithFiles([] {
+           CurrentRef() = 5;
+           RecBuf rb;
+           GetRec(rb, "W010", 0);
+           rb.num[0] = 1;
+           PutRec(rb, 1);
+         });
+         t.Patch("T87SC.DAT", 128 + 12, std::string("\x00\x10", 2));
+       },
+       "past the end"},
+      {"preparer slot",
+       [](TxtoolTest& t) { t.Patch("T87PR.DAT", 128 + 192 * 2, "\x09"); }, "holds preparer number 9"},
+      {"node count",
+       [](TxtoolTest& t) {
+         t.WithFiles([] {
+           CurrentRef() = 5;
+           RecBuf rb;
+           GetRec(rb, "W010", 0);
+           rb.num[0] = 1;
+           PutRec(rb, 1);
+         });
+         t.Patch("T87SC.KEY", 128, "\x1F");
+       },
+       "T87SC.KEY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(data_);
+    Init();
+    c.damage(*this);
+    Result r = Run("check");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find(c.finding), std::string::npos) << r.out;
+  }
+}
+
+// Files made by a long random mix of record writes, erases and search
+// entries pass the check.
+TEST_F(TxtoolTest, LongRandomMixChecksClean) {
+  Init();
+  WithFiles([] {
+    std::mt19937 rng(42);
+    const char* ids[] = {"W010", "A010", "C010 A", "C010 B", "1040A"};
+    for (int step = 0; step < 3000; ++step) {
+      CurrentRef() = 1 + rng() % 60;
+      RecBuf tp(kTaxpayerValues);
+      if (!GetRec(tp, "0010", 0)) {
+        memcpy(tp.text.data(), "TAXPAY", 6);
+        tp.num[10] = 1;
+        PutRec(tp, 1);
+        PutSrch("TAXPAY");
+      }
+      const char* id = ids[rng() % 5];
+      RecBuf rb;
+      GetRec(rb, id, 0);
+      if (rng() % 4 == 0) {
+        EraRec(rb);
+        continue;
+      }
+      int values = rng() % 130;
+      for (int i = 0; i < values; ++i) rb.num[rng() % 130] = static_cast<int32_t>(rng() % 3 ? rng() : 0);
+      rb.changed = 1;
+      PutRec(rb, 0);
+    }
+  });
+  Result r = Run("check");
+  EXPECT_EQ(r.status, 0) << r.out;
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// txtool check: verifies the four data files and the options file. Every
+// problem is printed as "FILE: what was found"; the exit status is 1 when
+// there was any. Nothing is written.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/console/paths.h"
+#include "core/store/lio.h"
+#include "core/store/lio_check.h"
+#include "core/store/options.h"
+#include "core/store/preparers.h"
+#include "core/store/record_codec.h"
+#include "core/store/records.h"
+#include "tools/txtool/txtool.h"
+
+namespace {
+
+struct Checker {
+  int problems = 0;
+  void Report(const std::string& file, const std::string& what) {
+    printf("%s: %s\n", file.c_str(), what.c_str());
+    ++problems;
+  }
+};
+
+struct Expected {
+  const char* name;
+  bool index;
+  int size;  // key length or record size
+};
+
+const char* LioErrorText(int code) {
+  switch (code) {
+    case LIO_ESEEK: return "positioning failed";
+    case LIO_EREAD: return "header or record not read in full";
+    case LIO_EOPEN: return "cannot be opened (missing or no permission)";
+    case LIO_EINUSE: return "in-use flag set: the file was not flushed after its last change";
+    case LIO_EDAMAGED: return "damaged";
+    default: return "failure";
+  }
+}
+
+// Opens one data file and checks its header against what the system needs.
+int OpenChecked(Checker& c, const Expected& e, std::string* path) {
+  *path = FindOnPath("TXDATA", e.name);
+  int slot = lioOpen(path->c_str());
+  if (slot < 0) {
+    std::string what = "cannot open (error " + std::to_string(slot) + ": " + LioErrorText(slot) + ")";
+    if (slot == LIO_EDAMAGED) what += ": " + lioDamage();
+    c.Report(*path, what);
+    return -1;
+  }
+  LioInfo info;
+  lioInfo(slot, &info);
+  bool isIndex = info.kind != kLioDataKind;
+  int size = isIndex ? info.keyLength : info.recordSize;
+  if (isIndex != e.index || size != e.size) {
+    char what[160];
+    snprintf(what, sizeof what, "is a %s with %s %d; expected a%s with %s %d",
+             isIndex ? "index" : "data file", isIndex ? "key length" : "record size", size,
+             e.index ? "n index" : " data file", e.index ? "key length" : "record size", e.size);
+    c.Report(*path, what);
+    lioClose(slot);
+    return -1;
+  }
+  int before = c.problems;
+  lioCheck(slot, [&](const std::string& what) { c.Report(*path, what); });
+  if (c.problems != before) {
+    lioClose(slot);
+    return -1;  // the cross-checks below would only repeat the damage
+  }
+  return slot;
+}
+
+// All keys of an index with their values, in key order.
+std::vector<std::pair<std::string, int32_t>> AllKeys(int slot) {
+  std::vector<std::pair<std::string, int32_t>> keys;
+  char key[kLioMaxKey + 1] = {};
+  int32_t value = lioFirst(slot, key);
+  std::string previous;
+  while (value > 0 && previous != key) {
+    keys.emplace_back(key, value);
+    previous = key;
+    value = lioNext(slot, key);
+  }
+  return keys;
+}
+
+int32_t RecordCount(int slot, int recordSize) {
+  LioInfo info;
+  lioInfo(slot, &info);
+  struct stat st;
+  if (stat(info.path.c_str(), &st) != 0 || st.st_size < kLioHeaderSize) return 0;
+  return static_cast<int32_t>((st.st_size - kLioHeaderSize) / recordSize);
+}
+
+// The free chain of a data file (lioCheck has verified it).
+std::set<int32_t> FreeRecords(int slot, int recordSize) {
+  std::set<int32_t> free;
+  LioInfo info;
+  lioInfo(slot, &info);
+  std::vector<uint8_t> buf(recordSize);
+  for (int32_t n = info.freeHead; n > 0 && !free.count(n);) {
+    free.insert(n);
+    if (lioRead(slot, n, buf.data()) < 0) break;
+    n = static_cast<int32_t>(buf[0] | (buf[1] << 8) | (buf[2] << 16) | (static_cast<uint32_t>(buf[3]) << 24));
+  }
+  return free;
+}
+
+// Walks the sub-record chain of every key of T87SC.KEY. Returns the search
+// key (text positions 1-6) of every taxpayer record found, by reference.
+std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::string& kfPath,
+                                         const std::string& dfPath) {
+  std::map<long, std::string> taxpayers;
+  int32_t total = RecordCount(df, kSubRecordSize);
+  std::set<int32_t> free = FreeRecords(df, kSubRecordSize);
+  std::vector<int> owner(total + 1, 0);  // 0 = reached by no key
+  int keyNo = 0;
+  for (auto& [key, first] : AllKeys(kf)) {
+    ++keyNo;
+    auto report = [&](const std::string& what) { c.Report(dfPath, "record [" + key + "]: " + what); };
+    if (key.size() != 15) {
+      c.Report(kfPath, "key [" + key + "] is not 15 characters");
+      continue;
+    }
+    std::vector<uint8_t> stream;
+    std::vector<int32_t> chain;
+    char seq = '0';
+    bool broken = false;
+    for (int32_t n = first; n != 0;) {
+      char what[120];
+      if (n < 0 || n > total) {
+        snprintf(what, sizeof what, "sub-record %d is past the end of the file", n);
+        report(what);
+        broken = true;
+        break;
+      }
+      if (owner[n] != 0) {
+        snprintf(what, sizeof what, "sub-record %d is %s", n,
+                 owner[n] == keyNo ? "reached twice (the chain loops)" : "shared with another record");
+        report(what);
+        broken = true;
+        break;
+      }
+      if (chain.size() == kMaxSubRecords) {
+        report("chain longer than 30 sub-records");
+        broken = true;
+        break;
+      }
+      owner[n] = keyNo;
+      chain.push_back(n);
+      if (free.count(n)) {
+        snprintf(what, sizeof what, "sub-record %d is also on the free chain", n);
+        report(what);
+      }
+      uint8_t sr[kSubRecordSize];
+      if (lioRead(df, n, sr) < 0) {
+        snprintf(what, sizeof what, "sub-record %d cannot be read", n);
+        report(what);
+        broken = true;
+        break;
+      }
+      if (sr[11] != static_cast<uint8_t>(seq)) {
+        snprintf(what, sizeof what, "sub-record %d has sequence character %d, expected '%c'", n, sr[11], seq);
+        report(what);
+        broken = true;
+      }
+      if (memcmp(sr, key.data(), 11) != 0) {
+        snprintf(what, sizeof what, "sub-record %d carries another key prefix", n);
+        report(what);
+        broken = true;
+      }
+      ++seq;
+      stream.insert(stream.end(), sr + kPayloadOffset, sr + kSubRecordSize);
+      n = static_cast<int16_t>(sr[12] | (sr[13] << 8));
+    }
+    if (broken) continue;
+    RecBuf rb(ValueCountFor(key.substr(5, 6)));
+    size_t pos = 0;
+    UnpackError e = UnpackRecord(rb, [&](uint8_t* b) {
+      if (pos >= stream.size()) return false;
+      *b = stream[pos++];
+      return true;
+    });
+    if (e == UnpackError::kShort) report("packed record ends before its last part (not enough sub-records)");
+    if (e == UnpackError::kNumericSubscript) report("numeric subscript too large");
+    if (e == UnpackError::kStringSubscript) report("string subscript too large");
+    if (e != UnpackError::kNone) continue;
+    size_t payload = kSubRecordSize - kPayloadOffset;
+    if (chain.size() > (pos + payload - 1) / payload) report("final SrNext is not 0 (chain longer than the record)");
+    if (!PackRecord(rb, [](uint8_t) {})) report("an empty record is stored");
+    if (key.compare(5, 6, "0010  ") == 0 && key.compare(11, 4, "0000") == 0)
+      taxpayers[strtol(key.substr(0, 5).c_str(), nullptr, 10)] = std::string(rb.text.data(), 6);
+  }
+  for (int32_t n = 1; n <= total; ++n) {
+    if (owner[n] == 0 && !free.count(n)) {
+      c.Report(dfPath, "sub-record " + std::to_string(n) + " is reached by no key");
+    }
+  }
+  return taxpayers;
+}
+
+void CheckSearch(Checker& c, int sf, int kf, const std::string& path,
+                 const std::map<long, std::string>* taxpayers) {
+  auto keys = AllKeys(sf);
+  if (keys.empty() || keys.front().first[0] != ' ') c.Report(path, "the low bracketing entry is missing");
+  if (keys.empty() || keys.back().first[0] != '~') c.Report(path, "the high bracketing entry is missing");
+  for (auto& [key, ref] : keys) {
+    if (key[0] == ' ' || key[0] == '~') continue;
+    char digits[16];
+    snprintf(digits, sizeof digits, "%05ld", static_cast<long>(ref));
+    if (key.size() != 11 || key.compare(6, 5, digits) != 0) {
+      c.Report(path, "entry [" + key + "] does not end in its reference number " + digits);
+      continue;
+    }
+    if (kf < 0) continue;
+    if (lioSearch(kf, RecordKey(ref, "0010", 0).c_str()) <= 0) {
+      c.Report(path, "entry [" + key + "]: the taxpayer record is missing");
+    } else if (taxpayers) {
+      auto it = taxpayers->find(ref);
+      if (it != taxpayers->end() && it->second != key.substr(0, 6))
+        c.Report(path, "entry [" + key + "]: the taxpayer record has search key [" + it->second + "]");
+    }
+  }
+}
+
+void CheckPreparers(Checker& c, int pf, const std::string& path) {
+  if (lioCount(pf) != kPreparerSlots || RecordCount(pf, kPreparerRecordSize) != kPreparerSlots) {
+    c.Report(path, "does not hold exactly 20 preparer slots");
+  }
+  for (int n = 1; n <= kPreparerSlots; ++n) {
+    uint8_t bytes[kPreparerRecordSize];
+    if (lioRead(pf, n, bytes) < 0) {
+      c.Report(path, "slot " + std::to_string(n) + " cannot be read");
+      continue;
+    }
+    PrpRec p;
+    DecodePrp(bytes, p);
+    if (p.num[0] != 0 && p.num[0] != n)
+      c.Report(path, "slot " + std::to_string(n) + " holds preparer number " + std::to_string(p.num[0]));
+  }
+}
+
+void CheckOptions(Checker& c) {
+  std::string path = FindOnPath("TXPATH", kOptionsFileName);
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f) {
+    c.Report(path, "cannot be opened for reading");
+    return;
+  }
+  uint8_t block[kOptionsSize + 1];
+  size_t n = fread(block, 1, sizeof block, f);
+  fclose(f);
+  if (n != kOptionsSize) {
+    c.Report(path, "is " + std::to_string(n) + (n > kOptionsSize ? " or more" : "") + " bytes, not 271");
+    return;
+  }
+  UnscrambleOptions(block);
+  if (memcmp(block + kOptTag, kOptionsTag, 8) != 0) c.Report(path, "format tag is not 1040-1.0");
+}
+
+}  // namespace
+
+int CmdCheck() {
+  Checker c;
+  const Expected files[] = {{kSearchFileName, true, 11},
+                            {kScreenDataName, false, kSubRecordSize},
+                            {kScreenKeyName, true, 15},
+                            {kPreparerFileName, false, kPreparerRecordSize}};
+  std::string paths[4];
+  int slots[4];
+  for (int i = 0; i < 4; ++i) slots[i] = OpenChecked(c, files[i], &paths[i]);
+  int sf = slots[0], df = slots[1], kf = slots[2], pf = slots[3];
+  std::map<long, std::string> taxpayers;
+  bool recordsChecked = kf >= 0 && df >= 0;
+  if (recordsChecked) taxpayers = CheckRecords(c, kf, df, paths[2], paths[1]);
+  if (sf >= 0) CheckSearch(c, sf, kf, paths[0], recordsChecked ? &taxpayers : nullptr);
+  if (pf >= 0) CheckPreparers(c, pf, paths[3]);
+  CheckOptions(c);
+  for (int slot : slots) {
+    if (slot >= 0) lioClose(slot);
+  }
+  if (c.problems) {
+    printf("%d problem%s found\n", c.problems, c.problems == 1 ? "" : "s");
+    return 1;
+  }
+  printf("no problems: %zu taxpayer records checked\n", taxpayers.size());
+  return 0;
+}

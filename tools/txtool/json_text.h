@@ -1,0 +1,10 @@
+// Record texts in JSON: each byte is the character of the same code
+// (Latin-1), so every text survives the round trip through UTF-8.
+#pragma once
+#include <string>
+
+// The text up to its NUL (or `size` bytes) without trailing blanks, as UTF-8.
+std::string TextToJson(const char* text, int size);
+// UTF-8 back to bytes; false when a character is above U+00FF, is NUL, or
+// the UTF-8 is malformed.
+bool JsonToText(const std::string& utf8, std::string* bytes);

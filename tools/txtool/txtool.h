@@ -1,0 +1,18 @@
+// txtool: administration of the data files (init, check, dump, export,
+// import). Each command returns the process exit status.
+#pragma once
+#include <string>
+
+int CmdInit(const std::string& dir);
+int CmdCheck();
+int CmdDump(const std::string& file);
+int CmdExport(const std::string& ref);
+int CmdImport(const std::string& file);
+
+// Opens the four data files found along TXDATA, as the programs do; a
+// failure ends through ErrExit (ProgramExit).
+void OpenDataFiles();
+// The number of numeric values of the record with this 6-character id.
+int ValueCountFor(const std::string& id);
+// Parses a reference number argument; false when it is not 1..99999.
+bool ParseRef(const std::string& text, long* ref);
