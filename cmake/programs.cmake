@@ -1,8 +1,18 @@
-# rtedit and rtprint, once their sources exist.
+include(${CMAKE_SOURCE_DIR}/cmake/screens.cmake)
+# rtedit: entry/main.cpp on top of entry_lib (every other entry/*.cpp), which
+# the entry tests link as well.
 file(GLOB ENTRY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/entry/*.cpp)
+list(FILTER ENTRY_SOURCES EXCLUDE REGEX "/entry/main\\.cpp$")
 if(ENTRY_SOURCES)
-  add_executable(rtedit ${ENTRY_SOURCES})
+  add_library(entry_lib STATIC ${ENTRY_SOURCES})
+  target_link_libraries(entry_lib PUBLIC core screens_generated)
+endif()
+if(EXISTS ${CMAKE_SOURCE_DIR}/entry/main.cpp)
+  add_executable(rtedit ${CMAKE_SOURCE_DIR}/entry/main.cpp)
   target_link_libraries(rtedit PRIVATE core)
+  if(TARGET entry_lib)
+    target_link_libraries(rtedit PRIVATE entry_lib)
+  endif()
 endif()
 file(GLOB PRINT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/print/*.cpp)
 if(PRINT_SOURCES)

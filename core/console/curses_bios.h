@@ -51,8 +51,8 @@ class CursesBios : public Bios {
   int cursorRow_ = 0;
   uint8_t border_ = 0;
   bool colour_ = false;
-  bool sixteen_ = false;     // 16 colours: bright ones are colours 8..15
-  int maxPairs_ = 0;         // highest usable pair number
+  bool sixteen_ = false;  // 16 colours: bright ones are colours 8..15
+  int maxPairs_ = 0;      // highest usable pair number
   int pairsUsed_ = 0;
   short pairOf_[16][16] = {};  // curses pair of (fg, bg) in curses colours; 0: none yet
 };

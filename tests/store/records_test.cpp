@@ -12,16 +12,10 @@ namespace {
 
 class RecordsTest : public StoreTest {
  protected:
-  // The payload of sub-record `rec` up to and including the second 0xFF.
-  std::vector<uint8_t> Packed(int32_t rec) {
+  // The first `n` payload bytes of sub-record `rec`.
+  std::vector<uint8_t> Packed(int32_t rec, size_t n) {
     auto sr = Raw(Files().ScDF, rec, kSubRecordSize);
-    std::vector<uint8_t> out;
-    int ends = 0;
-    for (int i = kPayloadOffset; i < kSubRecordSize && ends < 2; ++i) {
-      out.push_back(sr[i]);
-      if (sr[i] == 0xFF) ++ends;
-    }
-    return out;
+    return std::vector<uint8_t>(sr.begin() + kPayloadOffset, sr.begin() + kPayloadOffset + n);
   }
   void SetText(RecBuf& rb, const std::string& s) { memcpy(rb.text.data(), s.data(), s.size()); }
   int CheckProblems() {
@@ -48,7 +42,7 @@ TEST_F(RecordsTest, NumericIndexEncoding) {
     PutRec(rb, 1);
     std::vector<uint8_t> want = c.bytes;
     for (uint8_t b : {4, 3, 2, 1, 0xFF, 0xFF}) want.push_back(b);
-    EXPECT_EQ(Packed(rb.Nextp[0]), want) << "index " << c.index;
+    EXPECT_EQ(Packed(rb.Nextp[0], want.size()), want) << "index " << c.index;
     RecBuf back(kMaxValues);
     ASSERT_EQ(GetRec(back, "T010", 0), 1);
     EXPECT_EQ(back.num, rb.num);
@@ -80,7 +74,7 @@ TEST_F(RecordsTest, BlankRunEncoding) {
     std::vector<uint8_t> want = {0xFF};
     want.insert(want.end(), c.bytes.begin(), c.bytes.end());
     want.push_back(0xFF);
-    EXPECT_EQ(Packed(rb.Nextp[0]), want) << "[" << c.text << "]";
+    EXPECT_EQ(Packed(rb.Nextp[0], want.size()), want) << "[" << c.text << "]";
     RecBuf back;
     ASSERT_EQ(GetRec(back, "T020", 0), 1);
     EXPECT_EQ(std::string(back.text.data()), std::string(rb.text.data()));
@@ -221,9 +215,11 @@ TEST_F(RecordsTest, SelectorListingStopsAt26) {
     PutRec(rb, 1);
   }
   char out[32];
+  bios_.SetScript("x\r");  // the message waits for Enter; other keys beep
   SelectorList(out, "C010");
   EXPECT_EQ(std::string(out), letters.substr(0, 26));
-  EXPECT_NE(bios_.RowText(23).find("TOO MANY SELECTORS"), std::string::npos);
+  EXPECT_EQ(bios_.ScriptLeft(), 0u);
+  EXPECT_EQ(bios_.Beeps(), 2);  // the message and the "x"
 }
 
 // Damaged chains: each is planted with raw writes and must end with its

@@ -30,7 +30,7 @@ struct Result {
 };
 
 class TxtoolTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     char tmpl[] = "/tmp/rttool-XXXXXX";
     dir_ = mkdtemp(tmpl);

@@ -1,0 +1,292 @@
+#include "core/console/curses_bios.h"
+
+#include <curses.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "core/console/program_exit.h"
+#include "core/console/scan_codes.h"
+
+namespace {
+
+volatile std::sig_atomic_t gSignal = 0;
+
+extern "C" void OnTerminalSignal(int sig) {
+  gSignal = sig;
+}
+
+// How long ReadKey waits before it looks at the signal flag again.
+constexpr int kKeyPollMs = 100;
+// A read that fails this many times in a row without waiting means the
+// terminal is gone (end of file on the input) even if no SIGHUP came.
+constexpr int kDeadReadsForHangup = 50;
+
+// Escape sequences the terminfo entry in use may not know: xterm, screen and
+// tmux, rxvt and the Linux console disagree about Home, End and F1..F5.
+struct KeySequence {
+  const char* seq;
+  int key;
+};
+const KeySequence kFallbackSequences[] = {
+    {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},   {"\033OH", KEY_HOME},
+    {"\033[H", KEY_HOME},    {"\033[4~", KEY_END},    {"\033[8~", KEY_END},
+    {"\033OF", KEY_END},     {"\033[F", KEY_END},     {"\033[5~", KEY_PPAGE},
+    {"\033[6~", KEY_NPAGE},  {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},
+    {"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT},
+    {"\033[D", KEY_LEFT},    {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},
+    {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},    {"\033[[A", KEY_F(1)},
+    {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
+    {"\033[[E", KEY_F(5)},   {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},
+    {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},    {"\033[11~", KEY_F(1)},
+    {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
+    {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
+    {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)},
+    {"\033[23~", KEY_F(11)}, {"\033[24~", KEY_F(12)},
+};
+
+// An extended key the key table does not know: it beeps as invalid.
+constexpr uint16_t kUnknownExtended = BiosPair(0, 0xFF);
+
+}  // namespace
+
+void InstallTerminalSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = OnTerminalSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: the wait for a key wakes up at once
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+int PendingTerminalSignal() {
+  return gSignal;
+}
+
+int IbmToCursesColour(int ibm) {
+  return (ibm & 0xA) | (ibm & 1) << 2 | (ibm & 4) >> 2;
+}
+
+uint16_t CursesKeyToBios(int key) {
+  if (key >= KEY_F(1) && key <= KEY_F(10)) return BiosPair(0, 59 + key - KEY_F(1));
+  if (key == KEY_F(11)) return BiosPair(0, 133);
+  if (key == KEY_F(12)) return BiosPair(0, 134);
+  // xterm reports shifted F1..F10 as F13..F22 and Ctrl-F1..F10 as F25..F34.
+  if (key >= KEY_F(13) && key <= KEY_F(22)) return BiosPair(0, 84 + key - KEY_F(13));
+  if (key >= KEY_F(25) && key <= KEY_F(34)) return BiosPair(0, 94 + key - KEY_F(25));
+  switch (key) {
+    case KEY_HOME:
+    case KEY_A1:
+      return BiosPair(0, 71);
+    case KEY_UP:
+      return BiosPair(0, 72);
+    case KEY_PPAGE:
+    case KEY_A3:
+      return BiosPair(0, 73);
+    case KEY_LEFT:
+      return BiosPair(0, 75);
+    case KEY_B2:
+      return BiosPair(0, 76);
+    case KEY_RIGHT:
+      return BiosPair(0, 77);
+    case KEY_END:
+    case KEY_C1:
+      return BiosPair(0, 79);
+    case KEY_DOWN:
+      return BiosPair(0, 80);
+    case KEY_NPAGE:
+    case KEY_C3:
+      return BiosPair(0, 81);
+    case KEY_IC:
+      return BiosPair(0, 82);
+    case KEY_DC:
+      return BiosPair(0, 83);
+    case KEY_BACKSPACE:
+      return BiosPair(8, 14);
+    case KEY_ENTER:
+    case 10:
+    case 13:
+      return BiosPair(13, 28);
+    case KEY_MOUSE:
+    case KEY_RESIZE:
+    case ERR:
+      return 0;
+    default:
+      break;
+  }
+  if (key >= 1 && key <= 255) return BiosPair(key, ScanCodeOfAscii(static_cast<uint8_t>(key)));
+  if (key == 0) return 0;  // Ctrl-Space / NUL: no key of its own
+  return kUnknownExtended;
+}
+
+CursesBios::~CursesBios() {
+  Shutdown();
+}
+
+void CursesBios::Start() {
+  if (screen_) return;
+  InstallTerminalSignalHandlers();
+  SCREEN* s = newterm(nullptr, stdout, stdin);
+  if (!s) throw std::runtime_error("cannot open the terminal (check TERM)");
+  set_term(s);
+  screen_ = s;
+  raw();  // Ctrl-C, Ctrl-S and Ctrl-Z are keystrokes like any other
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(50);
+  wtimeout(stdscr, kKeyPollMs);
+  for (const KeySequence& k : kFallbackSequences)
+    if (key_defined(k.seq) == 0) define_key(k.seq, k.key);
+
+  colour_ = has_colors();
+  if (colour_) {
+    start_color();
+    sixteen_ = COLORS >= 16 && COLOR_PAIRS >= 256;
+    // Pairs are allocated as attributes are first used; a screen shows a
+    // handful of them. COLOR_PAIR holds 8 bits of pair number.
+    maxPairs_ = COLOR_PAIRS - 1 < 255 ? COLOR_PAIRS - 1 : 255;
+  }
+  pairsUsed_ = 0;
+  std::memset(pairOf_, 0, sizeof pairOf_);
+  RedrawAll();
+}
+
+void CursesBios::Shutdown() {
+  if (!screen_) return;
+  SCREEN* s = screen_;
+  screen_ = nullptr;
+  endwin();
+  delscreen(s);
+  std::fflush(stdout);
+}
+
+int CursesBios::PairFor(int fg, int bg) {
+  short& pair = pairOf_[fg][bg];
+  if (pair == 0) {
+    if (pairsUsed_ >= maxPairs_) return maxPairs_ > 0 ? 1 : 0;  // out of pairs: reuse the first
+    pair = static_cast<short>(++pairsUsed_);
+    init_pair(pair, static_cast<short>(fg), static_cast<short>(bg));
+  }
+  return pair;
+}
+
+uint32_t CursesBios::CellAttributes(uint8_t attr) {
+  int fg = attr & 15;
+  int bg = attr >> 4;
+  if (!colour_) {
+    // Monochrome: light on dark is normal, dark on light is reverse.
+    uint32_t a = (fg & 8) ? A_BOLD : A_NORMAL;
+    if (bg > (fg & 7)) a |= A_REVERSE;
+    return a;
+  }
+  uint32_t a = A_NORMAL;
+  if (!sixteen_) {
+    // Eight colours: the bright half of the foregrounds comes from bold,
+    // backgrounds lose their bright bit.
+    if (fg & 8) a |= A_BOLD;
+    fg &= 7;
+    bg &= 7;
+  }
+  // Every cell names its background explicitly, never the terminal default.
+  return a |
+         static_cast<uint32_t>(COLOR_PAIR(PairFor(IbmToCursesColour(fg), IbmToCursesColour(bg))));
+}
+
+void CursesBios::DrawCell(int col, int row) {
+  if (!screen_ || row >= LINES || col >= COLS) return;  // a small terminal shows what fits
+  const Cell& cell = cells_[row][col];
+  chtype glyph = cell.ch >= 32 && cell.ch < 127 ? cell.ch : cell.ch == 0 ? ' ' : '?';
+  mvwaddch(stdscr, row, col, glyph | CellAttributes(cell.attr));
+}
+
+void CursesBios::RedrawAll() {
+  if (!screen_) return;
+  werase(stdscr);
+  for (int r = 0; r < kScreenRows; ++r)
+    for (int c = 0; c < kScreenCols; ++c) DrawCell(c, r);
+}
+
+void CursesBios::Refresh() {
+  if (!screen_) return;
+  int row = cursorRow_ < LINES ? cursorRow_ : LINES - 1;
+  int col = cursorCol_ < COLS ? cursorCol_ : COLS - 1;
+  if (row >= 0 && col >= 0) wmove(stdscr, row, col);
+  wrefresh(stdscr);
+}
+
+void CursesBios::SetMode() {
+  Start();
+  for (auto& row : cells_)
+    for (Cell& cell : row) cell = {' ', 7};
+  cursorCol_ = cursorRow_ = 0;
+  RedrawAll();
+}
+
+void CursesBios::WriteCells(int col, int row, uint8_t ch, uint8_t attr, int count) {
+  int at = row * kScreenCols + col;
+  for (int n = 0; n < count; ++n, ++at) {
+    if (at < 0) continue;
+    if (at >= kScreenRows * kScreenCols) break;
+    int r = at / kScreenCols, c = at % kScreenCols;
+    cells_[r][c] = {ch, attr};
+    DrawCell(c, r);
+  }
+}
+
+void CursesBios::SetCursor(int col, int row) {
+  cursorCol_ = col;
+  cursorRow_ = row;
+}
+
+void CursesBios::Bell() {
+  if (!screen_) return;
+  beep();
+}
+
+void CursesBios::ScrollUp(int top, int bottom, uint8_t fill) {
+  if (top < 0) top = 0;
+  if (bottom >= kScreenRows) bottom = kScreenRows - 1;
+  if (top > bottom) return;
+  for (int r = top; r < bottom; ++r) std::memcpy(cells_[r], cells_[r + 1], sizeof cells_[r]);
+  for (Cell& cell : cells_[bottom]) cell = {' ', fill};
+  for (int r = top; r <= bottom; ++r)
+    for (int c = 0; c < kScreenCols; ++c) DrawCell(c, r);
+}
+
+void CursesBios::SetBorder(uint8_t colour) {
+  // A terminal has no overscan area; the colour is only remembered.
+  border_ = colour;
+}
+
+uint16_t CursesBios::ReadKey() {
+  Start();
+  Refresh();
+  int deadReads = 0;
+  for (;;) {
+    if (int sig = gSignal) throw ProgramExit{128 + sig, ""};
+    auto began = std::chrono::steady_clock::now();
+    int key = wgetch(stdscr);
+    if (key == ERR) {
+      auto waited = std::chrono::steady_clock::now() - began;
+      if (waited < std::chrono::milliseconds(kKeyPollMs / 4) && !gSignal) {
+        if (++deadReads >= kDeadReadsForHangup) throw ProgramExit{128 + SIGHUP, ""};
+      } else {
+        deadReads = 0;
+      }
+      continue;
+    }
+    deadReads = 0;
+    if (key == KEY_RESIZE) {
+      RedrawAll();
+      Refresh();
+      continue;
+    }
+    if (uint16_t pair = CursesKeyToBios(key)) return pair;
+  }
+}

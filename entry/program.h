@@ -1,0 +1,28 @@
+// The state of the data-entry program for the whole run, and its end.
+#pragma once
+#include "entry/directory.h"
+
+constexpr const char* kVersionText = "87.1c";
+
+struct ProgramState {
+  const DirEntry* current = nullptr;   // the entry being shown
+  const DirEntry* previous = nullptr;  // the entry shown before it
+  const DirEntry* home = nullptr;      // the entry of "M1"
+  char selector = ' ';                 // current instance letter, blank = none
+  char input[8] = {};                  // the screen-code input buffer (5 characters)
+  bool disketteMode = false;           // "-w"
+  bool startAtMenu = false;            // "-m"
+};
+
+ProgramState& Prog();
+// Back to the start-of-program state (tests).
+void ProgramReset();
+
+// The one end procedure: code > 0 normal end with the closing notice and
+// status 0, code < 0 status -code, code 0 shuts down and returns (before
+// the print program is started). Ends by throwing ProgramExit.
+void EndPgm(int code);
+
+// The main loop; `prompt` false looks up the code already in the input
+// buffer first, true prompts for a code.
+void RunScreens(bool prompt);

@@ -1,0 +1,15 @@
+// The support functions: listings, preparers, basic options, diskettes,
+// directories, copying the data files and starting the print program.
+#pragma once
+#include <string>
+
+void ListTaxpayers();
+void ListPreparers();
+void PreparerEntry(int mode);
+void OptionsScreen();
+void ChangeDir();
+void CopyFiles();
+// Closes the files and replaces rtedit by rtprint; returns only when the
+// print program could not be started (after its message).
+void StartPrint();
+std::string JoinPath(const std::string& dir, const std::string& name);

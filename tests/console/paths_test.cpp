@@ -1,0 +1,140 @@
+// Lookup along directory lists and the start of the other program.
+#include "core/console/paths.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/console/program_exit.h"
+#include "tests/console/console_fixture.h"
+
+namespace {
+
+// "$T" in the table stands for the test's temporary directory.
+std::string Expand(const std::string& s, const std::string& t) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, 2, "$T") == 0) {
+      out += t;
+      ++i;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+struct PathCase {
+  const char* name;
+  const char* value;  // of TXDATA; nullptr: unset
+  std::vector<const char*> files;
+  const char* lookup;
+  const char* expected;
+};
+
+class FindOnPathTest : public ::testing::TestWithParam<PathCase> {
+ protected:
+  TempDir dir;
+  EnvGuard env;
+};
+
+TEST_P(FindOnPathTest, Finds) {
+  const PathCase& c = GetParam();
+  std::filesystem::create_directories("a/sub");
+  std::filesystem::create_directories("b");
+  for (const char* f : c.files) WriteFile(f, "");
+  env.Set("TXDATA", c.value ? Expand(c.value, dir.path()).c_str() : nullptr);
+  EXPECT_EQ(FindOnPath("TXDATA", c.lookup), Expand(c.expected, dir.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, FindOnPathTest,
+    ::testing::Values(
+        PathCase{"AbsoluteNameUnchanged", "$T/a;$T/b", {"b/f.dat"}, "/etc/f.dat", "/etc/f.dat"},
+        PathCase{"UnsetMeansCurrentDirectory", nullptr, {"b/f.dat"}, "f.dat", "f.dat"},
+        PathCase{"EmptyMeansCurrentDirectory", "", {}, "f.dat", "f.dat"},
+        PathCase{"LoneSemicolonMeansCurrentDirectory", ";", {}, "f.dat", "f.dat"},
+        PathCase{"FoundInSecond", "$T/a;$T/b", {"b/f.dat"}, "f.dat", "$T/b/f.dat"},
+        PathCase{"FirstWins", "$T/a;$T/b", {"a/f.dat", "b/f.dat"}, "f.dat", "$T/a/f.dat"},
+        PathCase{"InNeitherGoesUnderTheLast", "$T/a;$T/b", {}, "f.dat", "$T/b/f.dat"},
+        PathCase{"TrailingSemicolon", "$T/a;$T/b;", {}, "f.dat", "$T/b/f.dat"},
+        PathCase{"LeadingSemicolonSkipped", ";$T/a", {}, "f.dat", "$T/a/f.dat"},
+        PathCase{"DirectoryEndingInSlash", "$T/a/", {}, "f.dat", "$T/a/f.dat"},
+        PathCase{"RelativeDirectories", "a;b", {"b/f.dat"}, "f.dat", "b/f.dat"},
+        PathCase{"EmptyEntryIsCurrentDirectory", "a;;b", {"f.dat"}, "f.dat", "f.dat"},
+        PathCase{"NameWithDirectory", "$T/a;$T/b", {"a/sub/f.dat"}, "sub/f.dat", "$T/a/sub/f.dat"},
+        PathCase{"DirectoriesCountAsExisting", "$T/a;$T/b", {}, "sub", "$T/a/sub"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProgramDirectoryTest, IsTheDirectoryOfThisTestProgram) {
+  std::string dir = ProgramDirectory();
+  ASSERT_FALSE(dir.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir + "/console_tests"));
+}
+
+// RunPgm replaces the process, so it runs in a child. The child's standard
+// error goes to "stderr.txt"; its exit status is the result.
+class RunPgmTest : public ::testing::Test {
+ protected:
+  void SetUp() override { env.Set("TXPATH", nullptr); }
+
+  int RunInChild(const char* name, const char* a1, const char* a2, const char* a3) {
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+      std::freopen("stderr.txt", "w", stderr);
+      try {
+        RunPgm(name, a1, a2, a3);
+      } catch (const ProgramExit& e) {
+        std::fflush(nullptr);
+        _exit(e.status);
+      }
+      _exit(99);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // A stand-in program that records its arguments, one per line.
+  void MakeProgram(const std::string& path) {
+    WriteFile(path,
+              "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + (dir / "args.txt") + "'\n");
+    chmod(path.c_str(), 0755);
+  }
+
+  TempDir dir;
+  EnvGuard env;
+};
+
+TEST_F(RunPgmTest, StartsTheProgramFoundAlongTxpathWithItsArguments) {
+  std::filesystem::create_directories("p1");
+  std::filesystem::create_directories("p2");
+  MakeProgram(dir / "p2/rtprint");
+  env.Set("TXPATH", (dir / "p1;" + dir / "p2").c_str());
+  EXPECT_EQ(RunInChild("rtprint", "-m", "-w", nullptr), 0);
+  EXPECT_EQ(ReadFile("args.txt"), "-m\n-w\n");
+}
+
+TEST_F(RunPgmTest, ArgumentsStopAtTheFirstAbsentOne) {
+  MakeProgram(dir / "rtedit");
+  EXPECT_EQ(RunInChild("rtedit", "-m", nullptr, "-w"), 0);
+  EXPECT_EQ(ReadFile("args.txt"), "-m\n");
+}
+
+TEST_F(RunPgmTest, NotFoundAlongTxpathNamesThePathInTheLastDirectory) {
+  env.Set("TXPATH", (dir / "p1;" + dir / "p2").c_str());
+  EXPECT_EQ(RunInChild("rtprint", "-m", nullptr, nullptr), 1);
+  EXPECT_EQ(ReadFile("stderr.txt"),
+            "\n\aProgram \"" + dir / "p2/rtprint" + "\" not found, Abnormal Termination\n");
+}
+
+TEST_F(RunPgmTest, WithoutTxpathFallsBackToTheProgramsOwnDirectory) {
+  EXPECT_EQ(RunInChild("no-such-program", nullptr, nullptr, nullptr), 1);
+  EXPECT_EQ(ReadFile("stderr.txt"), "\n\aProgram \"" + ProgramDirectory() +
+                                        "/no-such-program\" not found, Abnormal Termination\n");
+}
+
+}  // namespace
