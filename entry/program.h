@@ -1,8 +1,9 @@
 // The state of the data-entry program for the whole run, and its end.
 #pragma once
+#include "core/screens/version.h"
 #include "entry/directory.h"
 
-constexpr const char* kVersionText = "87.1c";
+constexpr const char* kVersionText = kProgramVersion;
 
 struct ProgramState {
   const DirEntry* current = nullptr;   // the entry being shown

@@ -9,7 +9,7 @@ void PreparerEntry(int mode);
 void OptionsScreen();
 void ChangeDir();
 void CopyFiles();
-// Closes the files and replaces rtedit by rtprint; returns only when the
-// print program could not be started (after its message).
+// Closes the files and replaces rtedit by rtprint; when the print program
+// cannot be started the program ends with its message and status 1.
 void StartPrint();
 std::string JoinPath(const std::string& dir, const std::string& name);

@@ -2,6 +2,8 @@
 // selected, its saved state, the search-file scan and the lookup used by
 // both programs.
 #pragma once
+#include <string>
+
 #include "core/store/records.h"
 
 // The taxpayer record ("0010", 280 values): value 1 the preparer number,
@@ -32,3 +34,47 @@ int Browse(int col, int row, void (*show)());
 void TaxpayerLine(int row);
 // Back to the start-of-program state (tests).
 void TaxpayerReset();
+
+// Layout of the taxpayer record.
+constexpr const char* kTaxpayerRecordId = "0010";
+constexpr int kTpRefValue = 0;       // the reference number, kept for the screen
+constexpr int kTpPreparerValue = 1;  // preparer number, 0 = none
+constexpr int kSummaryBase = 10;     // summary value k is value 10 + k
+constexpr int kSummaryValues = 270;
+// Text bytes (0-based) of the calculation status: 412 'C' changed since the
+// last complete pass, 413 filing status at the start of a pass, 414 that of
+// the last completed pass, 415 '1' once a complete pass has run.
+constexpr int kTpStatusChanged = 412;
+constexpr int kTpStatusCalculated = 415;
+// The saved state covers text bytes 412..511.
+constexpr int kTpSavedTextFrom = 412;
+constexpr int kTpSavedTextBytes = 100;
+// Room of KeyedText(): a search key of 6 and the terminator, with margin.
+constexpr int kKeyedTextSize = 16;
+
+// A text field of the taxpayer record: 1-based position and width.
+struct TpText {
+  int pos;
+  int width;
+};
+constexpr TpText kTpSearchKey{1, 6};
+constexpr TpText kTpFundSelf{7, 1};
+constexpr TpText kTpFundSpouse{8, 1};
+constexpr TpText kTpFilingStatus{9, 1};
+constexpr TpText kTpYearSpouseDied{10, 2};
+constexpr TpText kTpName{31, 45};
+constexpr TpText kTpAddress{76, 45};
+constexpr TpText kTpCity{156, 35};
+constexpr TpText kTpSsn{191, 11};
+constexpr TpText kTpSpouseSsn{202, 11};
+constexpr TpText kTpSpouseName{213, 17};
+constexpr TpText kTpChildName{233, 30};
+constexpr TpText kTpOccupation{281, 25};
+constexpr TpText kTpSpouseOccupation{306, 25};
+constexpr TpText kTpCardName{331, 40};
+constexpr TpText kTpSpouseCardName{371, 40};
+
+// The field's bytes of the taxpayer record in memory (control bytes as blanks).
+std::string TaxpayerText(TpText field);
+// The name (positions 31-75), for the banner and the lists.
+inline std::string TaxpayerName() { return TaxpayerText(kTpName); }

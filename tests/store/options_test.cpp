@@ -105,6 +105,7 @@ TEST_F(OptionsTest, MissingFileAlongTwoDirectories) {
   setenv("TXPATH", (a + ";" + b).c_str(), 1);
   EXPECT_EQ(EXIT_MESSAGE(ReadOptions()), "CAN'T OPEN FILE FOR READING: \"" + b + "/TOPTN.DAT\"");
   // A write goes under the last directory, and is found there next time.
+  DefaultOptions(OptionsBlock());
   WriteOptions();
   EXPECT_TRUE(std::filesystem::exists(b + "/TOPTN.DAT"));
   EXPECT_EQ(std::filesystem::status(b + "/TOPTN.DAT").permissions() & std::filesystem::perms::all,

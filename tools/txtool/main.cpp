@@ -7,6 +7,7 @@
 #include "core/console/memory_bios.h"
 #include "core/console/console.h"
 #include "core/console/program_exit.h"
+#include "core/screens/version.h"
 #include "core/store/lio.h"
 #include "core/store/records.h"
 #include "tools/txtool/txtool.h"
@@ -23,6 +24,7 @@ const char kUsage[] =
     "  dump FILE      print the B-tree of an index file\n"
     "  export [REF]   write the returns (or return REF) as JSON to standard output\n"
     "  import FILE    store the returns of a JSON file made by export (- = stdin)\n"
+    "  calc REF       run the complete calculation of return REF, print its messages\n"
     "\n"
     "Options:\n"
     "  --help         show this help and exit\n"
@@ -39,7 +41,7 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (cmd == "--version") {
-    puts("txtool 87.1c");
+    printf("txtool %s\n", kProgramVersion);
     return 0;
   }
   if (cmd == "init" && argc == 3) return CmdInit(arg);
@@ -47,6 +49,7 @@ int Run(int argc, char** argv) {
   if (cmd == "dump" && argc == 3) return CmdDump(arg);
   if (cmd == "export" && argc <= 3) return CmdExport(arg);
   if (cmd == "import" && argc == 3) return CmdImport(arg);
+  if (cmd == "calc" && argc == 3) return CmdCalc(arg);
   if (cmd.empty()) {
     fputs(kUsage, stderr);
   } else {

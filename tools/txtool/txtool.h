@@ -1,5 +1,6 @@
 // txtool: administration of the data files (init, check, dump, export,
-// import). Each command returns the process exit status.
+// import) and the calculation of a stored return (calc). Each command
+// returns the process exit status.
 #pragma once
 #include <string>
 
@@ -8,6 +9,7 @@ int CmdCheck();
 int CmdDump(const std::string& file);
 int CmdExport(const std::string& ref);
 int CmdImport(const std::string& file);
+int CmdCalc(const std::string& ref);
 
 // Opens the four data files found along TXDATA, as the programs do; a
 // failure ends through ErrExit (ProgramExit).

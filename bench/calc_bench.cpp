@@ -1,0 +1,178 @@
+// The complete calculation pass over 1,000 stored returns of realistic size:
+// the taxpayer record, a W-2 worksheet with three employers, both pages of
+// Form 1040, Schedules A, B, C and D, the pension, social security, IRA and
+// invoice worksheets. Each iteration selects the next return, marks it
+// changed as an edit would, and runs the pass.
+//
+// Counters per pass: records read and written by the pass, and the read
+// and write system calls of the process (from /proc/self/io), which are the
+// file reads and writes of the data files.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "core/calc/calc_pass.h"
+#include "core/calc/module_protocol.h"
+#include "core/console/console.h"
+#include "core/console/memory_bios.h"
+#include "core/store/lio.h"
+#include "core/store/new_files.h"
+#include "core/store/records.h"
+#include "core/store/taxpayer.h"
+
+namespace {
+
+constexpr int kReturns = 1000;
+
+struct IoCounts {
+  long long reads = 0;
+  long long writes = 0;
+};
+
+IoCounts ProcessIo() {
+  IoCounts c;
+  std::ifstream in("/proc/self/io");
+  std::string name;
+  long long value;
+  while (in >> name >> value) {
+    if (name == "syscr:") c.reads = value;
+    if (name == "syscw:") c.writes = value;
+  }
+  return c;
+}
+
+void Put(const char* id, std::initializer_list<std::pair<int, int32_t>> values,
+         std::initializer_list<std::pair<int, const char*>> texts = {}) {
+  RecBuf rb;
+  GetRec(rb, id, 0);
+  for (auto [k, v] : values) rb.num[k] = v;
+  for (auto [pos, t] : texts) memcpy(rb.text.data() + pos, t, strlen(t));
+  rb.changed = 1;
+  PutRec(rb, 0);
+}
+
+// One return; amounts vary with the reference number.
+void StoreReturn(int32_t ref) {
+  CurrentRef() = ref;
+  const int32_t v = 1000 + ref * 7;
+  RecBuf& tp = TaxpayerRec();
+  GetRec(tp, kTaxpayerRecordId, 0);
+  char search[8];
+  snprintf(search, sizeof search, "T%05d", ref);
+  memcpy(tp.text.data(), search, 6);
+  const int filing = 1 + ref % 5;
+  tp.text[8] = static_cast<char>('0' + filing);
+  const char* name = "JOHN Q AND MARY R TAXPAYER                   ";
+  memcpy(tp.text.data() + 30, name, strlen(name));
+  memcpy(tp.text.data() + 75, "1234 ELM STREET             SPRINGFIELD IL 62701", 48);
+  Summary(0) = filing;
+  SaveTaxpayer();
+
+  Put("W010",
+      {{0, 3215075 + v}, {1, 1840000}, {2, 250000}, {15, 215000}, {16, 128800},
+       {17, 17500}, {30, 412000}, {31, 215000}, {32, 12000}, {45, 98000}, {46, 51000}},
+      {{0, "T"}, {2, "S"}, {4, "T"}, {16, "ACME MANUFACTURING  "}, {36, "SPRINGFIELD SCHOOLS "},
+       {56, "CORNER HARDWARE     "}});
+  Put("1040A", {{4, 320}, {12, 1200}, {16, 150}, {52, 2}, {27, 35}},
+      {{0, "Y"}, {1, "Y"}, {10, "SUSAN TAXPAYER   123-45-6789DAUGHTER12  "},
+       {50, "PAUL TAXPAYER    123-45-6790SON     12  "}});
+  Put("1040B", {{30, 4500}, {31, 1200}, {40, 0}}, {{0, "Y"}});
+  Put("A010", {{1, 2400 + ref}, {5, 1850}, {6, 900}, {9, 6200}, {11, 450}, {14, 1200}, {18, 300}});
+  Put("B020", {{0, 340}, {1, 125}, {2, 890}, {20, 1355}},
+      {{0, "AMERICAN TEL & TEL"}, {40, "GENERAL MOTORS"}, {80, "EXXON CORP"}});
+  Put("C010 A", {{1, 48000 + ref}, {2, 1200}, {10, 3400}, {12, 800}, {20, 2200}, {25, 650}},
+      {{0, "A"}, {1, "T"}, {10, "CONSULTING SERVICES"}});
+  Put("D010", {{0, 12000}, {1, 5000}, {2, 4200}, {10, 7000}, {11, 6100}, {68, 5000}},
+      {{0, "100 SH XYZ CORP"}, {40, "50 SH ABC INC"}});
+  Put("D020", {{1, 7000}, {2, 5200}, {68, 7000}}, {{0, "200 SH LMN CO"}});
+  Put("W040", {{0, 12000}, {3, 9600}}, {{0, "ACME PENS"}});
+  Put("W050", {{0, 7800}, {1, 3400}});
+  Put("W060", {{11, 2000}, {41, 2000}}, {{0, "N"}});
+  Put("W080", {{20, 150}, {21, 25}}, {{0, "THANK YOU FOR YOUR BUSINESS"}});
+}
+
+struct Returns {
+  Returns() {
+    char tmpl[] = "/tmp/rtcalcbench-XXXXXX";
+    dir = mkdtemp(tmpl);
+    setenv("TXDATA", dir.c_str(), 1);
+    bios.SetEnterWhenExhausted(true);
+    SetBios(&bios);
+    lioInit();
+    std::string error;
+    if (!CreateDataFiles(dir, &error)) abort();
+    OpenFiles();
+    for (int32_t ref = 1; ref <= kReturns; ++ref) StoreReturn(ref);
+    // One pass over each: the stored returns are then calculated ones.
+    for (int32_t ref = 1; ref <= kReturns; ++ref) {
+      CurrentRef() = ref;
+      LoadTaxpayer();
+      CalcPass(0);
+    }
+  }
+  ~Returns() {
+    CloseFiles();
+    SetBios(nullptr);
+    std::filesystem::remove_all(dir);
+  }
+  std::string dir;
+  MemoryBios bios;
+};
+
+Returns& TheReturns() {
+  static Returns r;
+  return r;
+}
+
+// range(0) 1: every pass is the return's first (Schedules C, E, F and
+// Form 2119 included); 0: a later pass after an edit. Only the pass is
+// timed; selecting the return and saving the edit are not.
+void BM_CalcPass(benchmark::State& state) {
+  TheReturns();
+  const bool first = state.range(0) == 1;
+  // What reading /proc/self/io costs in system calls itself.
+  const IoCounts p0 = ProcessIo(), p1 = ProcessIo();
+  const IoCounts probe{p1.reads - p0.reads, p1.writes - p0.writes};
+  int32_t ref = 0;
+  long long recordsRead = 0, recordsWritten = 0, fileReads = 0, fileWrites = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ref = ref % kReturns + 1;
+    CurrentRef() = ref;
+    LoadTaxpayer();
+    RecBuf& tp = TaxpayerRec();
+    tp.text[kStatusChanged] = 'C';
+    if (first) tp.text[kStatusCalculated] = ' ';
+    SaveTaxpayer();
+    const IoCounts before = ProcessIo();
+    state.ResumeTiming();
+
+    benchmark::DoNotOptimize(CalcPass(0));
+
+    state.PauseTiming();
+    const IoCounts after = ProcessIo();
+    fileReads += after.reads - before.reads - probe.reads;
+    fileWrites += after.writes - before.writes - probe.writes;
+    recordsRead += LastCalcPassStats().reads;
+    recordsWritten += static_cast<long long>(LastCalcPassStats().written.size());
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["records_read"] = static_cast<double>(recordsRead) / n;
+  state.counters["records_written"] = static_cast<double>(recordsWritten) / n;
+  state.counters["file_reads"] = static_cast<double>(fileReads) / n;
+  state.counters["file_writes"] = static_cast<double>(fileWrites) / n;
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CalcPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(kReturns);
+
+}  // namespace
+
+BENCHMARK_MAIN();

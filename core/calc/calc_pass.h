@@ -1,0 +1,34 @@
+// The complete calculation pass "TSCALC": recomputes a stored return in a
+// fixed order, keeps the calculation status, and leaves the messages it
+// raised in the record "CALC".
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/store/records.h"
+
+// Runs the pass over the selected taxpayer's return (the data files open,
+// the taxpayer record loaded). Called as a screen procedure: the event is
+// ignored. Returns the number of calculation messages kept; with no
+// taxpayer selected it does nothing and returns 0.
+uint16_t CalcPass(uint16_t event);
+
+// The two buffers of the pass besides the work buffer: the Form 1040
+// buffer holds "1040A" and then "1040B"; the second form buffer holds
+// "W010" and then "D030".
+RecBuf& Form1040Buffer();
+RecBuf& SecondFormBuffer();
+
+// What the last pass read and wrote (the taxpayer record aside).
+struct CalcPassStats {
+  int reads = 0;                     // records read
+  std::vector<std::string> written;  // ids of the records written (or removed), in order
+};
+const CalcPassStats& LastCalcPassStats();
+
+// Calculation status bytes of the taxpayer record text.
+constexpr int kStatusChanged = 412;     // 'C' changed since the last pass, ' ' calculated
+constexpr int kStatusStartFiling = 413; // filing status digit at the start of the pass
+constexpr int kStatusLastFiling = 414;  // filing status digit of the last completed pass
+constexpr int kStatusCalculated = 415;  // '1' once a complete pass has run

@@ -1,0 +1,253 @@
+// Form 1040 back page ("1040B"): tax computation (lines 31 to 39), credits
+// (40 to 47), other taxes (48 to 53), payments (54 to 61) and the refund or
+// amount owed (62 to 65). The page runs several times in a calculation pass,
+// each time with the amounts the credit forms posted since.
+#include <cstdlib>
+#include <cstring>
+
+#include "core/calc/arith.h"
+#include "core/calc/form1040.h"
+#include "core/calc/module_protocol.h"
+#include "core/calc/std_deduction.h"
+#include "core/calc/tax_rate.h"
+#include "core/store/taxpayer.h"
+
+namespace {
+
+// Values of "1040B", by line.
+enum : int {
+  kL31Agi = 0,
+  kL32aBoxes = 1,
+  kL33aItemized = 2,
+  kL33bStandard = 3,
+  kL34 = 4,
+  kL35Exemptions = 5,
+  kL36TaxableIncome = 6,
+  kL37Tax = 7,
+  kL37SchedDTax = 8,
+  kL37Form8615Tax = 9,
+  kL38Form4970 = 10,
+  kL38Form4972 = 11,
+  kItemizedBeforeChoice = 13,
+  kStandardBeforeChoice = 14,
+  kL39 = 15,
+  kL32bEarnedIncome = 17,
+  kL32bAdjustments = 18,
+  kL32bAdjustedEarned = 19,
+  kL40ChildCare = 20,
+  kL41Elderly = 21,
+  kEnergyCarryforward = 22,
+  kL44ForeignTax = 23,
+  kL45First = 24,  // 24..29: the general business credit forms
+  kL45Last = 29,
+  kL42Credits = 30,
+  kL43 = 31,
+  kL46 = 32,
+  kL47 = 33,
+  kL48SelfEmployment = 34,
+  kL49Amt = 35,
+  kL50Recapture = 36,
+  kL51TipsTax = 37,
+  kL52IraTax = 38,
+  kL53TotalTax = 39,
+  kL54Withheld = 41,
+  kL55Estimated = 42,
+  kL56Eic = 43,
+  kL58ExcessFica = 45,
+  kL59Gasoline = 46,
+  kL60Ric = 47,
+  kL61Payments = 51,
+  kL62Overpaid = 52,
+  kL63Refund = 53,
+  kL64Applied = 54,
+  kL65Owed = 55,
+  kPenalty = 56,
+  kMortgageCredit = 60,
+  kNonconventionalFuel = 62,
+  kTipsForm4137 = 70,
+  kTipsRrta = 71,
+  kAdvanceEic = 72,
+  kParachuteTax = 73,
+  kParachutePayments = 74,
+  kMedicareCredit = 80,
+  kWindfallProfit = 81,
+  kWantApplied = 82,
+};
+
+// Text bytes of "1040B".
+constexpr int kTxtBoxesFirst = 0;  // 0..3: 65 or over and blind, you and spouse
+constexpr int kTxtBoxesLast = 3;
+constexpr int kTxtDependent = 4;       // line 32b
+constexpr int kTxtNoStandard = 5;      // line 32c
+constexpr int kTxtCareCreditMark = 8;  // 3 bytes beside line 40
+
+constexpr int32_t kExemptionAmount = 1900;
+constexpr int32_t kParachuteRate = 200;  // 20%
+
+// Summary values read and written.
+enum : int {
+  kSumFilingStatus = 0,
+  kSumWages = 2,
+  kSumWithheld = 8,
+  kSumExcessFica = 9,
+  kSumMedicareCredit = 14,
+  kSumRecapture = 16,
+  kSumAdvanceEic = 17,
+  kSumExemptions = 20,
+  kSumParachuteTax = 21,
+  kSumAgi = 26,
+  kSumLine47 = 27,
+  kSumStandardDeduction = 28,
+  kSumLine34LessExemptions = 29,
+  kSumTax = 30,
+  kSumLine39 = 31,
+  kSumForeignTax = 32,
+  kSumGasoline = 35,
+  kSumWindfallProfit = 36,
+  kSumBalance = 38,
+  kSumApplied = 39,
+  kSumItemized = 44,
+  kSumSchedDTax = 58,
+  kSumElderlyCredit = 70,
+  kSumSelfEmployment = 72,     // net earnings of the taxpayer
+  kSumSelfEmploymentTax = 74,  // and 75 for the spouse
+  kSumPenalty = 84,
+  kSumChildCareCredit = 86,
+  kSumTipsTax = 88,  // and 89 for the spouse
+  kSumEnergyCredit = 92,
+  kSumAmt = 96,
+  kSumEic = 110,
+};
+
+int32_t Pair(int k) {
+  return Add32(Summary(k), Summary(k + 1));
+}
+
+void Calculate() {
+  RecBuf& rec = CurrentRecord();
+  int32_t* v = rec.num.data();
+  char* t = rec.text.data();
+  char* tp = TaxpayerRec().text.data();
+  const int fs = Summary(kSumFilingStatus);
+
+  // Lines 31 to 33: the larger of itemized and standard deduction. Single
+  // and head of household have no spouse boxes to count.
+  v[kL31Agi] = Summary(kSumAgi);
+  v[kL32bAdjustedEarned] = 0;
+  v[kL32bEarnedIncome] = 0;
+  int boxes = 0;
+  for (int k = kTxtBoxesFirst; k <= kTxtBoxesLast; ++k) boxes += t[k] == 'Y';
+  boxes = Smaller(MaxDeductionBoxes(fs), boxes);
+  v[kL32aBoxes] = boxes;
+  v[kL33aItemized] = Summary(kSumItemized);
+  v[kL33bStandard] = 0;
+  if (t[kTxtNoStandard] != 'Y') {
+    const bool dependent = t[kTxtDependent] == 'Y';
+    if (dependent) {
+      v[kL32bEarnedIncome] = Add32(Summary(kSumWages), Summary(kSumSelfEmployment));
+      v[kL32bAdjustedEarned] = Add32(v[kL32bEarnedIncome], v[kL32bAdjustments]);
+    }
+    v[kL33bStandard] = StandardDeduction(fs, boxes, dependent, v[kL32bAdjustedEarned]);
+  }
+  v[kItemizedBeforeChoice] = v[kL33aItemized];
+  v[kStandardBeforeChoice] = v[kL33bStandard];
+  // A tie goes to the standard deduction.
+  if (v[kL33aItemized] > v[kL33bStandard]) {
+    tp[kTpItemizing] = 'Y';
+    v[kL33bStandard] = 0;
+  } else {
+    tp[kTpItemizing] = 'N';
+    v[kL33aItemized] = 0;
+  }
+  Summary(kSumStandardDeduction) = v[kL33bStandard];
+
+  // Lines 34 to 36.
+  v[kL34] = Sub32(Sub32(v[kL31Agi], v[kL33aItemized]), v[kL33bStandard]);
+  v[kL35Exemptions] = ScaledProduct(Summary(kSumExemptions), kExemptionAmount, 1, 0);
+  const int32_t afterExemptions = Sub32(v[kL34], v[kL35Exemptions]);
+  v[kL36TaxableIncome] = FloorZero(afterExemptions);
+  Summary(kSumLine34LessExemptions) = afterExemptions;
+
+  // Line 37: an entered Form 8615 tax replaces both the table tax and the
+  // Schedule D alternative tax.
+  v[kL37Tax] = 0;
+  v[kL37SchedDTax] = 0;
+  if (v[kL37Form8615Tax] == 0) {
+    if (Summary(kSumSchedDTax) == 0)
+      v[kL37Tax] = Tax(v[kL36TaxableIncome], fs);
+    else
+      v[kL37SchedDTax] = Summary(kSumSchedDTax);
+  }
+  Summary(kSumTax) = SumLines(v, kL37Tax, kL37Form8615Tax);
+  v[kL39] = SumLines(v, kL37Tax, kL38Form4972);
+  Summary(kSumLine39) = v[kL39];
+
+  // Lines 40 to 47.
+  std::memcpy(t + kTxtCareCreditMark, tp[kTpCareCreditLimited] == 'Y' ? "AMT" : "   ", 3);
+  v[kL40ChildCare] = Summary(kSumChildCareCredit);
+  v[kL41Elderly] = Summary(kSumElderlyCredit);
+  v[kEnergyCarryforward] = Summary(kSumEnergyCredit);
+  Summary(kSumForeignTax) = v[kL44ForeignTax];
+  v[kL42Credits] = Add32(Add32(v[kL40ChildCare], v[kL41Elderly]),
+                         Add32(v[kEnergyCarryforward], v[kMortgageCredit]));
+  v[kL43] = FloorZero(Sub32(v[kL39], v[kL42Credits]));
+  v[kL46] = Add32(SumLines(v, kL44ForeignTax, kL45Last), v[kNonconventionalFuel]);
+  v[kL47] = FloorZero(Sub32(v[kL43], v[kL46]));
+  Summary(kSumLine47) = v[kL47];
+
+  // Lines 48 to 53.
+  v[kL48SelfEmployment] = Pair(kSumSelfEmploymentTax);
+  v[kL49Amt] = Summary(kSumAmt);
+  Summary(kSumRecapture) = v[kL50Recapture];
+  v[kTipsForm4137] = Pair(kSumTipsTax);
+  v[kL51TipsTax] = Add32(v[kTipsForm4137], v[kTipsRrta]);
+  Summary(kSumAdvanceEic) = v[kAdvanceEic];
+  v[kParachuteTax] = Rate(kParachuteRate, v[kParachutePayments]);
+  Summary(kSumParachuteTax) = v[kParachuteTax];
+  v[kL53TotalTax] = Add32(SumLines(v, kL47, kL52IraTax), Add32(v[kAdvanceEic], v[kParachuteTax]));
+
+  // Lines 54 to 61.
+  v[kL54Withheld] = Summary(kSumWithheld);
+  v[kL56Eic] = Summary(kSumEic);
+  v[kL58ExcessFica] = Summary(kSumExcessFica);
+  Summary(kSumGasoline) = v[kL59Gasoline];
+  Summary(kSumMedicareCredit) = v[kMedicareCredit];
+  Summary(kSumWindfallProfit) = v[kWindfallProfit];
+  v[kL61Payments] =
+      Add32(SumLines(v, kL54Withheld, kL60Ric), Add32(v[kMedicareCredit], v[kWindfallProfit]));
+
+  // Lines 62 to 65: the overpayment is refunded except the part the user
+  // wants applied to next year (its sign ignored; more than the overpayment
+  // applies all of it).
+  ClearLines(v, kL62Overpaid, kL65Owed);
+  v[kPenalty] = Summary(kSumPenalty);
+  const int32_t due = Sub32(Add32(v[kL53TotalTax], v[kPenalty]), v[kL61Payments]);
+  if (due < 0) {
+    v[kL62Overpaid] = Neg32(due);
+    // In 64 bits: the absolute value of the most negative entry does not fit 32.
+    const int64_t refund = static_cast<int64_t>(v[kL62Overpaid]) - std::llabs(v[kWantApplied]);
+    v[kL63Refund] = refund > 0 ? static_cast<int32_t>(refund) : 0;
+    v[kL64Applied] = Sub32(v[kL62Overpaid], v[kL63Refund]);
+    Summary(kSumApplied) = v[kL64Applied];
+  } else {
+    v[kL65Owed] = due;
+    Summary(kSumApplied) = 0;
+  }
+  Summary(kSumBalance) = Sub32(v[kL65Owed], v[kL63Refund]);
+}
+
+}  // namespace
+
+uint16_t Form1040Back(uint16_t event) {
+  switch (event) {
+    case kEventOpen:
+      Mod().eraseTitle = "ERASE BACK PAGE OF 1040";
+      break;
+    case kEventCalc:
+      Calculate();
+      break;
+    default:
+      break;
+  }
+  return 1;
+}

@@ -1,0 +1,168 @@
+// Form 1040 front page ("1040A"): exemptions (line 6), income (lines 7 to
+// 22), adjustments (lines 23 to 29) and adjusted gross income (line 30).
+// Nearly every income line is brought in from the schedules and worksheets
+// through the summary area; the page posts its totals back there.
+#include <algorithm>
+#include <cstring>
+
+#include "core/calc/arith.h"
+#include "core/calc/form1040.h"
+#include "core/calc/forms_present.h"
+#include "core/calc/module_protocol.h"
+#include "core/store/taxpayer.h"
+
+namespace {
+
+// Values of "1040A", by line.
+enum : int {
+  kL7Wages = 1,
+  kL8TaxableInterest = 2,
+  kL10Dividends = 3,
+  kL11StateRefunds = 4,
+  kL12AlimonyReceived = 5,
+  kL13Business = 6,
+  kL14CapitalGain = 7,
+  kL15OtherGains = 8,
+  kL16bTaxablePensions = 9,
+  kL17Rents = 10,
+  kL18Farm = 11,
+  kL19Unemployment = 12,
+  kL20bTaxableSocSec = 13,
+  kL21OtherIncome = 14,
+  kCapGainDistributions = 16,
+  kL9TaxExemptInterest = 17,
+  kL16aPensions = 18,
+  kL20aSocSec = 19,
+  kL22TotalIncome = 20,
+  kL23Reimbursed = 22,
+  kL24aIra = 23,
+  kL24bSpouseIra = 24,
+  kL25HealthInsurance = 25,
+  kL26Keogh = 26,
+  kL27EarlyWithdrawal = 27,
+  kL28AlimonyPaid = 28,
+  kL29WriteIn = 29,
+  kL29Adjustments = 30,
+  kL30Agi = 31,
+  kKeoghTaxpayer = 40,
+  kKeoghSpouse = 41,
+  kL6BoxesChecked = 51,  // 52..55: the dependent counts of 6c, entered
+  kL6OtherDependents = 55,
+  kL6eExemptions = 59,
+};
+
+// Text bytes of "1040A".
+constexpr int kTxtYourself = 0;
+constexpr int kTxtSpouse = 1;
+constexpr int kTxtCapGainMark = 30;  // 4 bytes beside line 14
+constexpr int kTxtOtherIncome = 35;  // 21 bytes, the line 21 description
+
+// Summary values read and written.
+enum : int {
+  kSumWages = 2,  // and 3 for the spouse
+  kSumOtherIncome = 15,
+  kSumOtherAdjustedIncome = 18,
+  kSumOtherAdjustments = 19,
+  kSumExemptions = 20,
+  kSumTotalIncome = 22,
+  kSumKeogh = 23,  // and 24 for the spouse
+  kSumAgi = 26,
+  kSumEarlyWithdrawal = 33,
+  kSumCapGainDistributions = 34,
+  kSumTaxableInterest = 46,
+  kSumTaxExemptInterest = 47,
+  kSumDividends = 48,
+  kSumSchedDLine14 = 57,
+  kSumSchedE = 65,
+  kSumReimbursed = 78,  // and 79 for the spouse
+  kSumPensions = 100,
+  kSumTaxablePensions = 101,
+  kSumSocSec = 102,
+  kSumTaxableSocSec = 103,
+  kSumIra = 104,           // and 105 for the spouse
+  kSumSchedCProfit = 123,  // and 124 for the spouse
+  kSumSchedFProfit = 180,  // and 181 for the spouse
+};
+
+int32_t Pair(int k) {
+  return Add32(Summary(k), Summary(k + 1));
+}
+
+void Calculate() {
+  RecBuf& rec = CurrentRecord();
+  int32_t* v = rec.num.data();
+  char* t = rec.text.data();
+
+  // Line 6: exemptions.
+  v[kL6BoxesChecked] = (t[kTxtYourself] == 'Y') + (t[kTxtSpouse] == 'Y');
+  v[kL6eExemptions] = SumLines(v, kL6BoxesChecked, kL6OtherDependents);
+  Summary(kSumExemptions) = v[kL6eExemptions];
+
+  // Lines 7 to 13.
+  v[kL7Wages] = Pair(kSumWages);
+  v[kL8TaxableInterest] = Summary(kSumTaxableInterest);
+  v[kL9TaxExemptInterest] = Summary(kSumTaxExemptInterest);
+  v[kL10Dividends] = Summary(kSumDividends);
+  v[kL13Business] = Pair(kSumSchedCProfit);
+
+  // Line 14: Schedule D when it is on file; without it, the capital gain
+  // distributions typed here, marked so the reader knows where they came from.
+  Summary(kSumCapGainDistributions) = v[kCapGainDistributions];
+  std::memset(t + kTxtCapGainMark, ' ', 4);
+  if (FormPresent(kPresentSchedD)) {
+    v[kL14CapitalGain] = Summary(kSumSchedDLine14);
+  } else {
+    v[kL14CapitalGain] = Summary(kSumCapGainDistributions);
+    if (v[kL14CapitalGain] != 0) std::memcpy(t + kTxtCapGainMark, "CGD ", 4);
+  }
+
+  // Lines 16 to 21.
+  v[kL16aPensions] = Summary(kSumPensions);
+  v[kL16bTaxablePensions] = Summary(kSumTaxablePensions);
+  v[kL17Rents] = Summary(kSumSchedE);
+  v[kL18Farm] = Pair(kSumSchedFProfit);
+  v[kL20bTaxableSocSec] = Summary(kSumTaxableSocSec);
+  // Benefits are shown only when part of them is taxable.
+  v[kL20aSocSec] = Summary(kSumTaxableSocSec) != 0 ? Summary(kSumSocSec) : 0;
+  const char* tp = TaxpayerRec().text.data();
+  std::copy_n(tp + kTpOtherIncomeText, kTpOtherIncomeWidth, t + kTxtOtherIncome);
+  v[kL21OtherIncome] = Summary(kSumOtherIncome);
+
+  // Line 22: lines 7, 8 and 10 to 21 (line 9 lies outside the range).
+  v[kL22TotalIncome] = SumLines(v, kL7Wages, kL21OtherIncome);
+  Summary(kSumOtherAdjustedIncome) = Add32(Add32(v[kL11StateRefunds], v[kL12AlimonyReceived]),
+                                           Add32(v[kL15OtherGains], v[kL19Unemployment]));
+  Summary(kSumTotalIncome) = v[kL22TotalIncome];
+
+  // Lines 23 to 29.
+  v[kL23Reimbursed] = Pair(kSumReimbursed);
+  v[kL24aIra] = Summary(kSumIra);
+  v[kL24bSpouseIra] = Summary(kSumIra + 1);
+  Summary(kSumKeogh) = v[kKeoghTaxpayer];
+  Summary(kSumKeogh + 1) = v[kKeoghSpouse];
+  v[kL26Keogh] = Add32(v[kKeoghTaxpayer], v[kKeoghSpouse]);
+  Summary(kSumEarlyWithdrawal) = v[kL27EarlyWithdrawal];
+  v[kL29Adjustments] = SumLines(v, kL23Reimbursed, kL29WriteIn);
+  Summary(kSumOtherAdjustments) = Add32(Add32(v[kL25HealthInsurance], v[kL27EarlyWithdrawal]),
+                                        Add32(v[kL28AlimonyPaid], v[kL29WriteIn]));
+
+  // Line 30.
+  v[kL30Agi] = Sub32(v[kL22TotalIncome], v[kL29Adjustments]);
+  Summary(kSumAgi) = v[kL30Agi];
+}
+
+}  // namespace
+
+uint16_t Form1040Front(uint16_t event) {
+  switch (event) {
+    case kEventOpen:
+      Mod().eraseTitle = "ERASE FRONT PAGE OF 1040";
+      break;
+    case kEventCalc:
+      Calculate();
+      break;
+    default:
+      break;
+  }
+  return 1;
+}

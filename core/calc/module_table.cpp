@@ -1,0 +1,71 @@
+// The table of form modules. Each form adds one line per module: the
+// record group name and the screen procedure declared in the form's header.
+#include "core/calc/module_table.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/calc/form1040.h"
+#include "core/calc/worksheets.h"
+
+namespace {
+
+struct ModuleEntry {
+  const char* group;
+  EntryProc proc;
+};
+
+const ModuleEntry kModules[] = {
+    {"", nullptr},  // keeps the table non-empty; matches no group
+    {"1040A", Form1040Front},
+    {"1040B", Form1040Back},
+    {"W010", W2Worksheet},
+    {"W020", OtherIncomeWorksheet},
+    {"W030", EicWorksheet},
+    {"W040", PensionWorksheet},
+    {"W050", SocialSecurityWorksheet},
+    {"W060", IraWorksheet},
+    {"W080", ClientInvoice},
+    {"W090", SupplementalSchedule},
+};
+
+struct Override {
+  std::string group;
+  EntryProc proc;
+};
+std::vector<Override> overrides;
+
+// The group name as compared: at most five characters, trailing blanks off.
+std::string GroupName(const char* group) {
+  std::string g(group, strnlen(group, 5));
+  while (!g.empty() && g.back() == ' ') g.pop_back();
+  return g;
+}
+
+}  // namespace
+
+EntryProc ModuleFor(const char* group) {
+  std::string g = GroupName(group);
+  if (g.empty()) return nullptr;
+  for (const Override& o : overrides) {
+    if (o.group == g) return o.proc;
+  }
+  for (const ModuleEntry& m : kModules) {
+    if (g == m.group) return m.proc;
+  }
+  return nullptr;
+}
+
+void OverrideModule(const char* group, EntryProc proc) {
+  std::string g = GroupName(group);
+  for (Override& o : overrides) {
+    if (o.group == g) {
+      o.proc = proc;
+      return;
+    }
+  }
+  overrides.push_back({g, proc});
+}
+
+void ClearModuleOverrides() { overrides.clear(); }

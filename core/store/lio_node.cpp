@@ -1,0 +1,247 @@
+// Index nodes of the lio library: the page stack that bounds node memory,
+// node read and write in the on-disk node format (see lio.h), the binary
+// search of one node, entry moves, and the damage reporter.
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/console/program_exit.h"
+#include "core/store/lio_node.h"
+
+namespace lio {
+
+namespace {
+
+// Prints the message and ends the program: memory for index nodes is
+// bounded, so running out is an internal failure, never a normal result.
+[[noreturn]] void nodAllocFailure(const char* message) {
+  std::fputs(message, stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+  throw ProgramExit{1, message};
+}
+
+std::string vformat(const char* format, va_list args) {
+  char text[256];
+  std::vsnprintf(text, sizeof text, format, args);
+  return text;
+}
+
+}  // namespace
+
+int noteDamage(const std::string& file, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  state().damage = file + ": " + vformat(format, args);
+  va_end(args);
+  return LIO_EDAMAGED;
+}
+
+void damaged(const Slot& s, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  state().damage = s.name + ": " + vformat(format, args);
+  va_end(args);
+  throw Abort{LIO_EDAMAGED};
+}
+
+HeaderFields parseHeader(const uint8_t* h) {
+  HeaderFields f;
+  f.kind = h[kHdrKind];
+  f.keyLength = h[kHdrKeyLength];
+  f.recordSize = static_cast<int>(getLe16(h + kHdrRecordSize));
+  f.freeHead = getLe32(h + kHdrFreeHead);
+  f.inUse = getLe32(h + kHdrInUse);
+  f.keyCount = getLe32(h + kHdrKeyCount);
+  f.root = getLe32(h + kHdrRoot);
+  return f;
+}
+
+std::string headerFault(const HeaderFields& f) {
+  char text[160];
+  text[0] = '\0';
+  bool index = f.kind != kLioDataKind;
+  if (index && (f.keyLength < 1 || f.keyLength > kLioMaxKey)) {
+    std::snprintf(text, sizeof text, "key length %d is outside 1..20", f.keyLength);
+  } else if (index && f.recordSize != 20 * f.keyLength + 165) {
+    std::snprintf(text, sizeof text, "record size %d does not match key length %d (%d)",
+                  f.recordSize, f.keyLength, 20 * f.keyLength + 165);
+  } else if (!index && f.recordSize < 4) {
+    // Four bytes are the least that holds the free-chain link.
+    std::snprintf(text, sizeof text, "record size %d is too small for a data file",
+                  f.recordSize);
+  } else if (f.freeHead < 0) {
+    std::snprintf(text, sizeof text, "free chain head %d is negative", f.freeHead);
+  } else if (f.inUse < 0 || (index && f.inUse > kLioMaxValue)) {
+    std::snprintf(text, sizeof text, "records in use %d is impossible", f.inUse);
+  } else if (index && (f.root < 0 || f.root > kLioMaxValue)) {
+    std::snprintf(text, sizeof text, "root node %d is impossible", f.root);
+  } else if (index && (f.keyCount < 0 || f.keyCount > kMaxEntries * kLioMaxValue)) {
+    std::snprintf(text, sizeof text, "key count %d is impossible", f.keyCount);
+  }
+  return text;
+}
+
+char* nodAlloc(int size) {
+  PageStack& ps = state().pages;
+  int place = 0;
+  while (place < kPagePlaces && ps.place[place] != nullptr) ++place;
+  if (place == kPagePlaces) nodAllocFailure("nodAlloc: no page stack space left");
+  char* block = static_cast<char*>(std::calloc(1, static_cast<size_t>(size)));
+  if (block == nullptr) nodAllocFailure("nodAlloc: can't allocate any more space");
+  ps.place[place] = block;
+  return block;
+}
+
+void nodRelease() {
+  State& st = state();
+  for (char*& block : st.pages.place) {
+    std::free(block);
+    block = nullptr;
+  }
+  st.op.root = Node{};
+  st.op.spare[0] = Node{};
+  st.op.spare[1] = Node{};
+}
+
+void nodInit(const Slot& s, Node& n) {
+  if (n.keys == nullptr) {
+    n.stride = s.keyLength + 1;
+    n.keys = nodAlloc(kMaxEntries * n.stride);
+  }
+  n.count = 0;
+  n.left = 0;
+}
+
+void nodRead(Slot& s, int32_t num, Node& n, int32_t from) {
+  if (num <= 0) {
+    if (from == 0) damaged(s, "root node %d is out of range", num);
+    damaged(s, "node %d refers to node %d", from, num);
+  }
+  uint8_t buf[kMaxNodeSize];
+  long got = readAt(s, buf, s.recordSize, recordOffset(s, num));
+  if (got < 0) throw Abort{LIO_EREAD};
+  if (got < s.recordSize) {
+    if (from == 0) damaged(s, "root node %d lies beyond the end of the file", num);
+    damaged(s, "node %d refers to node %d beyond the end of the file", from, num);
+  }
+  int count = buf[0];
+  if (count > kMaxEntries) damaged(s, "node %d has %d entries", num, count);
+  if (count == 0) damaged(s, "node %d has no entries", num);
+  nodInit(s, n);
+  n.count = count;
+  n.left = getBe24(buf + 1);
+  const int L = s.keyLength;
+  std::memset(n.keys, 0, static_cast<size_t>(kMaxEntries * n.stride));
+  for (int i = 0; i < kMaxEntries; ++i) {
+    if (i >= count) {
+      n.child[i] = n.value[i] = 0;
+      continue;
+    }
+    const uint8_t* e = buf + 4 + i * (L + 6);
+    char* k = n.key(i);
+    // A key of exactly L characters has no NUL; never read past L.
+    for (int j = 0; j < L && e[j] != 0; ++j) k[j] = static_cast<char>(e[j]);
+    n.child[i] = getBe24(e + L);
+    n.value[i] = getBe24(e + L + 3);
+  }
+}
+
+void nodWrite(Slot& s, int32_t num, const Node& n) {
+  if (n.count < 0 || n.count > kMaxEntries) damaged(s, "node %d would get %d entries", num, n.count);
+  uint8_t buf[kMaxNodeSize];
+  std::memset(buf, 0, static_cast<size_t>(s.recordSize));
+  const int L = s.keyLength;
+  buf[0] = static_cast<uint8_t>(n.count);
+  putBe24(buf + 1, n.left);
+  for (int i = 0; i < n.count; ++i) {
+    uint8_t* e = buf + 4 + i * (L + 6);
+    const char* k = n.key(i);
+    for (int j = 0; j < L && k[j] != '\0'; ++j) e[j] = static_cast<uint8_t>(k[j]);
+    putBe24(e + L, n.child[i]);
+    putBe24(e + L + 3, n.value[i]);
+  }
+  int r = writeRecord(s, num, buf);
+  if (r < 0) throw Abort{r};
+}
+
+int32_t nodAvl(Slot& s) {
+  int32_t num = avlRecord(s);
+  if (num < 0) throw Abort{num};
+  return num;
+}
+
+void nodFree(Slot& s, int32_t num) {
+  int r = freeRecord(s, num);
+  if (r == LIO_EVALUE) damaged(s, "node %d is freed twice", num);
+  if (r < 0) throw Abort{r};
+}
+
+void pushPath(Slot& s, int32_t num, int32_t from) {
+  if (s.depth >= kPathLevels) {
+    damaged(s, "node %d leads deeper than %d levels (a child pointer loops back?)", from,
+            kPathLevels);
+  }
+  s.path[s.depth++] = num;
+}
+
+Probe nodSearch(const Node& n, const char* key) {
+  if (n.count <= 0) return {0, -1, false};
+  int left = 0;
+  int right = n.count - 1;
+  int k = 0;
+  int c = 0;
+  do {
+    k = (left + right) / 2;
+    c = std::strcmp(key, n.key(k));  // compares as unsigned char
+    if (c <= 0) right = k - 1;
+    if (c >= 0) left = k + 1;
+  } while (right >= left);
+  return {k, right, c == 0};
+}
+
+void itemGet(const Node& n, int i, Item& out) {
+  std::memcpy(out.key, n.key(i), static_cast<size_t>(n.stride));
+  out.child = n.child[i];
+  out.value = n.value[i];
+}
+
+void itemPut(Node& n, int i, const Item& in) {
+  char* k = n.key(i);
+  int j = 0;
+  for (; j < n.stride - 1 && in.key[j] != '\0'; ++j) k[j] = in.key[j];
+  std::memset(k + j, 0, static_cast<size_t>(n.stride - j));
+  n.child[i] = in.child;
+  n.value[i] = in.value;
+}
+
+void nodShift(Node& n, int from, int to, int count) {
+  if (count <= 0) return;
+  std::memmove(n.key(to), n.key(from), static_cast<size_t>(count * n.stride));
+  std::memmove(n.child + to, n.child + from, sizeof n.child[0] * count);
+  std::memmove(n.value + to, n.value + from, sizeof n.value[0] * count);
+}
+
+void nodCopy(Node& dst, int to, const Node& src, int from, int count) {
+  if (count <= 0) return;
+  std::memcpy(dst.key(to), src.key(from), static_cast<size_t>(count * src.stride));
+  std::memcpy(dst.child + to, src.child + from, sizeof dst.child[0] * count);
+  std::memcpy(dst.value + to, src.value + from, sizeof dst.value[0] * count);
+}
+
+void takeKey(const Slot& s, const char* key, char* out) {
+  int j = 0;
+  if (key != nullptr) {
+    for (; j < s.keyLength && key[j] != '\0'; ++j) out[j] = key[j];
+  }
+  out[j] = '\0';
+}
+
+void copyKey(char* out, const char* key) {
+  int j = 0;
+  for (; j < kLioMaxKey && key[j] != '\0'; ++j) out[j] = key[j];
+  out[j] = '\0';
+}
+
+}  // namespace lio

@@ -1,0 +1,247 @@
+// The dialogue on a data-entry screen: the record of the current entry is
+// read into the work buffer, computed and shown; the operator edits its
+// fields, pages away (saving on the way out), re-selects the instance or
+// erases the record. The screen procedure hears of each step through the
+// events of module_protocol.h, in this order: 0; 1 (repeated) while the
+// instance is chosen; 2; 3; 7 per field drawn; per entry 4 and 7, and after
+// a change 3 and 7 for the fields redrawn; 5 and 9 when leaving; 2 and 3
+// after an erase.
+#include "entry/dialogue.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "core/calc/module_protocol.h"
+#include "core/console/console.h"
+#include "core/console/program_exit.h"
+#include "core/screens/cursor.h"
+#include "core/screens/draw.h"
+#include "core/screens/field_entry.h"
+#include "core/screens/screen_state.h"
+#include "core/store/records.h"
+#include "core/store/taxpayer.h"
+#include "entry/dialogue_screen.h"
+#include "entry/directory.h"
+#include "entry/program.h"
+
+namespace {
+
+const char kStatusLine[] =
+    "F1=LAST F2=NEXT F3=SELECT F4=(RE-)SEL F5=ERASE F7=UP F8=DOWN F9=LEFT F10=RIGHT";
+const char kSelectLine[] = "F1,PGUP=LAST  F2,PGDN=NEXT  F3=SELECT";
+const char kDefaultEraseTitle[] = "ERASE THIS SCREEN";
+const char kEraseQuestion[] = "?  IF SURE TYPE \"YES\": ";
+const char kMsgNotErased[] = "3-LETTER \"YES\" NOT TYPED, RECORD NOT ERASED";
+
+constexpr int kStatusRow = 23;
+// "R" (record on file) and "M" (modified) stand just left of the version
+// text on row 0.
+constexpr int kVersionCol = 79 - static_cast<int>(std::char_traits<char>::length(kVersionText));
+constexpr int kExistsMarkerCol = kVersionCol - 3;
+constexpr int kChangedMarkerCol = kVersionCol - 2;
+
+// The calculation status byte of the taxpayer record: "C" = changed since
+// the last complete calculation.
+constexpr int kCalcStatusByte = 412;
+
+DialogueScreenLookup& Lookup() {
+  static DialogueScreenLookup lookup;
+  return lookup;
+}
+
+void StatusLine(const char* text) {
+  ClrLin(0, kStatusRow);
+  ColMsg();
+  PutStr(text);
+  ColDesc();
+}
+
+void MarkReturnChanged() {
+  RecBuf& tp = TaxpayerRec();
+  if (tp.textSize() > kCalcStatusByte) tp.text[kCalcStatusByte] = 'C';
+}
+
+void SaveCopies(RecBuf& rb) {
+  std::copy(rb.num.begin(), rb.num.end(), rb.numCopy.begin());
+  std::copy(rb.text.begin(), rb.text.end(), rb.textCopy.begin());
+}
+
+bool DiffersFromCopies(const RecBuf& rb) {
+  return !std::equal(rb.num.begin(), rb.num.end(), rb.numCopy.begin()) ||
+         !std::equal(rb.text.begin(), rb.text.end(), rb.textCopy.begin());
+}
+
+void WriteMarkers(const RecBuf& rb) {
+  ColDesc();
+  PutAt(kExistsMarkerCol, 0, rb.exists ? "R" : " ", 1);
+  PutAt(kChangedMarkerCol, 0, rb.changed ? "M" : " ", 1);
+}
+
+// GoScreen for a paging key (F1/PgUp previous, F2/PgDn next, F3 prompt);
+// -1 for any other key.
+int GoForKey(int key) {
+  switch (key) {
+    case kKeyF1:
+    case kKeyPgUp:
+      return GoScreen(GoHow::kPrevious);
+    case kKeyF2:
+    case kKeyPgDn:
+      return GoScreen(GoHow::kNext);
+    case kKeyF3:
+      return GoScreen(GoHow::kPrompt);
+    default:
+      return -1;
+  }
+}
+
+// Opens a visit: the screen drawn, the instance chosen when the screen has
+// several and none is current, the record read, computed and shown, the
+// cursor on the first entry field. False when the operator chose another
+// screen during the instance selection.
+bool OpenScreen(const DirEntry& entry) {
+  ModuleState& m = Mod();
+  RecBuf& work = m.work;
+  MakeCurrent(work);
+
+  const DialogueScreen screen = DialogueScreenOf(entry);
+  if (!screen.source || !screen.source->def) ErrExit("No screen definition in ScreenDialogue()");
+  const uint8_t* def = screen.source->def;
+  DrawScreen(DefText(def), 0);
+
+  std::memcpy(m.recordKey, DefGroup(def), kRecordKeySize);
+  m.recordKey[kRecordKeySize - 1] = '\0';
+  SetRecordSelector(Prog().selector);
+
+  SetScreen(*screen.source);
+  SetScreenProc(entry.proc);
+  m.pageIndex = screen.pageIndex;
+  m.eraseTitle = kDefaultEraseTitle;
+  m.selectorField = 0;
+  Scr().fieldBase = 0;
+  Scr().N = DefFieldCount(def);
+
+  m.instanceFlag = CallScreenProc(kEventOpen);
+  if (m.instanceFlag == kMultiInstance && Prog().selector == ' ' && SelectLoop() == 0)
+    return false;
+
+  const int found = GetRec(work, m.recordKey, 0);
+  Prog().selector = RecordSelector();
+  CallScreenProc(kEventLoaded);
+  if (found) SaveCopies(work);
+  CallScreenProc(kEventCalc);
+  DrawAllFields();
+  // A stored record whose computed lines were out of date is written when
+  // the screen is left.
+  if (found && DiffersFromCopies(work)) work.changed = 1;
+  FirstField();
+  return true;
+}
+
+}  // namespace
+
+void SetDialogueScreenLookup(DialogueScreenLookup lookup) { Lookup() = std::move(lookup); }
+
+DialogueScreen DialogueScreenOf(const DirEntry& entry) {
+  if (Lookup()) return Lookup()(entry);
+  return DialogueScreen{entry.screen(), PageIndexOf(&entry)};
+}
+
+void ScreenDialogue() {
+  const DirEntry* entry = Prog().current;
+  if (!entry) ErrExit("No current entry in ScreenDialogue()");
+  RecBuf& work = Mod().work;
+  if (!OpenScreen(*entry)) return;
+
+  for (;;) {
+    WriteMarkers(work);
+    StatusLine(kStatusLine);
+    const int key = EnterField();
+    if (Scr().entered)
+      if (const FieldDesc* f = FieldAt(Scr().curField)) Scr().goalCol = f->col;
+    if (MoveCursor(key)) continue;
+
+    if (key == kKeyF4 && Mod().instanceFlag == kMultiInstance && SaveScreen() == 1) {
+      // Another instance of this screen: the selection runs again. An entry
+      // chosen by an earlier, refused save is not the screen re-selected.
+      Prog().selector = ' ';
+      Prog().current = entry;
+      if (!OpenScreen(*entry)) return;
+      continue;
+    }
+    const int go = GoForKey(key == kKeyF4 ? kKeyF3 : key);
+    if (go >= 0) {
+      if (go == 1 && SaveScreen() == 1) return;
+      continue;
+    }
+    if (key == kKeyF5) {
+      EraseScreen();
+      continue;
+    }
+    Beep();
+  }
+}
+
+int SelectLoop() {
+  ExitKeyScope keys(kDataScreenExitKeys);
+  for (;;) {
+    StatusLine(kSelectLine);
+    const uint16_t answer = CallScreenProc(kEventSelect);
+    const int key = Con().lastExitKey;
+    if (key == kKeyEnter) return answer;
+    const int go = GoForKey(key);
+    if (go < 0) {
+      Beep();
+      continue;
+    }
+    if (go == 1) return 0;
+  }
+}
+
+int EnterField() {
+  RecBuf& work = Mod().work;
+  SaveCopies(work);
+  const int key = FieldEntry(kDataScreenExitKeys, "u");
+  if (Scr().entered && Scr().curField != Mod().selectorField) {
+    MarkReturnChanged();
+    work.changed = 1;
+    SyncFieldCopy(Scr().curField);
+    CallScreenProc(kEventCalc);
+    DrawChangedFields(Scr().fieldBase + 1);
+  }
+  return key;
+}
+
+int SaveScreen() {
+  Scr().checkMsg = nullptr;
+  CallScreenProc(kEventCheckSave);
+  if (Scr().checkMsg) {
+    ShowMsg(Scr().checkMsg, 1);
+    return 0;
+  }
+  PutRec(Mod().work, 0);
+  CallScreenProc(kEventSaved);
+  SaveTaxpayerIfChanged();
+  return 1;
+}
+
+void EraseScreen() {
+  RecBuf& work = Mod().work;
+  ClrLin(0, kStatusRow);
+  ColMsg();
+  PutStr(Mod().eraseTitle.c_str());
+  PutStr(kEraseQuestion);
+  char answer[4];
+  KeyIn(Con().col, Con().row, answer, 3, "u");
+  if (std::strcmp(answer, "YES") != 0) {
+    ShowMsg(kMsgNotErased, 1);
+    return;
+  }
+  if (work.exists) MarkReturnChanged();
+  EraRec(work);
+  CallScreenProc(kEventLoaded);
+  CallScreenProc(kEventCalc);
+  DrawAllFields();
+  FirstField();
+}

@@ -1,0 +1,236 @@
+// The screen directory and the lookup and paging rules of the screen-code
+// prompt.
+#include "entry/directory.h"
+
+#include <cstring>
+
+#include "core/calc/calc_pass.h"
+#include "core/calc/form1040.h"
+#include "core/calc/worksheets.h"
+#include "core/calc/form1040.h"
+#include "core/calc/worksheets.h"
+#include "core/console/console.h"
+#include "core/screens/screen_registry.h"
+#include "entry/help.h"
+#include "entry/menus.h"
+#include "entry/options_screen.h"
+#include "entry/program.h"
+#include "entry/support.h"
+#include "entry/taxpayer_screen.h"
+
+namespace {
+
+constexpr int kCodeWidth = 5;
+constexpr int kCodesOffset = 2;  // after the type and group letters
+
+// Procedures of the non-screen entries.
+uint16_t QuitProc(uint16_t) {
+  EndPgm(1);
+  return 1;
+}
+
+uint16_t PrintProc(uint16_t) {
+  StartPrint();
+  return 1;
+}
+
+// Codes texts: type letter, group letter, then each typable code padded to
+// five characters.
+const DirEntry kDirectory[] = {
+    // ---- Actions and menus.
+    {nullptr, MainMenuProc, "M MM   "},
+    {nullptr, QuitProc, "  BYE  EXIT QUIT "},
+    {nullptr, PrintProc, "  PR   "},
+    {"TSN010", nullptr, "N NT   "},
+    {nullptr, CalcPass, "C CALC "},
+
+    // ---- Help and screen-menu screens.
+    {"TSH010", HelpProc, "H H1   "},
+    {"TSH210", HelpProc, "H M1   HELP ?    "},
+    {"TSH220", HelpProc, "H M2   "},
+    {"TSH230", HelpProc, "H M3   "},
+    {"TSH020", HelpProc, "H H2   "},
+    {"TSH030", HelpProc, "H H3   "},
+    {"TSH040", HelpProc, "H H4   H4A  "},
+    {"TSH042", HelpProc, "H H4B  "},
+    {"TSH050", HelpProc, "H H5   "},
+    {"TSH110", HelpProc, "H N1   "},
+
+    // ---- Data-entry screens (type "S"), one line per screen in paging
+    // order, each with its form module as procedure; consecutive screens of
+    // one module are its pages.
+
+    // Worksheets, group A.
+    {"TSW010", W2Worksheet, "SAW2   "},
+    {"TSW020", OtherIncomeWorksheet, "SAOI   "},
+    {"TSW030", EicWorksheet, "SAEIC  "},
+    {"TSW032", EicWorksheet, "SAEICC "},
+    {"TSW040", PensionWorksheet, "SAWP   "},
+    {"TSW050", SocialSecurityWorksheet, "SAWS   "},
+    {"TSW060", IraWorksheet, "SAWI   IRA  "},
+    {"TSW062", IraWorksheet, "SAWI1  "},
+    {"TSW064", IraWorksheet, "SAWI2  "},
+    {"TSW066", IraWorksheet, "SAWI2N "},
+
+    // Form 1040, group A: front page (record 1040A) and back page (1040B).
+    {"TS1040A", Form1040Front, "SAE    1040A1040 "},
+    {"TS1040B", Form1040Front, "SAI    1040B"},
+    {"TS1040C", Form1040Front, "SAA    1040C"},
+    {"TS1040D", Form1040Back, "SAT    1040D"},
+    {"TS1040E", Form1040Back, "SAC    1040E"},
+    {"TS1040F", Form1040Back, "SAO    1040F"},
+    {"TS1040G", Form1040Back, "SAP    1040G"},
+
+    // The schedules and forms join here, each at its place in this order:
+    //   Schedules A and B, group A: AM/AT AI AC AO BI BD BF
+    //   Schedule C, group C: CN CI CD CC
+    //   Schedule D, group A: DS DSC DL DLC DA DC DR
+    //   Schedule E: ER (group E), ET EP EE ES (group A)
+    //   Schedule F, group F: FN FI FD FA
+    //   Schedule R, group A: RQ RC RW
+    //   Schedule SE, group T: SE SO ST SG
+    //   Form 2106, group T: 2106A/2106 2106B 2106C 2106D 2106E
+    //   Forms 2119, 2210, 2441, 3903, group A: 2119A/2119 2119B 2119C
+    //     2210A/2210 2210B 2210C 2210D 2441A/2441 2441B 3903A/3903 3903B 3903C
+    //   Form 4137, group T: 4137A/4137
+    //   Form 4562, group 4: 4562A/4562 4562B 4562C 4562D 4562E
+    //   Forms 5695 and 6251, group A: 5695A/5695 6251A/6251 6251B 6251C
+    //   Form 8606, group T: 8606A/8606
+    // A line reads like those above, for example
+    //   {"TSA010", ScheduleA, "SAAM   AT   "},
+
+    // The supplemental schedules, group S, and the client invoice, group A,
+    // the last screen of all.
+    {"TSW090", SupplementalSchedule, "SSSS   "},
+    {"TSW080", ClientInvoice, "SAINV  "},
+
+    // ---- End of the directory.
+    {nullptr, nullptr, ""},
+};
+
+// The screens reached through the main menu, never by a code.
+const DirEntry kTaxpayerScreen{"TS0010", TaxpayerScreenProc, ""};
+const DirEntry kPreparerScreen{"TS0050", nullptr, ""};
+const DirEntry kOptionsScreen{"TS0100", OptionsScreenProc, ""};
+
+constexpr int kEntries = sizeof kDirectory / sizeof kDirectory[0];
+
+// `code` padded with blanks and cut to five characters.
+void PadCode(const char* code, char out[kCodeWidth + 1]) {
+  size_t n = code ? std::strlen(code) : 0;
+  for (int k = 0; k < kCodeWidth; ++k) out[k] = k < static_cast<int>(n) ? code[k] : ' ';
+  out[kCodeWidth] = '\0';
+}
+
+bool HasCode(const DirEntry& e, const char* padded) {
+  size_t len = std::strlen(e.codes);
+  for (size_t at = kCodesOffset; at + kCodeWidth <= len; at += kCodeWidth)
+    if (std::memcmp(e.codes + at, padded, kCodeWidth) == 0) return true;
+  return false;
+}
+
+bool AllBlank(const char* padded) {
+  for (int k = 0; k < kCodeWidth; ++k)
+    if (padded[k] != ' ') return false;
+  return true;
+}
+
+bool InDirectory(const DirEntry* e) {
+  return e >= kDirectory && e < kDirectory + kEntries;
+}
+
+// Row 23: the message of a failed lookup, left of the prompt.
+void ShowLookupError(const char* message) {
+  Beep();
+  ColMsg();
+  PutAt(0, 23, message, 0);
+  ColDesc();
+}
+
+}  // namespace
+
+const ScreenSource* DirEntry::screen() const {
+  return screenId ? FindScreenDef(screenId) : nullptr;
+}
+
+const DirEntry* Directory() {
+  return kDirectory;
+}
+
+const DirEntry& TaxpayerScreenEntry() {
+  return kTaxpayerScreen;
+}
+const DirEntry& PreparerScreenEntry() {
+  return kPreparerScreen;
+}
+const DirEntry& OptionsScreenEntry() {
+  return kOptionsScreen;
+}
+
+const DirEntry* FindCode(const char* code) {
+  char padded[kCodeWidth + 1];
+  PadCode(code, padded);
+  if (AllBlank(padded)) return nullptr;
+  for (const DirEntry* e = kDirectory; e->codes[0]; ++e)
+    if (HasCode(*e, padded)) return e;
+  return nullptr;
+}
+
+int GoScreen(GoHow how) {
+  ProgramState& p = Prog();
+  bool prompt = how == GoHow::kPrompt;
+  if (how == GoHow::kPrevious || how == GoHow::kNext) {
+    // The lookup starts from the current entry's first code.
+    const char* codes = p.current ? p.current->codes : "";
+    if (std::strlen(codes) >= kCodesOffset + kCodeWidth) {
+      std::memcpy(p.input, codes + kCodesOffset, kCodeWidth);
+      p.input[kCodeWidth] = '\0';
+    } else {
+      p.input[0] = '\0';
+    }
+  }
+  for (;;) {
+    if (!prompt) {
+      const char* error = nullptr;
+      const DirEntry* result = FindCode(p.input);
+      if (!result) {
+        error = "NO SUCH SCREEN";
+      } else if (how == GoHow::kPrevious) {
+        // Paging back stops at the first data or help screen: the entry
+        // before the sign-on screen is the calculation.
+        if (result == kDirectory || (result[-1].type() != 'H' && result[-1].type() != 'S'))
+          error = "NO LAST SCREEN, PRESS ENTER KEY";
+        else
+          --result;
+      } else if (how == GoHow::kNext) {
+        if (!result[1].codes[0])
+          error = "NO NEXT SCREEN, PRESS ENTER KEY";
+        else
+          ++result;
+      }
+      ClrLin(0, 23);
+      if (!error) {
+        p.current = result;
+        return 1;
+      }
+      ShowLookupError(error);
+    }
+    // The prompt; an answer is looked up as typed.
+    ColMsg();
+    PutAt(57, 23, "SCREEN or \"help\" _____", 0);
+    KeyIn(74, 23, p.input, kCodeWidth, "u");
+    if (!p.input[0]) {
+      ClrLin(0, 23);
+      return 0;
+    }
+    how = GoHow::kTyped;
+    prompt = false;
+  }
+}
+
+int PageIndexOf(const DirEntry* entry) {
+  if (!InDirectory(entry) || !entry->proc) return 0;
+  int index = 0;
+  for (const DirEntry* e = entry; e > kDirectory && e[-1].proc == entry->proc; --e) ++index;
+  return index;
+}

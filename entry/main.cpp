@@ -1,0 +1,88 @@
+// rtedit: the data-entry program. Sets up the terminal, brings the program
+// up and runs the main loop; every end of the program (EndPgm, ErrExit, a
+// failed start of the print program, a signal) arrives here as ProgramExit,
+// and the data files are closed and the terminal restored before the
+// status is returned.
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "core/console/bios.h"
+#include "core/console/curses_bios.h"
+#include "core/console/program_exit.h"
+#include "core/store/records.h"
+#include "entry/program.h"
+#include "entry/startup.h"
+
+namespace {
+
+constexpr int kMinCols = 80;
+constexpr int kMinRows = 25;
+
+// Why the program cannot run on this terminal, or "" when it can.
+std::string TerminalProblem() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    return "rtedit: standard input and output must be a terminal";
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
+      (size.ws_col < kMinCols || size.ws_row < kMinRows)) {
+    return "rtedit: the terminal is " + std::to_string(size.ws_col) + " x " +
+           std::to_string(size.ws_row) + "; it must be at least " + std::to_string(kMinCols) +
+           " columns by " + std::to_string(kMinRows) + " rows";
+  }
+  return "";
+}
+
+// Closes the data files (a no-op when they are closed) and gives the
+// terminal back. An ErrExit message stood on row 22 of a screen that is now
+// gone, so it is repeated on standard error; a failed start of the print
+// program has written its own message there already.
+int Finish(CursesBios& terminal, int status, const std::string& message) {
+  try {
+    CloseFiles();
+  } catch (...) {
+    // A close error waits for a key; a signal during that wait still ends here.
+  }
+  // The terminal shows the grid only when a key is awaited: bring it up to
+  // date, so the closing notice is what the operator is left with.
+  terminal.Refresh();
+  terminal.Shutdown();
+  SetBios(nullptr);
+  if (!message.empty() && message == LastErrExitText())
+    std::fprintf(stderr, "rtedit: %s\n", message.c_str());
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::string problem = TerminalProblem(); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
+  InstallTerminalSignalHandlers();
+  CursesBios terminal;
+  try {
+    terminal.Start();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rtedit: %s\n", e.what());
+    return 1;
+  }
+  SetBios(&terminal);
+  InstallProgramHooks();
+  try {
+    StartUp(argc, argv);
+    RunScreens(false);
+  } catch (const ProgramExit& e) {
+    return Finish(terminal, e.status, e.message);
+  } catch (const std::exception& e) {
+    Finish(terminal, 1, "");
+    std::fprintf(stderr, "rtedit: %s\n", e.what());
+    return 1;
+  }
+  // RunScreens never returns.
+  return Finish(terminal, 1, "");
+}

@@ -1,0 +1,75 @@
+// txtool calc REF: the pass over a stored return without a terminal, its
+// messages on standard output, and the refusals.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "core/store/options.h"
+#include "tests/calc/pass_fixture.h"
+
+namespace {
+
+class TxtoolCalcTest : public PassTest {
+ protected:
+  struct Result {
+    int status;
+    std::string out;
+    std::string err;
+  };
+  // Runs txtool with the data files of the test closed, and opens them again.
+  Result Run(const std::string& args) {
+    CloseFiles();
+    std::string cmd = "TXDATA='" + dir_ + "' TXPATH='" + dir_ + "' " RT_BINARY_DIR "/txtool " +
+                      args + " 2>'" + dir_ + "/err' </dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int status = pclose(p);
+    std::ifstream e(dir_ + "/err");
+    std::string err((std::istreambuf_iterator<char>(e)), {});
+    lioInit();
+    OpenFiles();
+    return {WEXITSTATUS(status), out, err};
+  }
+};
+
+TEST_F(TxtoolCalcTest, RunsThePassAndPrintsTheMessages) {
+  NewReturn(123, 1);
+  Summary(122) = 5;  // spouse's Schedule C and Form 2106 on a single return
+  Summary(79) = 3;
+  SaveTaxpayer();
+  Result r = Run("calc 123");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "13 Not joint return, but \"S\" (spouse) selected on Schedule C\n"
+            "16 Not joint return, but \"S\" (spouse) selected on Form 2106\n");
+  RecBuf calc = Load("CALC");
+  EXPECT_EQ(calc.num[0], 13);
+  EXPECT_EQ(calc.num[1], 16);
+  EXPECT_EQ(calc.num[2], 0);
+  ASSERT_EQ(LoadTaxpayer(), 1);
+  EXPECT_EQ(std::string(TaxpayerRec().text.data() + kStatusChanged, 4), " 111");
+}
+
+TEST_F(TxtoolCalcTest, Refusals) {
+  NewReturn(124, 2);
+  Result missing = Run("calc 125");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("TAXPAYER NOT ON FILE"), std::string::npos) << missing.err;
+  EXPECT_EQ(missing.out, "");
+
+  EXPECT_EQ(Run("calc 12x").status, 2);
+
+  std::filesystem::remove(dir_ + "/" + kOptionsFileName);
+  Result noOptions = Run("calc 124");
+  EXPECT_EQ(noOptions.status, 1);
+  EXPECT_NE(noOptions.err, "");
+  ASSERT_EQ(LoadTaxpayer(), 1);
+  EXPECT_EQ(TaxpayerRec().text[kStatusCalculated], ' ');  // nothing calculated
+}
+
+}  // namespace

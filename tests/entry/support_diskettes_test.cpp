@@ -1,0 +1,138 @@
+// Changing the data directory, copying the data files and starting the
+// print program.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "entry/diskettes.h"
+#include "entry/support.h"
+#include "tests/entry/support_fixture.h"
+
+namespace {
+
+const char* const kDataFiles[] = {"T87PR.DAT", "T87SC.KEY", "T87SC.DAT", "T87PT.SCH"};
+constexpr const char* kRemount = "RE-MOUNT DISKETTE(S) TO RE-OPEN FILES ON ORIGINAL DIRECTORY";
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class SupportDiskettesTest : public EntryStoreTest {
+ protected:
+  void SetUp() override {
+    EntryStoreTest::SetUp();
+    cwd = std::filesystem::current_path();
+  }
+  void TearDown() override {
+    std::filesystem::current_path(cwd);
+    if (!other.empty()) std::filesystem::remove_all(other);
+    EntryStoreTest::TearDown();
+  }
+  // A second fresh directory.
+  std::string OtherDir() {
+    char pattern[] = "/tmp/rtcopy-XXXXXX";
+    other = mkdtemp(pattern);
+    return other;
+  }
+  bool FilesOpen() const { return Files().ScKF >= 0 && Files().PrDF >= 0; }
+
+  std::filesystem::path cwd;
+  std::string other;
+};
+
+TEST_F(SupportDiskettesTest, JoinPathAddsOneSlash) {
+  EXPECT_EQ(JoinPath("", "T87PR.DAT"), "T87PR.DAT");
+  EXPECT_EQ(JoinPath("/a", "T87PR.DAT"), "/a/T87PR.DAT");
+  EXPECT_EQ(JoinPath("/a/", "T87PR.DAT"), "/a/T87PR.DAT");
+}
+
+TEST_F(SupportDiskettesTest, AMissingDirectoryIsReportedAndAskedAgain) {
+  bios.SetScript("RtNo-Such-Dir\r\r\r");
+  ChangeDir();
+  EXPECT_EQ(messages, std::vector<std::string>{"CAN'T CHANGE TO DIRECTORY \"/RtNo-Such-Dir\""});
+  EXPECT_EQ(std::filesystem::current_path(), cwd);
+  EXPECT_TRUE(FilesOpen());
+  EXPECT_EQ(bios.ScriptLeft(), 0u);
+}
+
+TEST_F(SupportDiskettesTest, ANewDirectoryIsTakenFromTheRoot) {
+  // Without TXDATA the data files are found in the new current directory.
+  unsetenv("TXDATA");
+  const std::string answer = dir.substr(1) + "\r";  // "tmp/rtentry-..."
+  bios.SetScript(answer);
+  ChangeDir();
+  EXPECT_EQ(std::filesystem::current_path(), dir);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(FilesOpen());
+}
+
+TEST_F(SupportDiskettesTest, CopyFilesCopiesTheFourDataFiles) {
+  const std::string dest = OtherDir();
+  bios.SetScript(dir + "\r" + dest + "\r\r");
+  CopyFiles();
+  EXPECT_EQ(messages, std::vector<std::string>{kRemount});
+  EXPECT_EQ(Row(22), "");
+  for (const char* name : kDataFiles) {
+    SCOPED_TRACE(name);
+    const std::string copy = dest + "/" + name;
+    EXPECT_EQ(Contents(copy), Contents(dir + "/" + name));
+    struct stat st;
+    ASSERT_EQ(stat(copy.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+  }
+  EXPECT_TRUE(FilesOpen());
+}
+
+TEST_F(SupportDiskettesTest, EveryFailedCopyIsReportedAndSummed) {
+  const std::string missing = "/tmp/rtno-such-dir";
+  RunUntilInput((dir + "\r" + missing + "\r\r\r\r\r").c_str(), [] { CopyFiles(); });
+  ASSERT_EQ(messages.size(), 5u);
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(messages[k], "CAN'T COPY \"" + dir + "/" + kDataFiles[k] + "\" TO \"" + missing +
+                               "/" + kDataFiles[k] + "\"");
+  EXPECT_EQ(messages[4], kRemount);
+  EXPECT_EQ(Row(22), "!!! ONE OR MORE FILES FAILED TO COPY !!!");
+}
+
+TEST_F(SupportDiskettesTest, AFileIsNotCopiedOntoItself) {
+  const std::string before = Contents(dir + "/T87SC.KEY");
+  bios.SetScript(dir + "\r" + dir + "/\r\r\r\r\r\r");
+  CopyFiles();
+  EXPECT_EQ(messages.size(), 5u);
+  EXPECT_EQ(Contents(dir + "/T87SC.KEY"), before);
+  EXPECT_TRUE(FilesOpen());
+}
+
+TEST_F(SupportDiskettesTest, LessThanCancelsEitherQuestion) {
+  for (const char* script : {"<LT>\r", "/tmp\r<LT>\r"}) {
+    SCOPED_TRACE(script);
+    messages.clear();
+    bios.SetScript(script);
+    CopyFiles();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(FilesOpen());
+  }
+}
+
+TEST_F(SupportDiskettesTest, StartPrintWithoutAPrintProgramEndsWithStatusOne) {
+  // TXPATH names the data directory, which holds no print program.
+  Prog().disketteMode = true;
+  bios.SetScript("\r");
+  try {
+    StartPrint();
+    ADD_FAILURE() << "StartPrint returned";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 1);
+    EXPECT_NE(e.message.find("\"" + dir + "/rtprint\" not found"), std::string::npos)
+        << e.message;
+  }
+  EXPECT_EQ(messages, std::vector<std::string>{"MOUNT DISKETTE WITH PRINT PROGRAM, THEN"});
+  EXPECT_FALSE(FilesOpen());
+}
+
+}  // namespace
