@@ -7,8 +7,6 @@
 #include "core/calc/calc_pass.h"
 #include "core/calc/form1040.h"
 #include "core/calc/worksheets.h"
-#include "core/calc/form1040.h"
-#include "core/calc/worksheets.h"
 #include "core/console/console.h"
 #include "core/screens/screen_registry.h"
 #include "entry/help.h"
@@ -96,8 +94,6 @@ const DirEntry kDirectory[] = {
     //   Form 4562, group 4: 4562A/4562 4562B 4562C 4562D 4562E
     //   Forms 5695 and 6251, group A: 5695A/5695 6251A/6251 6251B 6251C
     //   Form 8606, group T: 8606A/8606
-    // A line reads like those above, for example
-    //   {"TSA010", ScheduleA, "SAAM   AT   "},
 
     // The supplemental schedules, group S, and the client invoice, group A,
     // the last screen of all.

@@ -60,7 +60,7 @@ constexpr int kSum4137Adjust = 90;
 void OpenScreen() {
   for (int n = 1; n <= Scr().N; ++n) {
     const FieldDesc* f = FieldAt(n);
-    if (f->isNumeric() || f->width != 1) continue;
+    if (!f || f->isNumeric() || f->width != 1) continue;
     const int pos = f->index();
     if (pos < 1 || pos > 2 * kRows) continue;
     if (pos % 2 == 1) {

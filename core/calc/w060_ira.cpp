@@ -123,12 +123,12 @@ void OpenScreen() {
   Mod().eraseTitle = kEraseIra;
   for (int n = 1; n <= Scr().N; ++n) {
     const FieldDesc* f = FieldAt(n);
-    if (f->isNumeric() && f->index() == kWorksheet) ClearEntryFlag(n);
+    if (f && f->isNumeric() && f->index() == kWorksheet) ClearEntryFlag(n);
   }
   if (Mod().pageIndex >= 1 && Mod().pageIndex <= 3) SetFieldType(Scr().N, kTypeText);
 }
 
-struct Return {
+struct Household {
   int32_t* v;
   int status;       // filing status index
   bool nonWorking;  // joint return with a spouse treated as non-working
@@ -136,7 +136,7 @@ struct Return {
   int32_t m;        // modified adjusted gross income
 };
 
-void WorksheetTwo(Return& r, int& worksheet) {
+void WorksheetTwo(Household& r, int& worksheet) {
   int32_t* v = r.v;
   for (int j = 0; j < r.persons; ++j) {
     int32_t* p = v + kSpouse * j;
@@ -182,7 +182,7 @@ void WorksheetTwo(Return& r, int& worksheet) {
   s[kL7NonDeductible] = v[kN2L20];
 }
 
-void WorksheetOne(Return& r) {
+void WorksheetOne(Household& r) {
   int32_t* v = r.v;
   for (int j = 0; j < r.persons; ++j) {
     int32_t* p = v + kSpouse * j;
@@ -214,7 +214,7 @@ int32_t SpouseShare(const int32_t* v) {
                  v[kSpouse + kL1c]);
 }
 
-void WorksheetZero(Return& r) {
+void WorksheetZero(Household& r) {
   int32_t* v = r.v;
   for (int j = 0; j < r.persons; ++j) {
     int32_t* p = v + kSpouse * j;
@@ -241,7 +241,7 @@ void Calculate() {
   ClearLines(v, 12, 29);
   ClearLines(v, 42, 89);
 
-  Return r;
+  Household r;
   r.v = v;
   r.status = StatusIndex();
   r.m = Sub32(Summary(kSumTotalIncome), Summary(kSumReimbursed));

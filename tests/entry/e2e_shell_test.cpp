@@ -2,7 +2,8 @@
 // window and a fresh data directory. The sign-on screen, paging, a typed
 // code, the end through BYE with its closing notice and status, and the
 // ways the program refuses to start.
-#include <sys/wait.h>
+#include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,8 +14,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/store/new_files.h"
 
@@ -83,8 +82,10 @@ class RtEditTmuxTest : public ::testing::Test {
   // around it keeps the terminal modes before and after, the standard
   // error and the exit status.
   void Start(const std::string& args, int cols = 80, int rows = 25) {
+    // The program replaces a shell that wrote its process id first.
+    std::string program = "echo $$ > pid; exec " + Quote(rtedit_) + " " + args;
     std::string inner = "stty -g > before; TERM=screen TXDATA=" + Quote(data_.string()) +
-                        " TXPATH=" + Quote(data_.string()) + " " + Quote(rtedit_) + " " + args +
+                        " TXPATH=" + Quote(data_.string()) + " sh -c " + Quote(program) +
                         " 2> stderr; echo $? > status.tmp; mv status.tmp status;" +
                         " stty -g > after; sleep 60";
     std::string cmd = Tmux() + " new-session -d -s rt -c " + Quote(dir_.string()) + " -x " +
@@ -92,9 +93,7 @@ class RtEditTmuxTest : public ::testing::Test {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     started_ = true;
   }
-  std::string Screen() const {
-    return Capture(Tmux() + " capture-pane -p -t rt 2>/dev/null");
-  }
+  std::string Screen() const { return Capture(Tmux() + " capture-pane -p -t rt 2>/dev/null"); }
   std::string Line(int row) const {
     std::vector<std::string> lines = Lines(Screen());
     return row < static_cast<int>(lines.size()) ? lines[row] : "";
@@ -112,7 +111,8 @@ class RtEditTmuxTest : public ::testing::Test {
   // The exit status once the program has ended, or -1.
   int WaitForStatus() const {
     for (int i = 0; i < 200; ++i) {
-      if (std::filesystem::exists(dir_ / "status")) return std::atoi(ReadText(dir_ / "status").c_str());
+      if (std::filesystem::exists(dir_ / "status"))
+        return std::atoi(ReadText(dir_ / "status").c_str());
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return -1;
@@ -176,6 +176,16 @@ TEST_F(RtEditTmuxTest, MinusMStartsAtScreenMenu1) {
   EXPECT_EQ(Line(0).substr(0, 6), "TSH210");
   Send("quit Enter");
   EXPECT_EQ(WaitForStatus(), 0) << Screen();
+}
+
+TEST_F(RtEditTmuxTest, SigtermEndsWithItsStatusAndTheTerminalRestored) {
+  ASSERT_NO_FATAL_FAILURE(Start(""));
+  ASSERT_TRUE(WaitFor("SCREEN or \"help\" _____")) << Screen();
+  int pid = std::atoi(ReadText(dir_ / "pid").c_str());
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  EXPECT_EQ(WaitForStatus(), 128 + SIGTERM) << Screen();
+  ExpectModesRestored();
 }
 
 TEST_F(RtEditTmuxTest, ATerminalSmallerThan80x25IsRefused) {

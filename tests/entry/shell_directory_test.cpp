@@ -71,10 +71,10 @@ TEST_F(DirectoryTest, FindCodePadsAndCutsToFiveCharacters) {
     const char* code;
     const char* screenId;  // of the entry found, "" for a non-screen entry, nullptr: none
   } cases[] = {
-      {"M1", "TSH210"},    {"M1   ", "TSH210"}, {"HELP", "TSH210"}, {"?", "TSH210"},
-      {"H4", "TSH040"},    {"H4A", "TSH040"},   {"H4B", "TSH042"},  {"NT", "TSN010"},
-      {"MM", ""},          {"CALC", ""},        {"QUIT", ""},       {"M1XYZW", nullptr},
-      {"help", nullptr},   {"", nullptr},       {"     ", nullptr}, {"XYZ", nullptr},
+      {"M1", "TSH210"},  {"M1   ", "TSH210"}, {"HELP", "TSH210"}, {"?", "TSH210"},
+      {"H4", "TSH040"},  {"H4A", "TSH040"},   {"H4B", "TSH042"},  {"NT", "TSN010"},
+      {"MM", ""},        {"CALC", ""},        {"QUIT", ""},       {"M1XYZW", nullptr},
+      {"help", nullptr}, {"", nullptr},       {"     ", nullptr}, {"XYZ", nullptr},
   };
   for (const Case& c : cases) {
     const DirEntry* e = FindCode(c.code);
@@ -92,10 +92,9 @@ TEST_F(DirectoryTest, TypedCodesAreShiftedToUpperCase) {
     const char* typed;
     const char* code;  // first code of the entry chosen
   } cases[] = {
-      {"help", "M1"}, {"?", "M1"}, {"m1", "M1"}, {"h4a", "H4"}, {"mm", "MM"},
-      {"Bye", "BYE"}, {"quit", "BYE"}, {"nt", "NT"}, {"calc", "CALC"},
-      {"w2", "W2"},   {"1040", "E"},   {"e", "E"},    {"1040a", "E"},  {"ira", "WI"},
-      {"inv", "INV"},
+      {"help", "M1"}, {"?", "M1"},     {"m1", "M1"},   {"h4a", "H4"},    {"mm", "MM"},
+      {"Bye", "BYE"}, {"quit", "BYE"}, {"nt", "NT"},   {"calc", "CALC"}, {"w2", "W2"},
+      {"1040", "E"},  {"e", "E"},      {"1040a", "E"}, {"ira", "WI"},    {"inv", "INV"},
   };
   for (const Case& c : cases) {
     Prog().current = FindCode("H1");
@@ -114,13 +113,19 @@ TEST_F(DirectoryTest, PagingFollowsDirectoryOrder) {
     GoHow how;
     const char* to;
   } cases[] = {
-      {"H1", GoHow::kNext, "M1"},     {"M1", GoHow::kPrevious, "H1"},
-      {"M3", GoHow::kNext, "H2"},     {"H2", GoHow::kPrevious, "M3"},
-      {"H4A", GoHow::kNext, "H4B"},   {"H4B", GoHow::kPrevious, "H4"},
-      {"N1", GoHow::kPrevious, "H5"}, {"HELP", GoHow::kNext, "M2"},
+      {"H1", GoHow::kNext, "M1"},
+      {"M1", GoHow::kPrevious, "H1"},
+      {"M3", GoHow::kNext, "H2"},
+      {"H2", GoHow::kPrevious, "M3"},
+      {"H4A", GoHow::kNext, "H4B"},
+      {"H4B", GoHow::kPrevious, "H4"},
+      {"N1", GoHow::kPrevious, "H5"},
+      {"HELP", GoHow::kNext, "M2"},
       // The worksheets follow the last help screen; Form 1040 follows them.
-      {"N1", GoHow::kNext, "W2"},     {"W2", GoHow::kPrevious, "N1"},
-      {"1040", GoHow::kPrevious, "WI2N"}, {"WI2N", GoHow::kNext, "E"},
+      {"N1", GoHow::kNext, "W2"},
+      {"W2", GoHow::kPrevious, "N1"},
+      {"1040", GoHow::kPrevious, "WI2N"},
+      {"WI2N", GoHow::kNext, "E"},
       {"INV", GoHow::kPrevious, "SS"},
   };
   for (const Case& c : cases) {

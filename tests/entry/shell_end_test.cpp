@@ -16,7 +16,7 @@ TEST_F(EndTest, TheCodeDecidesStatusAndClosingNotice) {
     int status;
     bool notice;
   } cases[] = {
-      {1, true, 0, true}, {7, true, 0, true}, {-1, true, 1, false},
+      {1, true, 0, true},   {7, true, 0, true},   {-1, true, 1, false},
       {-3, true, 3, false}, {0, false, 0, false},
   };
   for (const Case& c : cases) {

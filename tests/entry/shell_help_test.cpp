@@ -75,10 +75,9 @@ TEST_F(HelpTest, PagingKeysAndTypedCodesChooseTheNextEntry) {
     const char* keys;
     const char* to;
   } cases[] = {
-      {"H1", "<F2>", "M1"},    {"H1", "<PGDN>", "M1"},   {"M1", "<F1>", "H1"},
-      {"M1", "<PGUP>", "H1"},  {"M3", "<F2>", "H2"},     {"H1", "h3\r", "H3"},
-      {"H1", "MM\r", "MM"},    {"H1", "H5<F3>", "H5"},   {"H1", "xy<F2>", "M1"},
-      {"H2", "<F1>", "M3"},    {"H4B", "<F1>", "H4"},    {"H1", "nt\r", "NT"},
+      {"H1", "<F2>", "M1"},   {"H1", "<PGDN>", "M1"}, {"M1", "<F1>", "H1"},  {"M1", "<PGUP>", "H1"},
+      {"M3", "<F2>", "H2"},   {"H1", "h3\r", "H3"},   {"H1", "MM\r", "MM"},  {"H1", "H5<F3>", "H5"},
+      {"H1", "xy<F2>", "M1"}, {"H2", "<F1>", "M3"},   {"H4B", "<F1>", "H4"}, {"H1", "nt\r", "NT"},
   };
   for (const Case& c : cases) {
     Prog().current = FindCode(c.from);

@@ -18,7 +18,9 @@ class MainLoopTest : public ShellTest {
     CurrentRef() = ref;
     LoadTaxpayer();
   }
-  bool AtScreenPrompt() const { return bios.RowText(23).substr(57, 22) == "SCREEN or \"help\" _____"; }
+  bool AtScreenPrompt() const {
+    return bios.RowText(23).substr(57, 22) == "SCREEN or \"help\" _____";
+  }
   bool AtHelpPrompt() const {
     return Row(23).rfind("F1,PGUP=LAST  F2,PGDN=NEXT", 0) == 0 && AtScreenPrompt();
   }

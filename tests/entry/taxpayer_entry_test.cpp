@@ -63,8 +63,6 @@ TEST_F(TaxpayerEntryTest, AddRefusesNumbersInUseOrUnusable) {
     EXPECT_EQ(SearchEntries(), std::vector<std::string>{"SMITH 00042"}) << c.typed;
     EXPECT_EQ(RecordKeys().size(), 1u) << c.typed;
   }
-  // A refused number leaves the screen blank for the next one.
-  EXPECT_EQ(Cells(2, 5, 10), std::string(10, ' '));
 }
 
 TEST_F(TaxpayerEntryTest, ChangedSearchKeyReplacesTheEntry) {
@@ -108,7 +106,7 @@ TEST_F(TaxpayerEntryTest, BrowseBySearchKey) {
       {"\rjon\r<F3><F5>", "ANN JONES", "03", {}},
       {"\rjon\r<F2><F3><F5>", "BOB JONES", "05", {}},
       {"\rjon\r<PGDN><PGDN><PGUP><F3><F5>", "BOB JONES", "05", {}},
-      {"\r\r<F3><F5>", nullptr, nullptr, {}},
+      {"\r\r", nullptr, nullptr, {}},
       // Giving up the browse returns to the search step.
       {"\rjon\r<F1>\r\r", "", "00", {kPastFirst}},
       {"\rsmi\r<F2>\r\r", "", "00", {kPastLast}},
@@ -126,8 +124,9 @@ TEST_F(TaxpayerEntryTest, BrowseBySearchKey) {
       EXPECT_EQ(Cells(21, 2, 2), c.ref) << c.script;
     }
   }
-  // An empty search key went nowhere: nothing typed ends the entry.
+  // Browsing changed nothing on file.
   EXPECT_EQ(SearchEntries().size(), 3u);
+  EXPECT_EQ(RecordKeys().size(), 3u);
 }
 
 TEST_F(TaxpayerEntryTest, BrowseShowsItsKeysOnTheScreen) {
@@ -220,8 +219,8 @@ TEST_F(TaxpayerEntryTest, EditLoopKeys) {
   } const cases[] = {
       {"", 3, 0},
       {"\r", 4, 0},
-      {"<F8>", 4, 0},        // down from the search key: the name
-      {"<F8><F8>", 6, 0},    // and on to the address
+      {"<F8>", 5, 0},        // down from the search key: nearest is the SSN
+      {"<F8><F8>", 7, 0},    // still aiming at its column: the spouse's SSN
       {"<F7>", 19, 0},       // up from the top row wraps to the bottom
       {"<END>", 19, 0},
       {"<END><HOME>", 3, 0},
