@@ -7,15 +7,13 @@ build="$root/build"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja >/dev/null
 fi
-cmake --build "$build" -- txtool $(ninja -C "$build" -t targets all 2>/dev/null | grep -o '^rt\(edit\|print\):' | tr -d ':' | tr '\n' ' ') >/dev/null
+programs=(txtool rtedit)
+if ninja -C "$build" -t targets all 2>/dev/null | grep -q '^rtprint:'; then programs+=(rtprint); fi
+cmake --build "$build" --target "${programs[@]}" >/dev/null
 data="${TXDATA:-$root/data}"
 if [ ! -e "$data/T87SC.KEY" ]; then
   "$build/txtool" init "$data"
 fi
 export TXDATA="$data"
 export TXPATH="${TXPATH:-$data;$build}"
-if [ -x "$build/rtedit" ]; then
-  exec "$build/rtedit" "$@"
-fi
-echo "rtedit is not built yet; checking the data files in $data instead."
-exec "$build/txtool" check
+exec "$build/rtedit" "$@"

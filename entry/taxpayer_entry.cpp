@@ -39,7 +39,9 @@ void StatusLine(const char* text) {
 }
 
 // The field display used while browsing: field 1 and fields 2 to N.
-void ShowFields() { DrawAllFields(); }
+void ShowFields() {
+  DrawAllFields();
+}
 
 // Makes "TS0010" current on the taxpayer record and draws it in `mode`.
 void OpenScreen(int mode) {

@@ -32,9 +32,13 @@ constexpr int kPreparerNamePos = 115;
 constexpr int kPreparerNameWidth = 25;
 constexpr int kPreparerNameGap = 5;  // columns from the field to the name
 
-bool IsFilingStatus(char c) { return c != '\0' && std::strchr("12345", c) != nullptr; }
+bool IsFilingStatus(char c) {
+  return c != '\0' && std::strchr("12345", c) != nullptr;
+}
 
-bool IsBlank(TpText field) { return TaxpayerText(field).find_first_not_of(' ') == std::string::npos; }
+bool IsBlank(TpText field) {
+  return TaxpayerText(field).find_first_not_of(' ') == std::string::npos;
+}
 
 void Open() {
   if (FieldAt(kTsSearchKeyField)) {

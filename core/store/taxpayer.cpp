@@ -8,6 +8,8 @@
 // is a copy of the summary area and of text bytes 412..511 taken whenever
 // the record is loaded, cleared or written; comparing against it tells
 // whether the record needs writing after a screen was saved.
+#include "core/store/taxpayer.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +20,6 @@
 #include "core/screens/picture.h"
 #include "core/store/lio.h"
 #include "core/store/store_fail.h"
-#include "core/store/taxpayer.h"
 #include "core/store/taxpayer_state.h"
 
 TaxpayerState& Tp() {
@@ -31,13 +32,21 @@ void TaxpayerReset() {
   CurrentRef() = 0;
 }
 
-RecBuf& TaxpayerRec() { return Tp().rec; }
+RecBuf& TaxpayerRec() {
+  return Tp().rec;
+}
 
-int32_t& Summary(int k) { return Tp().rec.num[kSummaryBase + k]; }
+int32_t& Summary(int k) {
+  return Tp().rec.num[kSummaryBase + k];
+}
 
-int& FilingStatusIndex() { return Tp().filingIndex; }
+int& FilingStatusIndex() {
+  return Tp().filingIndex;
+}
 
-char* KeyedText() { return Tp().keyed; }
+char* KeyedText() {
+  return Tp().keyed;
+}
 
 std::string TaxpayerText(TpText field) {
   const std::vector<char>& text = Tp().rec.text;

@@ -77,4 +77,6 @@ constexpr TpText kTpSpouseCardName{371, 40};
 // The field's bytes of the taxpayer record in memory (control bytes as blanks).
 std::string TaxpayerText(TpText field);
 // The name (positions 31-75), for the banner and the lists.
-inline std::string TaxpayerName() { return TaxpayerText(kTpName); }
+inline std::string TaxpayerName() {
+  return TaxpayerText(kTpName);
+}

@@ -131,7 +131,9 @@ int Browse(int col, int row, void (*show)()) {
 
 namespace {
 
-void ShowBanner() { TaxpayerLine(2); }
+void ShowBanner() {
+  TaxpayerLine(2);
+}
 
 // The reference step; 1 selected, 0 nothing typed, -1 ask again.
 int ReferenceStep() {

@@ -28,8 +28,9 @@ TEST_F(TaxpayerEntryTest, AddStoresRecordThenSearchEntry) {
   EXPECT_EQ(TaxpayerRec().text[kTpStatusChanged], 'C');
   EXPECT_EQ(TaxpayerRec().num[kTpRefValue], 42);
   // The prompt of the number step, then nothing but the edit loop.
-  EXPECT_EQ(messages, std::vector<std::string>{
-                          "ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER, OR PRESS ENTER KEY TO QUIT"});
+  EXPECT_EQ(messages,
+            std::vector<std::string>{
+                "ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER, OR PRESS ENTER KEY TO QUIT"});
 }
 
 TEST_F(TaxpayerEntryTest, AddCancelledWithF5StoresNothing) {
@@ -166,8 +167,8 @@ TEST_P(TaxpayerDeleteTest, OnlyYesErasesTheReturn) {
   EXPECT_EQ(Refusals(), c.refused);
   EXPECT_EQ(bios.Beeps() - beeps, c.beeps);
   if (c.erased) {
-    EXPECT_EQ(RecordKeys(), (std::vector<std::string>{"000040010  0000", "000430010  0000",
-                                                      "00043W010  0000"}));
+    EXPECT_EQ(RecordKeys(),
+              (std::vector<std::string>{"000040010  0000", "000430010  0000", "00043W010  0000"}));
     EXPECT_EQ(SearchEntries(), (std::vector<std::string>{"ADAMS 00004", "JONES 00043"}));
     EXPECT_EQ(lioCount(Files().ScDF), inUse - 4);
     Entry(2, "42\r\r\r\r");
@@ -181,14 +182,13 @@ TEST_P(TaxpayerDeleteTest, OnlyYesErasesTheReturn) {
 
 const char kNotTyped[] = "3-LETTER \"YES\" NOT TYPED, TAX RETURN NOT ERASED";
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, TaxpayerDeleteTest,
-    ::testing::Values(EraseCase{"<F5>YES\r", true, {}, 0},
-                      EraseCase{"<F5>yes\r", true, {}, 0},
-                      EraseCase{"<F5>YE\r\r<F3>", false, {kNotTyped}, 1},
-                      EraseCase{"<F5>NO\r\r<F5>YES\r", true, {kNotTyped}, 1},
-                      EraseCase{"<F3>", false, {}, 0},
-                      EraseCase{"x\r<F3>", false, {}, 2}));
+INSTANTIATE_TEST_SUITE_P(Answers, TaxpayerDeleteTest,
+                         ::testing::Values(EraseCase{"<F5>YES\r", true, {}, 0},
+                                           EraseCase{"<F5>yes\r", true, {}, 0},
+                                           EraseCase{"<F5>YE\r\r<F3>", false, {kNotTyped}, 1},
+                                           EraseCase{"<F5>NO\r\r<F5>YES\r", true, {kNotTyped}, 1},
+                                           EraseCase{"<F3>", false, {}, 0},
+                                           EraseCase{"x\r<F3>", false, {}, 2}));
 
 TEST_F(TaxpayerEntryTest, DeleteChosenBySearchKey) {
   AddTaxpayer(42, "JONES", "ANN JONES");
@@ -217,16 +217,11 @@ TEST_F(TaxpayerEntryTest, EditLoopKeys) {
     int field;         // where the cursor waits
     int beeps;
   } const cases[] = {
-      {"", 3, 0},
-      {"\r", 4, 0},
-      {"<F8>", 5, 0},        // down from the search key: nearest is the SSN
-      {"<F8><F8>", 7, 0},    // still aiming at its column: the spouse's SSN
-      {"<F7>", 19, 0},       // up from the top row wraps to the bottom
-      {"<END>", 19, 0},
-      {"<END><HOME>", 3, 0},
-      {"<F1>", 3, 1},
-      {"<F6>", 3, 1},
-      {"<F10>", 4, 0},
+      {"", 3, 0},         {"\r", 4, 0},          {"<F8>", 5, 0},  // down from the search key:
+                                                                  // nearest is the SSN
+      {"<F8><F8>", 7, 0},  // still aiming at its column: the spouse's SSN
+      {"<F7>", 19, 0},     // up from the top row wraps to the bottom
+      {"<END>", 19, 0},   {"<END><HOME>", 3, 0}, {"<F1>", 3, 1}, {"<F6>", 3, 1}, {"<F10>", 4, 0},
   };
   for (const Case& c : cases) {
     const int beeps = bios.Beeps();

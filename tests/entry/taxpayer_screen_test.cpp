@@ -1,12 +1,13 @@
 // The taxpayer screen "TS0010": its field table against the taxpayer
 // record, its own row 2, the titles of the three modes, the checks of its
 // screen procedure and the preparer's name beside the preparer number.
+#include "entry/taxpayer_screen.h"
+
 #include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include "core/screens/screen_registry.h"
-#include "entry/taxpayer_screen.h"
 #include "tests/entry/taxpayer_fixture.h"
 
 namespace {
@@ -125,11 +126,11 @@ TEST_F(TaxpayerScreenTest, DisplaySnapshot) {
   for (int row = 0; row < 24; ++row) got += Row(row) + "\n";
   EXPECT_EQ(got, want.str()) << bios.Dump();
   // Entry fields in the entry colour, the rest in the non-entry colour.
-  EXPECT_EQ(bios.AttrAt(18, 2), kNentAttr);  // reference number
-  EXPECT_EQ(bios.AttrAt(42, 2), kNentAttr);  // search key shown again
-  EXPECT_EQ(bios.AttrAt(2, 5), kEntAttr);    // name
+  EXPECT_EQ(bios.AttrAt(18, 2), kNentAttr);   // reference number
+  EXPECT_EQ(bios.AttrAt(42, 2), kNentAttr);   // search key shown again
+  EXPECT_EQ(bios.AttrAt(2, 5), kEntAttr);     // name
   EXPECT_EQ(bios.AttrAt(22, 22), kNentAttr);  // preparer's name
-  EXPECT_EQ(bios.AttrAt(2, 4), 0x07);        // captions
+  EXPECT_EQ(bios.AttrAt(2, 4), 0x07);         // captions
 }
 
 // What the operator types into one field of a new taxpayer (field numbers
@@ -167,12 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
     Checks, TaxpayerFieldCheckTest,
     ::testing::Values(FieldCheck{15, "6", "MUST BE 1 THRU 5"},
                       FieldCheck{15, "x", "MUST BE 1 THRU 5"},
-                      FieldCheck{15, " ", "MUST BE 1 THRU 5"},
-                      FieldCheck{15, "5", nullptr},
+                      FieldCheck{15, " ", "MUST BE 1 THRU 5"}, FieldCheck{15, "5", nullptr},
                       FieldCheck{19, "21", "PREPARER NUMBER OUT OF RANGE"},
                       FieldCheck{19, "-1", "PREPARER NUMBER OUT OF RANGE"},
-                      FieldCheck{19, "7", "PREPARER NOT FOUND"},
-                      FieldCheck{19, "3", nullptr},
+                      FieldCheck{19, "7", "PREPARER NOT FOUND"}, FieldCheck{19, "3", nullptr},
                       FieldCheck{19, "0", nullptr},
                       FieldCheck{3, " AB", "SEARCH KEY SHOULD NOT BE BLANK OR START WITH BLANK"},
                       FieldCheck{3, "ab", nullptr}));
@@ -235,11 +234,14 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCheck{"no name", {}, {4}, "FIELD MAY NOT BE BLANK"},
         SaveCheck{"no SSN", {}, {5}, "FIELD MAY NOT BE BLANK"},
         SaveCheck{"no name on the card", {}, {11}, "FIELD MAY NOT BE BLANK"},
-        SaveCheck{"joint, no spouse SSN", {{15, "2"}, {13, "JOHN JONES"}}, {}, "FIELD MAY NOT BE BLANK"},
-        SaveCheck{"joint, no spouse card name", {{15, "2"}, {7, "987-65-4321"}}, {},
+        SaveCheck{
+            "joint, no spouse SSN", {{15, "2"}, {13, "JOHN JONES"}}, {}, "FIELD MAY NOT BE BLANK"},
+        SaveCheck{"joint, no spouse card name",
+                  {{15, "2"}, {7, "987-65-4321"}},
+                  {},
                   "FIELD MAY NOT BE BLANK"},
-        SaveCheck{"joint, complete", {{15, "2"}, {7, "987-65-4321"}, {13, "JOHN JONES"}}, {},
-                  nullptr},
+        SaveCheck{
+            "joint, complete", {{15, "2"}, {7, "987-65-4321"}, {13, "JOHN JONES"}}, {}, nullptr},
         SaveCheck{"separate, no spouse", {{15, "3"}}, {}, nullptr},
         SaveCheck{"single", {}, {}, nullptr}),
     [](const ::testing::TestParamInfo<SaveCheck>& info) {

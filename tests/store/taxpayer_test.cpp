@@ -1,6 +1,8 @@
 // The taxpayer directory: the taxpayer record and its saved state, the scan
 // of the search file, the browse and lookup dialogues, and the erasure of a
 // whole return.
+#include "core/store/taxpayer.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,7 +10,6 @@
 #include "core/screens/screen_state.h"
 #include "core/store/lio_check.h"
 #include "core/store/search_file.h"
-#include "core/store/taxpayer.h"
 #include "store_fixture.h"
 
 namespace {
@@ -175,17 +176,20 @@ TEST_F(TaxpayerTest, ScanTpWalksTheSearchFileInKeyOrder) {
   struct Step {
     const char* typed;  // for mode 0
     int mode;
-    const char* key;    // nullptr: none
+    const char* key;  // nullptr: none
   };
   const std::vector<std::vector<Step>> walks = {
       {{"JON", 0, "JONES00003"}, {"", 2, "JONES00005"}, {"", 2, "SMITH00002"}, {"", 2, nullptr}},
-      {{"SMI", 0, "SMITH00002"}, {"", 1, "JONES00005"}, {"", 1, "JONES00003"},
-       {"", 1, "ADAMS00009"}, {"", 1, nullptr}},
+      {{"SMI", 0, "SMITH00002"},
+       {"", 1, "JONES00005"},
+       {"", 1, "JONES00003"},
+       {"", 1, "ADAMS00009"},
+       {"", 1, nullptr}},
       {{"", 0, "ADAMS00009"}},     // empty text: from the first taxpayer
       {{" ", 0, "ADAMS00009"}},    // a blank alone likewise
       {{"  Q", 0, "ADAMS00009"}},  // no search key starts with a blank
       {{"JONES 00004", 0, "JONES00005"}},
-      {{"SMITI", 0, nullptr}},     // above the last taxpayer
+      {{"SMITI", 0, nullptr}},  // above the last taxpayer
       {{"~", 0, nullptr}},
   };
   for (const auto& walk : walks) {
@@ -263,7 +267,9 @@ TEST_F(TaxpayerTest, TaxpayerLineIsNumberAndName) {
 
 // The browse with a show-procedure that notes which taxpayer it was shown.
 std::vector<int32_t> shown;
-void NoteShown() { shown.push_back(CurrentRef()); }
+void NoteShown() {
+  shown.push_back(CurrentRef());
+}
 
 TEST_F(TaxpayerTest, BrowseKeys) {
   AddTaxpayer(2, "SMITH", "S2");
@@ -367,11 +373,13 @@ TEST_F(TaxpayerTest, DamagedSearchFileEndsTheBrowse) {
     const char* what;
     void (*damage)();
   } cases[] = {
-      {"entry without record", [] {
+      {"entry without record",
+       [] {
          CurrentRef() = 4;
          PutSrch("JONES");
        }},
-      {"record with another search key", [] {
+      {"record with another search key",
+       [] {
          CurrentRef() = 6;
          LoadTaxpayer();
          memcpy(TaxpayerRec().text.data(), "KEMPER", 6);
