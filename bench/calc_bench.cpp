@@ -76,12 +76,27 @@ void StoreReturn(int32_t ref) {
   SaveTaxpayer();
 
   Put("W010",
-      {{0, 3215075 + v}, {1, 1840000}, {2, 250000}, {15, 215000}, {16, 128800},
-       {17, 17500}, {30, 412000}, {31, 215000}, {32, 12000}, {45, 98000}, {46, 51000}},
-      {{0, "T"}, {2, "S"}, {4, "T"}, {16, "ACME MANUFACTURING  "}, {36, "SPRINGFIELD SCHOOLS "},
+      {{0, 3215075 + v},
+       {1, 1840000},
+       {2, 250000},
+       {15, 215000},
+       {16, 128800},
+       {17, 17500},
+       {30, 412000},
+       {31, 215000},
+       {32, 12000},
+       {45, 98000},
+       {46, 51000}},
+      {{0, "T"},
+       {2, "S"},
+       {4, "T"},
+       {16, "ACME MANUFACTURING  "},
+       {36, "SPRINGFIELD SCHOOLS "},
        {56, "CORNER HARDWARE     "}});
   Put("1040A", {{4, 320}, {12, 1200}, {16, 150}, {52, 2}, {27, 35}},
-      {{0, "Y"}, {1, "Y"}, {10, "SUSAN TAXPAYER   123-45-6789DAUGHTER12  "},
+      {{0, "Y"},
+       {1, "Y"},
+       {10, "SUSAN TAXPAYER   123-45-6789DAUGHTER12  "},
        {50, "PAUL TAXPAYER    123-45-6790SON     12  "}});
   Put("1040B", {{30, 4500}, {31, 1200}, {40, 0}}, {{0, "Y"}});
   Put("A010", {{1, 2400 + ref}, {5, 1850}, {6, 900}, {9, 6200}, {11, 450}, {14, 1200}, {18, 300}});
@@ -110,11 +125,15 @@ struct Returns {
     if (!CreateDataFiles(dir, &error)) abort();
     OpenFiles();
     for (int32_t ref = 1; ref <= kReturns; ++ref) StoreReturn(ref);
-    // One pass over each: the stored returns are then calculated ones.
-    for (int32_t ref = 1; ref <= kReturns; ++ref) {
-      CurrentRef() = ref;
-      LoadTaxpayer();
-      CalcPass(0);
+    // Two passes over each: the stored returns are then calculated ones,
+    // and the lines that feed back through later forms (social security
+    // benefits through the adjusted gross income) have settled.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int32_t ref = 1; ref <= kReturns; ++ref) {
+        CurrentRef() = ref;
+        LoadTaxpayer();
+        CalcPass(0);
+      }
     }
   }
   ~Returns() {

@@ -295,9 +295,11 @@ int main(int argc, char** argv) {
   for (const Entry& e : entries) {
     benchmark::RegisterBenchmark((std::string("lio/") + e.op).c_str(), e.lio)
         ->Iterations(kIterations)
+        ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("sqlite/") + e.op).c_str(), e.sql)
         ->Iterations(kIterations)
+        ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
   }
   Collector reporter;

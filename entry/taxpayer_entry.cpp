@@ -163,10 +163,7 @@ void TaxpayerEntry(int mode) {
 int EditRecord(const char* statusLine) {
   ScreenState& s = Scr();
   int changed = 0;
-  ClrLin(0, 23);
-  ColMsg();
-  PutStr(statusLine);
-  ColDesc();
+  StatusLine(statusLine);
   FirstField();
   for (;;) {
     const int key = FieldEntry(kDataScreenExitKeys, "u");

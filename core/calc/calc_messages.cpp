@@ -63,15 +63,25 @@ void NoteMessage(int code) {
   PutAt(0, row, CalcMessageText(code), 0);
 }
 
-int CalcMessageCount() { return list.count; }
-const int* CalcMessageCodes() { return list.codes; }
-bool CollectingMessages() { return list.collecting; }
+int CalcMessageCount() {
+  return list.count;
+}
+const int* CalcMessageCodes() {
+  return list.codes;
+}
+bool CollectingMessages() {
+  return list.collecting;
+}
 
 void StartMessages() {
   list = MessageList{};
   list.collecting = true;
 }
 
-void EndMessages() { list.collecting = false; }
+void EndMessages() {
+  list.collecting = false;
+}
 
-void MessagesReset() { list = MessageList{}; }
+void MessagesReset() {
+  list = MessageList{};
+}

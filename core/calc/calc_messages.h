@@ -4,8 +4,8 @@
 // pass that does nothing, so the data screen dialogue never shows them.
 #pragma once
 
-constexpr int kMaxCalcMessages = 20;  // codes kept in the list and in "CALC"
-constexpr int kCalcMessageCodes = 19; // codes 1..19 have a text
+constexpr int kMaxCalcMessages = 20;   // codes kept in the list and in "CALC"
+constexpr int kCalcMessageCodes = 19;  // codes 1..19 have a text
 
 // During a pass: adds `code` to the list unless it is there already and
 // shows its text at column 0 of row (codes in the list + 2); once the list

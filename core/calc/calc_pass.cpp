@@ -135,7 +135,9 @@ void Visit(const char* group) {
   Visit(group, Instance::kSingle, 0, [] { return false; });
 }
 
-bool NonZero(int k) { return Summary(k) != 0; }
+bool NonZero(int k) {
+  return Summary(k) != 0;
+}
 
 // Visits the taxpayer's and then the spouse's instance of `group`; the
 // person's record is forced when its summary value (taxpayer `forceBase`,
@@ -160,7 +162,9 @@ void VisitLettered(const char* group) {
   }
 }
 
-bool Present(const RecBuf& rb) { return rb.exists != 0 || rb.changed != 0; }
+bool Present(const RecBuf& rb) {
+  return rb.exists != 0 || rb.changed != 0;
+}
 
 void ShowPassScreen() {
   ColDesc();
@@ -186,13 +190,21 @@ void WriteCalcRecord() {
   WriteRecord(rb, true);
 }
 
-char FilingDigit() { return static_cast<char>('0' + Summary(0)); }
+char FilingDigit() {
+  return static_cast<char>('0' + Summary(0));
+}
 
 }  // namespace
 
-RecBuf& Form1040Buffer() { return Pass().form1040; }
-RecBuf& SecondFormBuffer() { return Pass().second; }
-const CalcPassStats& LastCalcPassStats() { return Pass().stats; }
+RecBuf& Form1040Buffer() {
+  return Pass().form1040;
+}
+RecBuf& SecondFormBuffer() {
+  return Pass().second;
+}
+const CalcPassStats& LastCalcPassStats() {
+  return Pass().stats;
+}
 
 uint16_t CalcPass(uint16_t /*event*/) {
   if (CurrentRef() == 0) return 0;

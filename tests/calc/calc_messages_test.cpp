@@ -1,12 +1,13 @@
 // The message list of the calculation pass: kept without repeats in the
 // order first raised, shown from row 3, full at 20 with later codes shown on
 // row 22 only; nothing happens outside a pass.
+#include "core/calc/calc_messages.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/calc/calc_messages.h"
 #include "core/console/console.h"
 #include "core/console/memory_bios.h"
 

@@ -24,11 +24,12 @@ std::string IdOf(const RecBuf& rb) {
 // Logs "id@buffer" of the current record: w work, f Form 1040, s second.
 uint16_t Recorder(uint16_t event) {
   RecBuf& rb = CurrentRecord();
-  const char* where = &rb == &Mod().work          ? "w"
+  const char* where = &rb == &Mod().work           ? "w"
                       : &rb == &Form1040Buffer()   ? "f"
                       : &rb == &SecondFormBuffer() ? "s"
                                                    : "?";
-  visits.push_back(IdOf(rb) + "@" + where + (event == kEventCalc ? "" : " event " + std::to_string(event)));
+  visits.push_back(IdOf(rb) + "@" + where +
+                   (event == kEventCalc ? "" : " event " + std::to_string(event)));
   return 1;
 }
 
@@ -88,12 +89,11 @@ TEST_F(CalcPassTest, VisitsEveryModuleInPassOrderInItsBuffer) {
   CalcPass(0);
   const std::vector<std::string> want = {
       "C010 A@w", "C010 B@w", "E010 C@w",  // first pass: the lettered schedules
-      "W010@s",   "4137AT@w", "4137AS@w", "W010@s",   "S010 T@w", "S010 S@w", "B020@w",
+      "W010@s",   "4137AT@w", "4137AS@w", "W010@s", "S010 T@w", "S010 S@w", "B020@w",
       "2119A@w",  // the first pass counts as a change of filing status
-      "D010@w",   "D020@w",   "D030@s",   "W040@w",   "W050@w",   "1040A@f",  "W060@w",
-      "8606AT@w", "8606AS@w", "1040A@f",  "1040B@f",  "A010@w",   "1040B@f",  "D030@s",
-      "1040B@f",  "6251A@w",  "2441A@w",  "R010@w",   "5695A@w",  "W030@w",   "1040B@f",
-      "2210A@w",  "1040B@f",  "W080@w",
+      "D010@w",   "D020@w",   "D030@s",   "W040@w", "W050@w",   "1040A@f",  "W060@w",  "8606AT@w",
+      "8606AS@w", "1040A@f",  "1040B@f",  "A010@w", "1040B@f",  "D030@s",   "1040B@f", "6251A@w",
+      "2441A@w",  "R010@w",   "5695A@w",  "W030@w", "1040B@f",  "2210A@w",  "1040B@f", "W080@w",
   };
   EXPECT_EQ(visits, want);
   EXPECT_EQ(&CurrentRecord(), &Mod().work);
@@ -149,15 +149,15 @@ TEST_F(CalcPassTest, ForceConditions) {
     int summary;  // made non-zero before the pass; -1 none
     bool stored;
   } cases[] = {
-      {"W010", "W010", 76, true},      {"W010", "W010", 91, true},
-      {"W010", "W010", 75, false},     {"S010", "S010 T", 74, true},
-      {"S010", "S010 S", 75, true},    {"S010", "S010 T", 75, false},
-      {"W040", "W040", 112, true},     {"W040", "W040", 115, true},
-      {"W040", "W040", 111, false},    {"8606A", "8606AT", 106, true},
-      {"8606A", "8606AS", 107, true},  {"8606A", "8606AS", 106, false},
-      {"D030", "D030", 57, true},      {"D030", "D030", 58, true},
-      {"D030", "D030", 56, false},     {"W080", "W080", -1, true},
-      {"W050", "W050", -1, false},     {"A010", "A010", 57, false},
+      {"W010", "W010", 76, true},     {"W010", "W010", 91, true},
+      {"W010", "W010", 75, false},    {"S010", "S010 T", 74, true},
+      {"S010", "S010 S", 75, true},   {"S010", "S010 T", 75, false},
+      {"W040", "W040", 112, true},    {"W040", "W040", 115, true},
+      {"W040", "W040", 111, false},   {"8606A", "8606AT", 106, true},
+      {"8606A", "8606AS", 107, true}, {"8606A", "8606AS", 106, false},
+      {"D030", "D030", 57, true},     {"D030", "D030", 58, true},
+      {"D030", "D030", 56, false},    {"W080", "W080", -1, true},
+      {"W050", "W050", -1, false},    {"A010", "A010", 57, false},
   };
   int32_t ref = 200;
   for (const Case& c : cases) {
@@ -231,48 +231,66 @@ TEST_F(CalcPassTest, PassMessages) {
     std::vector<int32_t> want;
   } cases[] = {
       {"nothing", 1, [](CalcPassTest&) {}, {}},
-      {"spouse C, F, 2106 on a single return", 1,
-       [](CalcPassTest&) { Summary(122) = 5, Summary(181) = 1, Summary(79) = 1; }, {13, 14, 16}},
+      {"spouse C, F, 2106 on a single return",
+       1,
+       [](CalcPassTest&) { Summary(122) = 5, Summary(181) = 1, Summary(79) = 1; },
+       {13, 14, 16}},
       {"spouse C second total", 3, [](CalcPassTest&) { Summary(124) = -5; }, {13}},
       {"spouse F first total", 4, [](CalcPassTest&) { Summary(179) = 2; }, {14}},
       {"spouse 2106 values", 5, [](CalcPassTest&) { Summary(77) = 1, Summary(81) = 1; }, {16}},
-      {"spouse amounts, joint", 2,
-       [](CalcPassTest&) { Summary(122) = 5, Summary(181) = 1, Summary(79) = 1; }, {}},
+      {"spouse amounts, joint",
+       2,
+       [](CalcPassTest&) { Summary(122) = 5, Summary(181) = 1, Summary(79) = 1; },
+       {}},
       {"taxable pensions", 2, [](CalcPassTest&) { Summary(101) = 9; }, {5}},
       {"taxable benefits", 1, [](CalcPassTest&) { Summary(103) = 9; }, {5}},
-      {"Schedule D line 1 differs", 1,
+      {"Schedule D line 1 differs",
+       1,
        [](CalcPassTest& t) {
          t.Store("D010", {{0, 1000}, {68, 600}});
          t.Store("D020", {{68, 300}});
        },
        {4}},
-      {"Schedule D line 1 matches", 1,
+      {"Schedule D line 1 matches",
+       1,
        [](CalcPassTest& t) {
          t.Store("D010", {{0, 900}, {68, 600}});
          t.Store("D020", {{68, 300}});
        },
        {}},
-      {"W-2 of the spouse, single", 1,
+      {"W-2 of the spouse, single",
+       1,
        [](CalcPassTest& t) {
          OverrideModule("W010", W2Worksheet);
          t.Store("W010", {{1, 500}}, "T s ");
        },
        {12}},
-      {"W-2 of the spouse, joint", 2,
+      {"W-2 of the spouse, joint",
+       2,
        [](CalcPassTest& t) {
          OverrideModule("W010", W2Worksheet);
          t.Store("W010", {{1, 500}}, "T S ");
        },
        {}},
-      {"spouse Form 4137, SE, 8606", 3,
+      {"spouse Form 4137, SE, 8606",
+       3,
        [](CalcPassTest& t) {
          t.Store("8606AS", {{1, 5}}, "S");
          t.Store("S010 S", {{1, 5}}, "S");
          t.Store("4137AS", {{1, 5}}, "S");
        },
        {17, 15, 18}},
-      {"taxpayer's Form 4137", 1, [](CalcPassTest& t) { t.Store("4137AT", {{1, 5}}, "T"); }, {}},
-      {"spouse Form 4137, joint", 2, [](CalcPassTest& t) { t.Store("4137AS", {{1, 5}}, "S"); },
+      {"taxpayer's Form 4137",
+       1,
+       [](CalcPassTest& t) {
+         t.Store("4137AT", {{1, 5}}, "T");
+       },
+       {}},
+      {"spouse Form 4137, joint",
+       2,
+       [](CalcPassTest& t) {
+         t.Store("4137AS", {{1, 5}}, "S");
+       },
        {}},
   };
   int32_t ref = 300;

@@ -12,7 +12,6 @@
 #include "core/console/memory_bios.h"
 #include "core/console/program_exit.h"
 #include "core/store/lio.h"
-#include "core/store/new_files.h"
 #include "core/store/records.h"
 
 namespace {
@@ -27,12 +26,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MemoryBios bios;
   bios.SetEnterWhenExhausted(true);
   SetBios(&bios);
-  for (const char* name : {"T87PT.SCH", "T87SC.DAT", "T87SC.KEY", "T87PR.DAT", "TOPTN.DAT"})
-    unlink((dir + "/" + name).c_str());
-  setenv("TXDATA", dir.c_str(), 1);
+  // Empty data files for every input (the options file is not needed).
+  struct {
+    const char* name;
+    int size, kind;
+  } files[] = {{"T87PT.SCH", 11, kLioIndexKind},
+               {"T87SC.DAT", kSubRecordSize, kLioDataKind},
+               {"T87SC.KEY", 15, kLioIndexKind},
+               {"T87PR.DAT", 192, kLioDataKind}};
   lioInit();
-  std::string error;
-  if (!CreateDataFiles(dir, &error)) abort();
+  for (const auto& f : files) {
+    std::string path = dir + "/" + f.name;
+    unlink(path.c_str());
+    if (lioCreate(path.c_str(), f.size, f.kind) != 0) abort();
+  }
+  setenv("TXDATA", dir.c_str(), 1);
   try {
     OpenFiles();
     // Input byte 0 picks the key's first sub-record among those written.

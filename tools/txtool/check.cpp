@@ -123,7 +123,9 @@ std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::
   std::set<int32_t> free = FreeRecords(df, kSubRecordSize);
   std::vector<int> owner(total + 1, 0);  // 0 = reached by no key
   int keyNo = 0;
-  for (auto& [key, first] : AllKeys(kf)) {
+  for (const auto& entry : AllKeys(kf)) {
+    const std::string& key = entry.first;
+    const int32_t first = entry.second;
     ++keyNo;
     auto report = [&](const std::string& what) { c.Report(dfPath, "record [" + key + "]: " + what); };
     if (key.size() != 15) {
