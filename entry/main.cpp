@@ -49,7 +49,19 @@ int Finish(CursesBios& terminal, int status, const std::string& message) {
   // The terminal shows the grid only when a key is awaited: bring it up to
   // date, so the closing notice is what the operator is left with.
   terminal.Refresh();
+  bool keepNotice = status == 0 && terminal.Started() && terminal.UsesAlternateScreen();
   terminal.Shutdown();
+  // On a terminal with an alternate screen the closing notice would vanish
+  // with it: leave its text in the normal screen instead.
+  if (keepNotice) {
+    int last = 22;
+    while (last > 0 && terminal.RowText(last).find_first_not_of(' ') == std::string::npos) --last;
+    for (int row = 0; row <= last; ++row) {
+      std::string text = terminal.RowText(row);
+      text.erase(text.find_last_not_of(' ') + 1);
+      std::printf("%s\n", text.c_str());
+    }
+  }
   SetBios(nullptr);
   if (!message.empty() && message == LastErrExitText())
     std::fprintf(stderr, "rtedit: %s\n", message.c_str());

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "core/console/program_exit.h"
 #include "core/console/scan_codes.h"
@@ -133,6 +134,8 @@ void CursesBios::Start() {
   if (!s) throw std::runtime_error("cannot open the terminal (check TERM)");
   set_term(s);
   screen_ = s;
+  const char* smcup = tigetstr(const_cast<char*>("smcup"));
+  alternate_ = smcup != nullptr && smcup != reinterpret_cast<const char*>(-1) && *smcup != '\0';
   raw();  // Ctrl-C, Ctrl-S and Ctrl-Z are keystrokes like any other
   noecho();
   nonl();
@@ -289,4 +292,11 @@ uint16_t CursesBios::ReadKey() {
     }
     if (uint16_t pair = CursesKeyToBios(key)) return pair;
   }
+}
+
+std::string CursesBios::RowText(int row) const {
+  std::string text;
+  if (row < 0 || row >= kScreenRows) return text;
+  for (const Cell& cell : cells_[row]) text += cell.ch >= 32 && cell.ch < 127 ? static_cast<char>(cell.ch) : ' ';
+  return text;
 }

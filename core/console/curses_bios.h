@@ -3,6 +3,7 @@
 // pairs; ncurses keys become the (ASCII, scan code) pairs of the PC BIOS.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "core/console/bios.h"
 
@@ -34,6 +35,11 @@ class CursesBios : public Bios {
   void Shutdown() override;
   // Bring the terminal up to date with the grid now.
   void Refresh();
+  // The terminal switched to an alternate screen, whose contents vanish
+  // when the terminal is restored.
+  bool UsesAlternateScreen() const { return alternate_; }
+  // One row of the grid as text (control characters as blanks).
+  std::string RowText(int row) const;
 
  private:
   struct Cell {
@@ -51,6 +57,7 @@ class CursesBios : public Bios {
   int cursorRow_ = 0;
   uint8_t border_ = 0;
   bool colour_ = false;
+  bool alternate_ = false;
   bool sixteen_ = false;  // 16 colours: bright ones are colours 8..15
   int maxPairs_ = 0;      // highest usable pair number
   int pairsUsed_ = 0;

@@ -1,6 +1,16 @@
 // Index nodes of the lio library: the page stack that bounds node memory,
-// node read and write in the on-disk node format (see lio.h), the binary
-// search of one node, entry moves, and the damage reporter.
+// node read and write, the binary search of one node, entry moves, and the
+// damage reporter.
+//
+// Node record (record size 20 * L + 165; 3-byte numbers big-endian):
+//
+//   offset         size  content
+//   0              1     entry count 0..20 (a node on disk holds 1..20)
+//   1              3     leftmost child: subtree below entry 0, 0 in a leaf
+//   4 + i*(L+6)    L     key of entry i, NUL-terminated when shorter than L
+//   ... + L        3     child of entry i: keys between entry i and i + 1
+//   ... + L + 3    3     value of entry i
+//   4 + n*(L+6)    ...   zero to the end of the record
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>

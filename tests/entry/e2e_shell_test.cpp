@@ -63,10 +63,9 @@ class RtEditTmuxTest : public ::testing::Test {
     std::filesystem::create_directory(data_);
     std::string error;
     ASSERT_TRUE(CreateDataFiles(data_.string(), &error)) << error;
-    // The screen stays as the program leaves it, so its last screen can be
-    // read after it ended.
-    std::ofstream(dir_ / "tmux.conf") << "set -g alternate-screen off\n"
-                                         "set -g status off\n";
+    // tmux uses the alternate screen as terminals do: what is left after
+    // the program ended is what the program wrote to the normal screen.
+    std::ofstream(dir_ / "tmux.conf") << "set -g status off\n";
   }
   void TearDown() override {
     if (started_) std::system((Tmux() + " kill-server >/dev/null 2>&1").c_str());
