@@ -71,8 +71,8 @@ TEST_F(RecordsTest, BlankRunEncoding) {
     GetRec(rb, "T020", 0);
     SetText(rb, c.text);
     PutRec(rb, 1);
-    std::vector<uint8_t> want = {0xFF};
-    want.insert(want.end(), c.bytes.begin(), c.bytes.end());
+    std::vector<uint8_t> want = {0xFF};  // no values, then the text part
+    for (uint8_t b : c.bytes) want.push_back(b);
     want.push_back(0xFF);
     EXPECT_EQ(Packed(rb.Nextp[0], want.size()), want) << "[" << c.text << "]";
     RecBuf back;
