@@ -168,7 +168,12 @@ void BM_CalcPass(benchmark::State& state) {
     LoadTaxpayer();
     RecBuf& tp = TaxpayerRec();
     tp.text[kStatusChanged] = 'C';
-    if (first) tp.text[kStatusCalculated] = ' ';
+    if (first) {
+      // As on a return never calculated: no completed pass and no filing
+      // status of one, so Form 2119 is visited too.
+      tp.text[kStatusCalculated] = ' ';
+      tp.text[kStatusLastFiling] = ' ';
+    }
     SaveTaxpayer();
     const IoCounts before = ProcessIo();
     state.ResumeTiming();

@@ -14,6 +14,8 @@ constexpr uint32_t kPresentForm8606 = 1u << 28;
 // Whether the current record is present: it exists on file or was changed.
 // In the dialogue the current record is the work buffer; during the pass it
 // is the buffer being calculated (the second form buffer for W010 and D030).
+// The back page of Schedule D thus refreshes its bit from its own record,
+// not from whatever record the work buffer last held.
 bool CurrentPresent();
 
 // Sets the bits of `mask` in summary value 45 when the current record is

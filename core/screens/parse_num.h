@@ -13,8 +13,9 @@ extern const char kMsgInvalidInteger[];  // "INVALID INTEGER"
 // and a scaled value outside the 32-bit range.
 int32_t ParseNum(const char* text, int decimals);
 
-// 1 when `in` is an acceptable date, written to `out` (9 bytes) as MM/DD/YY;
-// with textAllowed also 1 for free text and for numbers below 10000 or above
-// 999999, which are copied to `out` unchanged (cut to 8 characters). Else 0.
+// 1 when `in` is an acceptable date, written to `out` as MM/DD/YY; with
+// textAllowed also 1 for free text and for numbers below 10000 or above
+// 999999, which are copied to `out` unchanged, blanks and all. `out` needs
+// room for 9 bytes and for strlen(in) + 1; it may be `in` itself. Else 0.
 // Leaves the field-check message as it found it.
 int CheckDate(char* out, const char* in, int textAllowed);

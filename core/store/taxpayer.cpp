@@ -122,6 +122,7 @@ void EraTp() {
   for (;;) {
     char key[kLioMaxKey + 1] = {};
     int32_t value = lioLocate(Files().ScKF, prefix, key);
+    // A failing read must not pass for "no further record of the return".
     if (value < 0) StoreFail("lioLocate() error %d in EraTp()", value);
     if (value == 0 || strncmp(key, prefix, strlen(prefix)) != 0) break;
     char number[6] = {}, id[7] = {}, mod[5] = {};

@@ -67,6 +67,8 @@ const char* ScanTp(int mode) {
   char* key = t.scan;
   memset(key, 0, sizeof t.scan);
   int32_t value;
+  // A failing index read is a damaged file, not the end of the list: it
+  // ends the program instead of reading as "past the last taxpayer".
   if (mode == 0) {
     value = lioLocate(Files().TpSF, text, key);
     if (value < 0) StoreFail("lioLocate() error %d in ScanTp()", value);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calc/calc_messages.h"
+#include "core/calc/forms_present.h"
 #include "core/calc/worksheets.h"
 #include "tests/calc/pass_fixture.h"
 
@@ -301,6 +302,51 @@ TEST_F(CalcPassTest, PassMessages) {
     const int n = CalcPass(0);
     EXPECT_EQ(CalcCodes(), c.want) << c.name;
     EXPECT_EQ(n, static_cast<int>(c.want.size())) << c.name;
+  }
+}
+
+// Each Schedule D page refreshes its own forms-present bit from the buffer
+// it is calculated in: the back page runs in the second form buffer while
+// the work buffer still holds the long-term page (step 13) or Schedule A
+// (step 23), so neither may decide the back page's bit.
+uint16_t ShortPageBit(uint16_t) {
+  UpdatePresentBit(kPresentSchedDShort);
+  return 1;
+}
+uint16_t LongPageBit(uint16_t) {
+  UpdatePresentBit(kPresentSchedDLong);
+  return 1;
+}
+uint16_t BackPageBit(uint16_t) {
+  UpdatePresentBit(kPresentSchedDBack);
+  return 1;
+}
+
+TEST_F(CalcPassTest, FormsPresentBitsFollowTheRecordBeingCalculated) {
+  struct Case {
+    std::vector<const char*> stored;
+    uint32_t want;  // of the Schedule D bits
+  } cases[] = {
+      {{}, 0},
+      {{"D030"}, kPresentSchedDBack},
+      {{"D020", "A010"}, kPresentSchedDLong},
+      {{"D010", "D030"}, kPresentSchedDShort | kPresentSchedDBack},
+      {{"D010", "D020", "D030"}, kPresentSchedD},
+  };
+  int32_t ref = 400;
+  for (const Case& c : cases) {
+    OverrideModule("D010", ShortPageBit);
+    OverrideModule("D020", LongPageBit);
+    OverrideModule("D030", BackPageBit);
+    NewReturn(++ref, 1);
+    for (const char* id : c.stored) Store(id, {{3, 1}});
+    // Bits owned by other forms are left as they are; stale Schedule D bits
+    // are refreshed.
+    Summary(kFormsPresentSummary) = static_cast<int32_t>(kPresentForm8606 | kPresentSchedD);
+    CalcPass(0);
+    EXPECT_EQ(static_cast<uint32_t>(Summary(kFormsPresentSummary)), kPresentForm8606 | c.want)
+        << "case " << ref - 400;
+    EXPECT_EQ(FormPresent(kPresentSchedD), c.want != 0) << "case " << ref - 400;
   }
 }
 

@@ -153,6 +153,39 @@ TEST_F(Form1040BackTest, DeductionChoice) {
   }
 }
 
+// Lines a later run no longer computes are cleared, not left from the run
+// before: the dependent's earned income once line 32b is unchecked or line
+// 32c is checked, and the Schedule D tax once Schedule D posts none.
+TEST_F(Form1040BackTest, LinesFromAnEarlierRunAreCleared) {
+  SingleFiler();
+  Summary(2) = 1200;
+  Summary(72) = 100;
+  Summary(58) = 3000;
+  V(18) = 50;
+  SetText(4, "Y ");
+  Form1040Back(kEventCalc);
+  ASSERT_EQ(V(17), 1300);
+  ASSERT_EQ(V(19), 1350);
+  ASSERT_EQ(V(3), 1350);
+  ASSERT_EQ(V(8), 3000);
+
+  SetText(4, "YY");  // 32c: no standard deduction at all
+  Form1040Back(kEventCalc);
+  EXPECT_EQ(V(17), 0);
+  EXPECT_EQ(V(19), 0);
+  EXPECT_EQ(V(3), 0);
+  EXPECT_EQ(V(14), 0);
+
+  SetText(4, "  ");
+  Summary(58) = 0;
+  Form1040Back(kEventCalc);
+  EXPECT_EQ(V(17), 0);
+  EXPECT_EQ(V(19), 0);
+  EXPECT_EQ(V(3), 2540);
+  EXPECT_EQ(V(8), 0);
+  EXPECT_EQ(V(7), 4905);
+}
+
 // Line 34 below the exemption amount: no taxable income, no tax, and the
 // summary keeps the negative difference.
 TEST_F(Form1040BackTest, ExemptionsAboveLine34) {

@@ -71,6 +71,17 @@ TEST_F(SupportDiskettesTest, ANewDirectoryIsTakenFromTheRoot) {
   EXPECT_TRUE(FilesOpen());
 }
 
+TEST_F(SupportDiskettesTest, EnterAloneReopensTheFilesInTheCurrentDirectory) {
+  std::filesystem::current_path(dir);
+  unsetenv("TXDATA");
+  bios.SetScript("\r");
+  ChangeDir();
+  EXPECT_EQ(std::filesystem::current_path(), dir);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(FilesOpen());
+  EXPECT_EQ(bios.ScriptLeft(), 0u);
+}
+
 TEST_F(SupportDiskettesTest, CopyFilesCopiesTheFourDataFiles) {
   const std::string dest = OtherDir();
   bios.SetScript(dir + "\r" + dest + "\r\r");

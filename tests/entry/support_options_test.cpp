@@ -42,6 +42,13 @@ TEST_F(SupportOptionsTest, AColourShowsAtOnceAndARejectedOneChangesNothing) {
   Run("1\r<F3>");
   EXPECT_EQ(Stored()[0], 1);
   EXPECT_EQ(Stored()[1], 7);
+
+  // A rejected colour is not kept: left with Enter, the field holds the
+  // colour it had, and that is what is stored (20 would show as 4).
+  Run("20\r\r<F3>");
+  EXPECT_EQ(messages, std::vector<std::string>{kMsgBadColour});
+  EXPECT_EQ(Stored()[0], 1);
+  EXPECT_EQ(Shown(1), " 1 ");
 }
 
 struct CheckCase {

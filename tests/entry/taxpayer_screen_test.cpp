@@ -192,6 +192,22 @@ TEST_F(TaxpayerScreenTest, SearchKeyIsUpperCaseAndPreparerNameFollowsTheNumber) 
   EXPECT_EQ(TaxpayerRec().num[kTpPreparerValue], 4);
 }
 
+// A refused preparer number is not kept: the taxpayer keeps the preparer
+// it had, with that preparer's name beside the number, and is stored so.
+TEST_F(TaxpayerScreenTest, RefusedPreparerNumberLeavesTheOneOnFile) {
+  AddPreparer(3, "ANNA PREPARER");
+  AddTaxpayer(4711, "JONES", "ANN JONES", 3);
+  // Down to the preparer number, two refused numbers, Enter keeps the
+  // value, then the search key is typed again so that the record is written.
+  Entry(2, "4711\r" + std::string(16, '\r') + "21\r7\r\rjones\r<F3>");
+  EXPECT_EQ(Refusals(),
+            (std::vector<std::string>{"PREPARER NUMBER OUT OF RANGE", "PREPARER NOT FOUND"}));
+  EXPECT_EQ(Cells(17, 22, 2), " 3");
+  EXPECT_EQ(Cells(22, 22, 13), "ANNA PREPARER");
+  ASSERT_TRUE(Stored(4711));
+  EXPECT_EQ(TaxpayerRec().num[kTpPreparerValue], 3);
+}
+
 // What a new taxpayer holds when F3 is pressed, and the message that
 // refuses it, if any.
 struct SaveCheck {

@@ -272,6 +272,50 @@ TEST_F(WorksheetScreensTest, FieldsFollowTheRecordLayouts) {
     }
 }
 
+// As delivered (before any module opens them) the tables hold only plain
+// types, no check codes and no flag but the entry flag; the modules set the
+// rest.
+TEST_F(WorksheetScreensTest, DeliveredTablesCarryOnlyPlainDescriptors) {
+  for (const ScreenCase& c : kScreens) {
+    const ScreenSource* src = FindScreenDef(c.id);
+    ASSERT_NE(src, nullptr) << c.id;
+    for (int n = 0; n < src->def[0]; ++n) {
+      const FieldDesc& f = src->fields[n];
+      EXPECT_TRUE(f.type == kTypeText || f.type == kTypeWhole || f.type == kTypeDateText ||
+                  f.type == kTypeYesNo || f.type == kTypeCents || f.type == kTypeDecimal0 + 4)
+          << c.id << " field " << n + 1 << " type " << int(f.type);
+      EXPECT_EQ(f.check, 0) << c.id << " field " << n + 1;
+      EXPECT_EQ(f.flags & ~kFlagEntry, 0) << c.id << " field " << n + 1;
+      EXPECT_GE(f.row, 3) << c.id << " field " << n + 1;
+      EXPECT_LE(f.row, 22) << c.id << " field " << n + 1;
+      EXPECT_LE(f.col + f.cells(), 80) << c.id << " field " << n + 1;
+    }
+  }
+}
+
+// The other-income screen, descriptor by descriptor.
+TEST_F(WorksheetScreensTest, OtherIncomeFieldTable) {
+  const ScreenSource* src = FindScreenDef("TSW020");
+  ASSERT_NE(src, nullptr);
+  ASSERT_EQ(src->def[0], 17);
+  struct Want {
+    int col, row, width, type, index, flags;
+  };
+  std::vector<Want> want;
+  for (int r = 0; r < 8; ++r) {
+    want.push_back({9, 9 + r, 30, kTypeText, 31 + 30 * r, kFlagEntry});
+    want.push_back({57, 9 + r, 9, kTypeCents, r, kFlagEntry});
+  }
+  want.push_back({57, 18, 9, kTypeWhole, 15, 0});
+  for (size_t n = 0; n < want.size(); ++n) {
+    const FieldDesc& f = src->fields[n];
+    const Want& w = want[n];
+    EXPECT_EQ(std::vector<int>({f.col, f.row, f.width, f.type, f.index(), f.check, f.flags}),
+              std::vector<int>({w.col, w.row, w.width, w.type, w.index, 0, w.flags}))
+        << "field " << n + 1;
+  }
+}
+
 TEST_F(WorksheetScreensTest, OpeningSetsTheEraseTitle) {
   const std::map<std::string, std::string> titles = {
       {"TSW030", "ERASE ALL OF EIC WORKSHEET"}, {"TSW032", "ERASE ALL OF EIC WORKSHEET"},

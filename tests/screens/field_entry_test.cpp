@@ -227,6 +227,28 @@ TEST_F(FieldEntryTest, TheScreenProcedureChecksFieldsWithACheckCode) {
   EXPECT_EQ(Message().substr(0, 5), "NO X ");
 }
 
+TEST_F(FieldEntryTest, ANumberTheProcedureRejectsIsTakenBackAtOnce) {
+  // The parsed number is in the numeric area while event 4 runs; once the
+  // procedure rejects it, the old value is back before the operator types
+  // again, and it is what the field shows.
+  UseFields({Fd(kCol, kRow, 5, kTypeWhole, 4, 1)});
+  std::vector<int32_t> seenAtCheck;
+  SetScreenProc([&](uint16_t event) -> uint16_t {
+    if (event == kEventCheckField) {
+      seenAtCheck.push_back(num[4]);
+      Scr().checkMsg = "NOT NOW";
+    }
+    return 1;
+  });
+  num[4] = 3;
+  EXPECT_THROW(EditField(1, "12\r"), ScriptExhausted);
+  EXPECT_EQ(seenAtCheck, std::vector<int32_t>{12});
+  EXPECT_EQ(num[4], 3);
+  EXPECT_EQ(Shown(6), "____3_");
+  EXPECT_EQ(Message().substr(0, 8), "NOT NOW ");
+  EXPECT_FALSE(Scr().entered);
+}
+
 TEST_F(FieldEntryTest, EventSevenZeroLeavesTheFieldAsTyped) {
   UseFields({Fd(kCol, kRow, 5, kTypeWhole, 4, 1)});
   SetScreenProc([](uint16_t event) -> uint16_t { return event == kEventShowField ? 0 : 1; });
