@@ -65,6 +65,9 @@ void InsertKey(const char* caller) {
     StoreFail(format, r);
   }
   if (r != rb.Nextp[0]) {
+    // Give the sub-record just taken back, so the files stay consistent.
+    lioFree(Files().ScDF, rb.Nextp[0]);
+    rb.Nextp[0] = 0;
     char text[64];
     snprintf(text, sizeof text, "Key already on file in %s()", caller);
     ErrExit(text);

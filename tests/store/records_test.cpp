@@ -310,6 +310,25 @@ TEST_F(RecordsTest, EraRecChecksTheDeletedValue) {
   EXPECT_EQ(EXIT_MESSAGE(EraRec(rb)), "Sr.SrNext!=Nextp[0] in EraRec()");
 }
 
+// Two buffers read while the record was not on file: the second write
+// must not point the key at a new chain and orphan the first.
+TEST_F(RecordsTest, SecondNewBufferForAStoredKeyIsRefused) {
+  CurrentRef() = 4;
+  RecBuf first, second;
+  GetRec(first, "W010", 0);
+  GetRec(second, "W010", 0);
+  first.num[0] = 111;
+  PutRec(first, 1);
+  second.num[0] = 222;
+  EXPECT_EQ(EXIT_MESSAGE(PutRec(second, 1)), "Key already on file in PutRec()");
+  CloseFiles();
+  OpenFiles();
+  EXPECT_EQ(CheckProblems(), 0);
+  RecBuf back;
+  ASSERT_EQ(GetRec(back, "W010", 0), 1);
+  EXPECT_EQ(back.num[0], 111);
+}
+
 TEST_F(RecordsTest, MissingKeyFileAtStart) {
   CloseFiles();
   std::filesystem::remove(Path("T87SC.KEY"));
