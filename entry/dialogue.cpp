@@ -38,7 +38,7 @@ const char kMsgNotErased[] = "3-LETTER \"YES\" NOT TYPED, RECORD NOT ERASED";
 constexpr int kStatusRow = 23;
 // "R" (record on file) and "M" (modified) stand just left of the version
 // text on row 0.
-constexpr int kVersionCol = 79 - static_cast<int>(std::char_traits<char>::length(kVersionText));
+constexpr int kVersionCol = 79 - static_cast<int>(std::char_traits<char>::length(kProgramVersion));
 constexpr int kExistsMarkerCol = kVersionCol - 3;
 constexpr int kChangedMarkerCol = kVersionCol - 2;
 

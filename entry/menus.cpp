@@ -15,7 +15,7 @@ namespace {
 
 // The column where the version text ends at the right edge of row 0.
 int VersionColumn() {
-  return 79 - static_cast<int>(std::strlen(kVersionText));
+  return 79 - static_cast<int>(std::strlen(kProgramVersion));
 }
 
 void TaxpayerItem(uint16_t mode) {
@@ -129,7 +129,7 @@ void MenuHeader(const char* title) {
   ColDesc();
   int len = static_cast<int>(std::strlen(title));
   PutAt(38 - len / 2, 0, title, 0);
-  PutAt(VersionColumn(), 0, kVersionText, 0);
+  PutAt(VersionColumn(), 0, kProgramVersion, 0);
   SetCur(0, 1);
   for (int k = 0; k < 79; ++k) PutChr('=');
   SetCur(0, 2);

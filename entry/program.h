@@ -3,7 +3,6 @@
 #include "core/screens/version.h"
 #include "entry/directory.h"
 
-constexpr const char* kVersionText = kProgramVersion;
 
 struct ProgramState {
   const DirEntry* current = nullptr;   // the entry being shown

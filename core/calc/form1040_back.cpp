@@ -9,6 +9,7 @@
 #include "core/calc/form1040.h"
 #include "core/calc/module_protocol.h"
 #include "core/calc/std_deduction.h"
+#include "core/calc/summary.h"
 #include "core/calc/tax_rate.h"
 #include "core/store/taxpayer.h"
 
@@ -83,41 +84,6 @@ constexpr int kTxtCareCreditMark = 8;  // 3 bytes beside line 40
 
 constexpr int32_t kExemptionAmount = 1900;
 constexpr int32_t kParachuteRate = 200;  // 20%
-
-// Summary values read and written.
-enum : int {
-  kSumFilingStatus = 0,
-  kSumWages = 2,
-  kSumWithheld = 8,
-  kSumExcessFica = 9,
-  kSumMedicareCredit = 14,
-  kSumRecapture = 16,
-  kSumAdvanceEic = 17,
-  kSumExemptions = 20,
-  kSumParachuteTax = 21,
-  kSumAgi = 26,
-  kSumLine47 = 27,
-  kSumStandardDeduction = 28,
-  kSumLine34LessExemptions = 29,
-  kSumTax = 30,
-  kSumLine39 = 31,
-  kSumForeignTax = 32,
-  kSumGasoline = 35,
-  kSumWindfallProfit = 36,
-  kSumBalance = 38,
-  kSumApplied = 39,
-  kSumItemized = 44,
-  kSumSchedDTax = 58,
-  kSumElderlyCredit = 70,
-  kSumSelfEmployment = 72,     // net earnings of the taxpayer
-  kSumSelfEmploymentTax = 74,  // and 75 for the spouse
-  kSumPenalty = 84,
-  kSumChildCareCredit = 86,
-  kSumTipsTax = 88,  // and 89 for the spouse
-  kSumEnergyCredit = 92,
-  kSumAmt = 96,
-  kSumEic = 110,
-};
 
 int32_t Pair(int k) {
   return Add32(Summary(k), Summary(k + 1));

@@ -9,6 +9,7 @@
 #include "core/calc/form1040.h"
 #include "core/calc/forms_present.h"
 #include "core/calc/module_protocol.h"
+#include "core/calc/summary.h"
 #include "core/store/taxpayer.h"
 
 namespace {
@@ -56,33 +57,6 @@ constexpr int kTxtYourself = 0;
 constexpr int kTxtSpouse = 1;
 constexpr int kTxtCapGainMark = 30;  // 4 bytes beside line 14
 constexpr int kTxtOtherIncome = 35;  // 21 bytes, the line 21 description
-
-// Summary values read and written.
-enum : int {
-  kSumWages = 2,  // and 3 for the spouse
-  kSumOtherIncome = 15,
-  kSumOtherAdjustedIncome = 18,
-  kSumOtherAdjustments = 19,
-  kSumExemptions = 20,
-  kSumTotalIncome = 22,
-  kSumKeogh = 23,  // and 24 for the spouse
-  kSumAgi = 26,
-  kSumEarlyWithdrawal = 33,
-  kSumCapGainDistributions = 34,
-  kSumTaxableInterest = 46,
-  kSumTaxExemptInterest = 47,
-  kSumDividends = 48,
-  kSumSchedDLine14 = 57,
-  kSumSchedE = 65,
-  kSumReimbursed = 78,  // and 79 for the spouse
-  kSumPensions = 100,
-  kSumTaxablePensions = 101,
-  kSumSocSec = 102,
-  kSumTaxableSocSec = 103,
-  kSumIra = 104,           // and 105 for the spouse
-  kSumSchedCProfit = 123,  // and 124 for the spouse
-  kSumSchedFProfit = 180,  // and 181 for the spouse
-};
 
 int32_t Pair(int k) {
   return Add32(Summary(k), Summary(k + 1));

@@ -18,6 +18,7 @@
 #include "core/calc/arith.h"
 #include "core/calc/calc_messages.h"
 #include "core/calc/module_protocol.h"
+#include "core/calc/summary.h"
 #include "core/calc/worksheets.h"
 #include "core/store/taxpayer.h"
 
@@ -42,16 +43,6 @@ constexpr int kL6Federal = 42;
 constexpr int kL7State = 57;
 
 // Summary values (taxpayer; the spouse's is + 1).
-constexpr int kSumWages = 2;
-constexpr int kSumChurchWages = 4;
-constexpr int kSumFica = 6;
-constexpr int kSumFederal = 8;
-constexpr int kSumExcessFica = 9;
-constexpr int kSumState = 10;
-constexpr int kSumGovWages = 12;
-constexpr int kSum2106Excess = 76;
-constexpr int kSum4137Tax = 88;
-constexpr int kSum4137Adjust = 90;
 
 // Event 0: the owner fields (text 2r, position 2r+1) take the taxpayer/
 // spouse type; the church/government fields (position 2r+2) become text
@@ -125,7 +116,7 @@ void Calculate() {
     v[kL1bExcessReimb + p] = Summary(kSum2106Excess + p);
     v[kL1cTipsAdjust + p] = Summary(kSum4137Adjust + p);
     v[kL2Wages + p] = Add32(Add32(v[kL1aComp + p], v[kL1bExcessReimb + p]), v[kL1cTipsAdjust + p]);
-    v[kL4TipsTax + p] = Summary(kSum4137Tax + p);
+    v[kL4TipsTax + p] = Summary(kSumTipsTax + p);
     v[kL5ExcessFica + p] =
         FloorZero(Sub32(Add32(v[kL3Fica + p], v[kL4TipsTax + p]), kFicaCapDollars));
   }
@@ -136,7 +127,7 @@ void Calculate() {
   Summary(kSumWages + 1) = v[kL2Wages + 1];
   Summary(kSumFica) = v[kL3Fica];
   Summary(kSumFica + 1) = v[kL3Fica + 1];
-  Summary(kSumFederal) = v[kL6Federal + 2];
+  Summary(kSumWithheld) = v[kL6Federal + 2];
   Summary(kSumExcessFica) = v[kL5ExcessFica + 2];
   Summary(kSumState) = v[kL7State];
   Summary(kSumState + 1) = v[kL7State + 1];

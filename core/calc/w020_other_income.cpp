@@ -10,6 +10,7 @@
 #include "core/calc/arith.h"
 #include "core/calc/form1040.h"
 #include "core/calc/module_protocol.h"
+#include "core/calc/summary.h"
 #include "core/calc/worksheets.h"
 #include "core/store/taxpayer.h"
 
@@ -19,7 +20,6 @@ constexpr int kRows = 8;
 constexpr int kDescText = 30;  // row r's description at text 30 + 30r
 constexpr int kDescWidth = 30;
 constexpr int kTotal = 15;
-constexpr int kSumOtherIncome = 15;
 constexpr char kAttached[] = "SCHEDULE ATTACHED";
 
 bool IsBlank(char c) {

@@ -10,6 +10,7 @@
 #include "core/calc/arith.h"
 #include "core/calc/calc_messages.h"
 #include "core/calc/module_protocol.h"
+#include "core/calc/summary.h"
 #include "core/calc/worksheets.h"
 #include "core/store/taxpayer.h"
 
@@ -36,11 +37,6 @@ constexpr int kComputedQuestions[] = {1, 2, 5};
 constexpr int32_t kAgiLimit = 15432;
 constexpr int32_t kTableLimit = 6925;  // below it line 5, else lines 6a to 6c
 
-constexpr int kSumWages = 2;
-constexpr int kSumAgi = 26;
-constexpr int kSumNetSe = 72;
-constexpr int kSumEic = 110;
-
 constexpr int kMsgMayQualify = 1;
 constexpr int kMsgNeedLine2b = 2;
 
@@ -60,7 +56,7 @@ void Calculate() {
 
   v[kL1aWages] = Add32(Summary(kSumWages), Summary(kSumWages + 1));
   v[kL1Total] = Add32(v[kL1aWages], v[kL1bOther]);
-  v[kL2aNetSe] = Add32(Summary(kSumNetSe), Summary(kSumNetSe + 1));
+  v[kL2aNetSe] = Add32(Summary(kSumSelfEmployment), Summary(kSumSelfEmployment + 1));
   v[kL2SelfEmployment] = v[kL2aNetSe];
   const char* tp = TaxpayerRec().text.data();
   if (tp[kTpOptionalSeT] == 'Y' || tp[kTpOptionalSeS] == 'Y') {

@@ -10,6 +10,7 @@
 // taxable IRA distributions, 42 taxable amount.
 #include "core/calc/arith.h"
 #include "core/calc/module_protocol.h"
+#include "core/calc/summary.h"
 #include "core/calc/worksheets.h"
 #include "core/store/taxpayer.h"
 
@@ -34,11 +35,6 @@ enum : int {
   kLine16a = 41,
   kLine16b = 42,
 };
-
-constexpr int kSumPensions = 100;
-constexpr int kSumTaxablePensions = 101;
-constexpr int kSum8606Ira = 112;         // taxpayer, spouse 113
-constexpr int kSum8606TaxableIra = 114;  // taxpayer, spouse 115
 
 void Calculate() {
   int32_t* v = CurrentRecord().num.data();

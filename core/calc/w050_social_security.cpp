@@ -7,6 +7,7 @@
 // (text 10 + 25r) and an amount (values 0..3); values 10..19 lines 1 to 10.
 #include "core/calc/arith.h"
 #include "core/calc/module_protocol.h"
+#include "core/calc/summary.h"
 #include "core/calc/worksheets.h"
 #include "core/store/taxpayer.h"
 
@@ -38,9 +39,6 @@ constexpr int kIncomeSummaries[] = {2, 3, 123, 124, 180, 181, 46, 47, 48, 57, 10
 // Form 1040 line 29: reimbursed expenses, IRA deductions, Keogh and SEP of
 // both persons, and lines 25 + 27 + 28 + the line 29 write-in.
 constexpr int kAdjustmentSummaries[] = {78, 79, 104, 105, 23, 24, 19};
-
-constexpr int kSumBenefits = 102;
-constexpr int kSumTaxableBenefits = 103;
 
 template <size_t N>
 int32_t SumOf(const int (&indexes)[N]) {
@@ -85,8 +83,8 @@ void Calculate() {
     v[kL10Taxable] = Smaller(v[kL2Half], v[kL9Half]);
   }
 
-  Summary(kSumBenefits) = v[kL1Benefits];
-  Summary(kSumTaxableBenefits) = v[kL10Taxable];
+  Summary(kSumSocSec) = v[kL1Benefits];
+  Summary(kSumTaxableSocSec) = v[kL10Taxable];
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "core/calc/calc_messages.h"
 #include "core/calc/forms_present.h"
 #include "core/calc/module_protocol.h"
+#include "core/calc/summary.h"
 #include "core/calc/worksheets.h"
 #include "core/store/taxpayer.h"
 
@@ -88,15 +89,6 @@ constexpr int32_t kRate225 = 225;  // 22.5%
 // Modified AGI limits of worksheets 1 and 2 by filing status 1 to 5.
 constexpr int32_t kLimit1[] = {25000, 40000, 0, 25000, 40000};
 constexpr int32_t kLimit2[] = {35000, 50000, 10000, 35000, 50000};
-
-constexpr int kSumWages = 2;  // + person
-constexpr int kSumTotalIncome = 22;
-constexpr int kSumKeogh = 23;  // + person
-constexpr int kSumOtherAdjustments = 19;
-constexpr int kSumNetSe = 72;           // + person
-constexpr int kSumReimbursed = 78;      // + person
-constexpr int kSumDeduction = 104;      // taxpayer, spouse 105
-constexpr int kSumNonDeductible = 106;  // taxpayer, spouse 107
 
 constexpr int kMsgComplete8606 = 6;
 
@@ -256,7 +248,7 @@ void Calculate() {
   for (int j = 0; j < r.persons; ++j) {
     int32_t* p = v + kSpouse * j;
     p[kL1c] = Smaller(Add32(p[kL1a], p[kL1b]), kMaxContribution);
-    p[kL2a] = Sub32(Add32(FloorZero(Summary(kSumNetSe + j)), Summary(kSumWages + j)),
+    p[kL2a] = Sub32(Add32(FloorZero(Summary(kSumSelfEmployment + j)), Summary(kSumWages + j)),
                     Summary(kSumKeogh + j));
     p[kL2c] = Add32(p[kL2a], p[kL2b]);
     p[kL3MaxContribution] = Smaller(p[kL1c], p[kL2c]);
@@ -280,8 +272,8 @@ void Calculate() {
   v[kWorksheet] = worksheet;
   TaxpayerRec().text[kTpIraWorksheet] = static_cast<char>('0' + worksheet);
 
-  Summary(kSumDeduction) = v[kL6Deductible];
-  Summary(kSumDeduction + 1) = v[kSpouse + kL6Deductible];
+  Summary(kSumIra) = v[kL6Deductible];
+  Summary(kSumIra + 1) = v[kSpouse + kL6Deductible];
   Summary(kSumNonDeductible) = v[kL7NonDeductible];
   Summary(kSumNonDeductible + 1) = v[kSpouse + kL7NonDeductible];
 

@@ -10,6 +10,7 @@
 // text 0 and 30), 29 total charges; remarks from text 60.
 #include "core/calc/arith.h"
 #include "core/calc/module_protocol.h"
+#include "core/calc/summary.h"
 #include "core/calc/worksheets.h"
 #include "core/store/taxpayer.h"
 
@@ -29,10 +30,6 @@ enum : int {
 // The cumulative share of the year's estimate due by each payment, in
 // tenths of a percent.
 constexpr int32_t kCumulativeShare[] = {250, 500, 750, 1000};
-
-constexpr int kSumBalance = 38;  // balance due (> 0) or refund (< 0)
-constexpr int kSumApplied = 39;
-constexpr int kSum2210Tax = 85;
 
 void Calculate() {
   int32_t* v = CurrentRecord().num.data();
