@@ -54,6 +54,88 @@ void Answer(int k, char byte);   // w[k..k+2] = "YES", "NO " or blanks
 // its terminator; returns the number of characters copied.
 int AmountNote(int k, const char* picture, int32_t value);
 
+// The five Schedule E totals (numerics 1, 2, 9, 21 and 22 of every
+// property), added up when the Schedule E group letters were computed.
+const int32_t* ScheduleETotals();
+
 // Prints section k of the current page's template (see above). Does
 // nothing while the quit flag is set.
 void PrintSection(int k);
+
+// The page routines, one per printed page (print/pages_*.cpp). The page
+// table (print/page_table.cpp) names each with its template; a page whose
+// form is not built yet has no routine there and prints nothing.
+//
+//   template   routine            page
+//   F1040P1    PageF1040P1        Form 1040 page 1 (also the proof-only copy)
+//   F1040P2    PageF1040P2        Form 1040 page 2 (also the proof-only copy)
+//   SCHA       PageSchA           Schedule A
+//   SCHB       PageSchB           Schedule B
+//   SCHC1      PageSchC1          Schedule C page 1
+//   SCHC2      PageSchC2          Schedule C page 2
+//   SCHD1      PageSchD1          Schedule D page 1
+//   SCHD2      PageSchD2          Schedule D page 2
+//   SCHE1      PageSchE1          Schedule E page 1
+//   SCHE2      PageSchE2          Schedule E page 2
+//   SCHF1      PageSchF1          Schedule F page 1
+//   SCHF2      PageSchF2          Schedule F page 2
+//   SCHR1      PageSchR1          Schedule R page 1
+//   SCHR2      PageSchR2          Schedule R page 2
+//   SCHSE      PageSchSE          Schedule SE
+//   F2106P1    PageF2106P1        Form 2106 page 1
+//   F2106P2    PageF2106P2        Form 2106 page 2
+//   F2119      PageF2119          Form 2119
+//   F2210P1    PageF2210P1        Form 2210 page 1
+//   F2210P2    PageF2210P2        Form 2210 page 2 (the penalty table)
+//   F2441      PageF2441          Form 2441
+//   F3903      PageF3903          Form 3903
+//   F4137      PageF4137          Form 4137
+//   F4562P1    PageF4562P1        Form 4562 page 1
+//   F4562P2    PageF4562P2        Form 4562 page 2
+//   F5695      PageF5695          Form 5695
+//   F6251      PageF6251          Form 6251
+//   F8606      PageF8606          Form 8606
+//   W2WS       PageW2Worksheet    W-2 wage worksheet
+//   OTHINC     PageOtherIncome    schedule of other income
+//   EICWS      PageEicWorksheet   earned income credit worksheet
+//   PENSS      PagePensionSs      pension and social security worksheets
+//   IRAWS      PageIraWorksheet   IRA worksheet
+//   SUPPL      PageSupplemental   supplemental schedule
+//   INVOICE    PageInvoice        client invoice
+//   EXCEPT     PageException      exception report
+void PageF1040P1();
+void PageF1040P2();
+void PageSchA();
+void PageSchB();
+void PageSchC1();
+void PageSchC2();
+void PageSchD1();
+void PageSchD2();
+void PageSchE1();
+void PageSchE2();
+void PageSchF1();
+void PageSchF2();
+void PageSchR1();
+void PageSchR2();
+void PageSchSE();
+void PageF2106P1();
+void PageF2106P2();
+void PageF2119();
+void PageF2210P1();
+void PageF2210P2();
+void PageF2441();
+void PageF3903();
+void PageF4137();
+void PageF4562P1();
+void PageF4562P2();
+void PageF5695();
+void PageF6251();
+void PageF8606();
+void PageW2Worksheet();
+void PageOtherIncome();
+void PageEicWorksheet();
+void PagePensionSs();
+void PageIraWorksheet();
+void PageSupplemental();
+void PageInvoice();
+void PageException();
