@@ -9,6 +9,7 @@
 
 #include "core/console/console.h"
 #include "core/console/program_exit.h"
+#include "core/lookup/taxpayer_lookup.h"
 #include "core/screens/areas.h"
 #include "core/screens/cursor.h"
 #include "core/screens/draw.h"
