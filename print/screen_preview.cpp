@@ -70,6 +70,8 @@ int LinePause(int mode) {
     }
   }
   p.linesLeft = 23;
+  // After "Q" nothing more is shown, and there is no page to go on to.
+  if (p.quit) return 1;
   if (p.skipToPageEnd) {
     p.skipToPageEnd = false;
     return 1;

@@ -97,6 +97,16 @@ class PrintTest : public ::testing::Test {
     std::fflush(out_);
     return std::string(buf_, size_);
   }
+  static std::string ReadFile(const std::string& path) {
+    std::string out;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+      char buf[4096];
+      size_t n;
+      while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+      std::fclose(f);
+    }
+    return out;
+  }
   // Compiles a template source written in the test; fails the test on
   // errors.
   const PrintTemplate* Compile(const std::string& source) {
