@@ -143,6 +143,15 @@ TEST_F(SessionTest, IrsOrProofOnlyForForm1040OffTheScreen) {
   EXPECT_FALSE(Prt().irsForms);
 }
 
+TEST_F(SessionTest, APrinterThatCannotBeStartedPrintsNothing) {
+  setenv("TXPRINTER", "no-such-spooler-rt87", 1);
+  EXPECT_FALSE(Session("27\r1\rP"));
+  unsetenv("TXPRINTER");
+  EXPECT_EQ(bios_.RowText(23).substr(0, 41), "CAN'T OPEN PRINTER FILE \"no-such-spooler-");
+  EXPECT_EQ(Prt().pageCount, 0);
+  EXPECT_EQ(Prt().device, Device::kNone);
+}
+
 TEST_F(SessionTest, ReportIntoAFile) {
   setenv("TXPRINT", dir_.c_str(), 1);
   EXPECT_TRUE(Session("27\r1\rOreport.prn\r\r"));
