@@ -35,10 +35,14 @@ target_link_libraries(print_lib PUBLIC core templates_generated PkgConfig::CAIRO
 add_executable(rtprint ${CMAKE_SOURCE_DIR}/print/main.cpp)
 target_link_libraries(rtprint PRIVATE print_lib)
 
-# txtool prints, and the print tests drive the print code and run tplc.
+# txtool prints, the print tests drive the print code and run tplc, and
+# the print benchmark prints.
 function(rt_link_print)
   if(TARGET txtool)
     target_link_libraries(txtool PRIVATE print_lib)
+  endif()
+  if(TARGET print_bench)
+    target_link_libraries(print_bench PRIVATE print_lib)
   endif()
   if(TARGET print_tests)
     target_link_libraries(print_tests PRIVATE print_lib)
