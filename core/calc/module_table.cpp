@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/calc/form1040.h"
+#include "core/calc/sched_c.h"
+#include "core/calc/sched_d.h"
 #include "core/calc/worksheets.h"
 
 namespace {
@@ -28,6 +30,10 @@ const ModuleEntry kModules[] = {
     {"W060", IraWorksheet},
     {"W080", ClientInvoice},
     {"W090", SupplementalSchedule},
+    {"C010", ScheduleC},
+    {"D010", SchedDShortTerm},
+    {"D020", SchedDLongTerm},
+    {"D030", SchedDBack},
 };
 
 struct Override {
