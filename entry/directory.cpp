@@ -6,6 +6,7 @@
 
 #include "core/calc/calc_pass.h"
 #include "core/calc/form1040.h"
+#include "core/calc/sched_ab.h"
 #include "core/calc/worksheets.h"
 #include "core/console/console.h"
 #include "core/screens/screen_registry.h"
@@ -94,6 +95,16 @@ const DirEntry kDirectory[] = {
     //   Form 4562, group 4: 4562A/4562 4562B 4562C 4562D 4562E
     //   Forms 5695 and 6251, group A: 5695A/5695 6251A/6251 6251B 6251C
     //   Form 8606, group T: 8606A/8606
+
+    // Schedules A and B, group A: A010 on four screens, then the three
+    // records of Schedule B.
+    {"TSA010", ScheduleA, "SAAM   AT   "},
+    {"TSA012", ScheduleA, "SAAI   "},
+    {"TSA014", ScheduleA, "SAAC   "},
+    {"TSA016", ScheduleA, "SAAO   "},
+    {"TSB010", ScheduleBInterest, "SABI   "},
+    {"TSB020", ScheduleBDividends, "SABD   "},
+    {"TSB030", ScheduleBForeign, "SABF   "},
 
     // The supplemental schedules, group S, and the client invoice, group A,
     // the last screen of all.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calc/form1040.h"
+#include "core/calc/sched_ab.h"
 #include "core/calc/worksheets.h"
 
 namespace {
@@ -28,6 +29,9 @@ const ModuleEntry kModules[] = {
     {"W060", IraWorksheet},
     {"W080", ClientInvoice},
     {"W090", SupplementalSchedule},
+    {"A010", ScheduleA},
+    {"B010", ScheduleBInterest},
+    {"B020", ScheduleBDividends},
 };
 
 struct Override {
