@@ -6,6 +6,7 @@
 
 #include "core/calc/calc_pass.h"
 #include "core/calc/form1040.h"
+#include "core/calc/sched_ab.h"
 #include "core/calc/sched_c.h"
 #include "core/calc/sched_d.h"
 #include "core/calc/worksheets.h"
@@ -96,6 +97,16 @@ const DirEntry kDirectory[] = {
     //   Form 4562, group 4: 4562A/4562 4562B 4562C 4562D 4562E
     //   Forms 5695 and 6251, group A: 5695A/5695 6251A/6251 6251B 6251C
     //   Form 8606, group T: 8606A/8606
+
+    // Schedules A and B, group A: A010 on four screens, then the three
+    // records of Schedule B.
+    {"TSA010", ScheduleA, "SAAM   AT   "},
+    {"TSA012", ScheduleA, "SAAI   "},
+    {"TSA014", ScheduleA, "SAAC   "},
+    {"TSA016", ScheduleA, "SAAO   "},
+    {"TSB010", ScheduleBInterest, "SABI   "},
+    {"TSB020", ScheduleBDividends, "SABD   "},
+    {"TSB030", ScheduleBForeign, "SABF   "},
 
     // Schedule C, group C: one record "C010 " + letter per business.
     {"TSC010", ScheduleC, "SCCN   "},
@@ -202,6 +213,7 @@ int GoScreen(GoHow how) {
       p.input[0] = '\0';
     }
   }
+  int keep = 0;  // columns of row 23 holding a message to keep
   for (;;) {
     if (!prompt) {
       const char* error = nullptr;
@@ -227,8 +239,13 @@ int GoScreen(GoHow how) {
         return 1;
       }
       ShowLookupError(error);
+      keep = static_cast<int>(std::strlen(error));
     }
-    // The prompt; an answer is looked up as typed.
+    // The prompt, on a row cleared of what stood there before (the status
+    // line of the last screen) but the lookup's message; an answer is looked
+    // up as typed.
+    ClrLin(keep, 23);
+    keep = 0;
     ColMsg();
     PutAt(57, 23, "SCREEN or \"help\" _____", 0);
     KeyIn(74, 23, p.input, kCodeWidth, "u");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calc/form1040.h"
+#include "core/calc/sched_ab.h"
 #include "core/calc/sched_c.h"
 #include "core/calc/sched_d.h"
 #include "core/calc/worksheets.h"
@@ -30,6 +31,9 @@ const ModuleEntry kModules[] = {
     {"W060", IraWorksheet},
     {"W080", ClientInvoice},
     {"W090", SupplementalSchedule},
+    {"A010", ScheduleA},
+    {"B010", ScheduleBInterest},
+    {"B020", ScheduleBDividends},
     {"C010", ScheduleC},
     {"D010", SchedDShortTerm},
     {"D020", SchedDLongTerm},

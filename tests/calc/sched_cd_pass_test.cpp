@@ -150,7 +150,9 @@ TEST_F(SchedCdPassTest, CapitalGainDistributionsWithAndWithoutAPartIIRecord) {
     EXPECT_EQ(Line("1040A", 7), c.line14) << c.shortTermPage;
     EXPECT_EQ(std::string(Load("1040A").text.data() + 30, 4), c.shortTermPage ? "    " : "CGD ");
     EXPECT_EQ(OnFile("D020"), c.longTermPage);
-    if (c.longTermPage) EXPECT_EQ(Line("D020", 58), 1200);
+    if (c.longTermPage) {
+      EXPECT_EQ(Line("D020", 58), 1200);
+    }
   }
 }
 

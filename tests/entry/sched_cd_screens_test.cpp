@@ -173,7 +173,9 @@ TEST_F(SchedCdScreensTest, FieldsFollowTheRecordLayouts) {
                                  << " is not in the layout of " << c.group;
       const Item& item = items[k];
       EXPECT_EQ(f.type, item.type) << c.id << " field " << n + 1;
-      if (!item.numeric) EXPECT_EQ(f.width, item.width) << c.id << " field " << n + 1;
+      if (!item.numeric) {
+        EXPECT_EQ(f.width, item.width) << c.id << " field " << n + 1;
+      }
       EXPECT_EQ(f.isEntry(), item.entered) << c.id << " field " << n + 1 << " (index " << f.index() << ")";
       ++shown[c.group][k];
     }

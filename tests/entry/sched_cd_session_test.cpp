@@ -139,8 +139,7 @@ TEST_F(SchedCdSessionTest, BusinessAndSaleKeyedComputedAndCarriedToForm1040) {
       "the calculation",
       [&] {
         EXPECT_EQ(screen.RowText(0).substr(0, 6), "TSCALC") << screen.Dump();
-        EXPECT_EQ(screen.RowText(3).find_first_not_of(' '), std::string::npos)
-            << "no message: " << screen.Dump();
+        EXPECT_EQ(screen.RowText(3).substr(0, 12), "NO MESSAGES ") << screen.Dump();
       },
       "i\r");
   screen.Then(
@@ -166,7 +165,7 @@ TEST_F(SchedCdSessionTest, BusinessAndSaleKeyedComputedAndCarriedToForm1040) {
   screen.Then(
       "the calculation again",
       [&] {
-        EXPECT_EQ(screen.RowText(3).find_first_not_of(' '), std::string::npos)
+        EXPECT_EQ(screen.RowText(3).substr(0, 12), "NO MESSAGES ")
             << "line 1 equals line 2b: " << screen.Dump();
       },
       "i\r");
