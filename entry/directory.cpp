@@ -7,6 +7,8 @@
 #include "core/calc/calc_pass.h"
 #include "core/calc/form1040.h"
 #include "core/calc/sched_ab.h"
+#include "core/calc/sched_c.h"
+#include "core/calc/sched_d.h"
 #include "core/calc/worksheets.h"
 #include "core/console/console.h"
 #include "core/screens/screen_registry.h"
@@ -105,6 +107,21 @@ const DirEntry kDirectory[] = {
     {"TSB010", ScheduleBInterest, "SABI   "},
     {"TSB020", ScheduleBDividends, "SABD   "},
     {"TSB030", ScheduleBForeign, "SABF   "},
+
+    // Schedule C, group C: one record "C010 " + letter per business.
+    {"TSC010", ScheduleC, "SCCN   "},
+    {"TSC012", ScheduleC, "SCCI   "},
+    {"TSC014", ScheduleC, "SCCD   "},
+    {"TSC016", ScheduleC, "SCCC   "},
+
+    // Schedule D, group A: short-term (D010), long-term (D020), back page (D030).
+    {"TSD010", SchedDShortTerm, "SADS   "},
+    {"TSD012", SchedDShortTerm, "SADSC  "},
+    {"TSD020", SchedDLongTerm, "SADL   "},
+    {"TSD022", SchedDLongTerm, "SADLC  "},
+    {"TSD030", SchedDBack, "SADA   "},
+    {"TSD032", SchedDBack, "SADC   "},
+    {"TSD034", SchedDBack, "SADR   "},
 
     // The supplemental schedules, group S, and the client invoice, group A,
     // the last screen of all.

@@ -8,6 +8,8 @@
 
 #include "core/calc/form1040.h"
 #include "core/calc/sched_ab.h"
+#include "core/calc/sched_c.h"
+#include "core/calc/sched_d.h"
 #include "core/calc/worksheets.h"
 
 namespace {
@@ -32,6 +34,10 @@ const ModuleEntry kModules[] = {
     {"A010", ScheduleA},
     {"B010", ScheduleBInterest},
     {"B020", ScheduleBDividends},
+    {"C010", ScheduleC},
+    {"D010", SchedDShortTerm},
+    {"D020", SchedDLongTerm},
+    {"D030", SchedDBack},
 };
 
 struct Override {
