@@ -6,6 +6,7 @@
 
 #include "core/calc/calc_pass.h"
 #include "core/calc/form1040.h"
+#include "core/calc/sched_efrse.h"
 #include "core/calc/worksheets.h"
 #include "core/console/console.h"
 #include "core/screens/screen_registry.h"
@@ -94,6 +95,30 @@ const DirEntry kDirectory[] = {
     //   Form 4562, group 4: 4562A/4562 4562B 4562C 4562D 4562E
     //   Forms 5695 and 6251, group A: 5695A/5695 6251A/6251 6251B 6251C
     //   Form 8606, group T: 8606A/8606
+
+    // Schedule E: the properties, group E; the single records, group A.
+    {"TSE010", SchedERental, "SEER   "},
+    {"TSE020", SchedETotals, "SAET   "},
+    {"TSE030", SchedEPartII, "SAEP   "},
+    {"TSE040", SchedEPartIII, "SAEE   "},
+    {"TSE050", SchedEPartIVtoVI, "SAES   "},
+
+    // Schedule F, group F: one farm per letter.
+    {"TSF010", SchedF, "SFFN   "},
+    {"TSF012", SchedF, "SFFI   "},
+    {"TSF014", SchedF, "SFFD   "},
+    {"TSF016", SchedF, "SFFA   "},
+
+    // Schedule R, group A.
+    {"TSR010", SchedR, "SARQ   "},
+    {"TSR012", SchedR, "SARC   "},
+    {"TSR014", SchedR, "SARW   "},
+
+    // Schedule SE, group T: taxpayer and spouse.
+    {"TSS010", SchedSE, "STSE   "},
+    {"TSS012", SchedSE, "STSO   "},
+    {"TSS014", SchedSE, "STST   "},
+    {"TSS016", SchedSE, "STSG   "},
 
     // The supplemental schedules, group S, and the client invoice, group A,
     // the last screen of all.

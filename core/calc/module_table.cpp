@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calc/form1040.h"
+#include "core/calc/sched_efrse.h"
 #include "core/calc/worksheets.h"
 
 namespace {
@@ -28,6 +29,10 @@ const ModuleEntry kModules[] = {
     {"W060", IraWorksheet},
     {"W080", ClientInvoice},
     {"W090", SupplementalSchedule},
+    {"E010", SchedERental},
+    {"F010", SchedF},
+    {"R010", SchedR},
+    {"S010", SchedSE},
 };
 
 struct Override {
