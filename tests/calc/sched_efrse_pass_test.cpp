@@ -121,4 +121,19 @@ TEST_F(SchedPassTest, ScheduleRCreditAndMessage) {
   EXPECT_EQ(Messages(), std::vector<int>({10}));
 }
 
+// A second pass without changes writes only the forced records: Schedule
+// SE of a person with a tax among them.
+TEST_F(SchedPassTest, SecondPassWritesOnlyForcedRecords) {
+  NewReturn(7, 1);
+  Summary(26) = 9000;
+  Store("E010 A", {{1, 3000}}, "A");
+  Store("F010 B", {{2, 9000}}, "BT");
+  Store("R010", {{1, 1}});
+  Store("S010 T", {{4, 100}}, "T");
+  CalcPass(0);
+  CalcPass(0);
+  std::vector<std::string> written = LastCalcPassStats().written;
+  EXPECT_EQ(written, std::vector<std::string>({"S010 T", "1040A", "1040B", "W080", "CALC"}));
+}
+
 }  // namespace
