@@ -1,8 +1,9 @@
 // The complete calculation pass over 1,000 stored returns of realistic size:
 // the taxpayer record, a W-2 worksheet with three employers, both pages of
 // Form 1040, Schedules A, B, C, D, E (three properties), F, R and SE, the
-// pension, social security, IRA and invoice worksheets. Each iteration selects the next return, marks it
-// changed as an edit would, and runs the pass.
+// pension, social security, IRA and invoice worksheets. Each iteration
+// selects the next return, marks it changed as an edit would, and runs the
+// pass.
 //
 // Counters per pass: records read and written by the pass, and the read
 // and write system calls of the process (from /proc/self/io), which are the
