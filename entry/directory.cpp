@@ -9,6 +9,7 @@
 #include "core/calc/sched_ab.h"
 #include "core/calc/sched_c.h"
 #include "core/calc/sched_d.h"
+#include "core/calc/sched_efrse.h"
 #include "core/calc/worksheets.h"
 #include "core/console/console.h"
 #include "core/screens/screen_registry.h"
@@ -122,6 +123,29 @@ const DirEntry kDirectory[] = {
     {"TSD030", SchedDBack, "SADA   "},
     {"TSD032", SchedDBack, "SADC   "},
     {"TSD034", SchedDBack, "SADR   "},
+    // Schedule E: the properties, group E; the single records, group A.
+    {"TSE010", SchedERental, "SEER   "},
+    {"TSE020", SchedETotals, "SAET   "},
+    {"TSE030", SchedEPartII, "SAEP   "},
+    {"TSE040", SchedEPartIII, "SAEE   "},
+    {"TSE050", SchedEPartIVtoVI, "SAES   "},
+
+    // Schedule F, group F: one farm per letter.
+    {"TSF010", SchedF, "SFFN   "},
+    {"TSF012", SchedF, "SFFI   "},
+    {"TSF014", SchedF, "SFFD   "},
+    {"TSF016", SchedF, "SFFA   "},
+
+    // Schedule R, group A.
+    {"TSR010", SchedR, "SARQ   "},
+    {"TSR012", SchedR, "SARC   "},
+    {"TSR014", SchedR, "SARW   "},
+
+    // Schedule SE, group T: taxpayer and spouse.
+    {"TSS010", SchedSE, "STSE   "},
+    {"TSS012", SchedSE, "STSO   "},
+    {"TSS014", SchedSE, "STST   "},
+    {"TSS016", SchedSE, "STSG   "},
 
     // The supplemental schedules, group S, and the client invoice, group A,
     // the last screen of all.

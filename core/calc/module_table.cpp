@@ -10,6 +10,7 @@
 #include "core/calc/sched_ab.h"
 #include "core/calc/sched_c.h"
 #include "core/calc/sched_d.h"
+#include "core/calc/sched_efrse.h"
 #include "core/calc/worksheets.h"
 
 namespace {
@@ -38,6 +39,10 @@ const ModuleEntry kModules[] = {
     {"D010", SchedDShortTerm},
     {"D020", SchedDLongTerm},
     {"D030", SchedDBack},
+    {"E010", SchedERental},
+    {"F010", SchedF},
+    {"R010", SchedR},
+    {"S010", SchedSE},
 };
 
 struct Override {
