@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calc/form1040.h"
+#include "core/calc/forms_2106_4137.h"
 #include "core/calc/worksheets.h"
 
 namespace {
@@ -28,6 +29,11 @@ const ModuleEntry kModules[] = {
     {"W060", IraWorksheet},
     {"W080", ClientInvoice},
     {"W090", SupplementalSchedule},
+    {"2106A", Form2106},
+    {"2119A", Form2119},
+    {"2441A", Form2441},
+    {"3903A", Form3903},
+    {"4137A", Form4137},
 };
 
 struct Override {

@@ -66,3 +66,13 @@ inline constexpr int kSum8606Ira = 112;         // and 113 for the spouse
 inline constexpr int kSum8606TaxableIra = 114;  // and 115 for the spouse
 inline constexpr int kSumSchedCProfit = 123;    // and 124 for the spouse
 inline constexpr int kSumSchedFProfit = 180;    // and 181 for the spouse
+// Forms 2106, 2119, 2441, 3903 and 4137 (and the values they read).
+inline constexpr int kSum2106Unreimbursed = 80;  // Schedule A line 20; 81 for the spouse
+inline constexpr int kSum2119ShortGain = 82;     // Form 2119 gain to Schedule D, short-term
+inline constexpr int kSum2119LongGain = 83;      // and long-term
+inline constexpr int kSumMoving = 87;            // Form 3903, Schedule A line 19
+inline constexpr int kSumNolDeduction = 93;      // Form 6251 net operating loss deduction
+inline constexpr int kSumPrivateBondInterest = 94;  // Form 6251 private activity bond interest
+inline constexpr int kSum6251Line15 = 95;
+inline constexpr int kSum2106Handicapped = 98;  // Schedule A line 25; 99 for the spouse
+inline constexpr int kSumTipsWages = 108;       // Form 4137 line 9; 109 for the spouse
