@@ -1,7 +1,7 @@
 // The complete calculation pass over 1,000 stored returns of realistic size:
 // the taxpayer record, a W-2 worksheet with three employers, both pages of
-// Form 1040, Schedules A, B, C and D, the pension, social security, IRA and
-// invoice worksheets. Each iteration selects the next return, marks it
+// Form 1040, Schedules A, B (Parts I and II), C and D, the pension, social
+// security, IRA and invoice worksheets. Each iteration selects the next return, marks it
 // changed as an edit would, and runs the pass.
 //
 // Counters per pass: records read and written by the pass, and the read
@@ -99,9 +99,13 @@ void StoreReturn(int32_t ref) {
        {10, "SUSAN TAXPAYER   123-45-6789DAUGHTER12  "},
        {50, "PAUL TAXPAYER    123-45-6790SON     12  "}});
   Put("1040B", {{30, 4500}, {31, 1200}, {40, 0}}, {{0, "Y"}});
-  Put("A010", {{1, 2400 + ref}, {5, 1850}, {6, 900}, {9, 6200}, {11, 450}, {14, 1200}, {18, 300}});
-  Put("B020", {{0, 340}, {1, 125}, {2, 890}, {20, 1355}},
-      {{0, "AMERICAN TEL & TEL"}, {40, "GENERAL MOTORS"}, {80, "EXXON CORP"}});
+  Put("A010", {{1, 2400 + ref}, {2, 180}, {9, 1850}, {10, 90}, {14, 6200}, {18, 450}, {24, 1200},
+               {30, 300}, {38, 220}},
+      {{10, "EYEGLASSES"}, {180, "TAX PREPARE"}});
+  Put("B010", {{1, 1100}, {2, 340}, {3, 125}, {23, 125}, {19, 1565}, {20, 1440}, {39, 125}},
+      {{0, "J DOE MORTGAGE NOTE"}, {35, "FIRST NATIONAL BANK"}, {70, "CITY OF SPRINGFIELD BONDS"}});
+  Put("B020", {{1, 340}, {2, 125}, {3, 890}, {22, 40}},
+      {{0, "AMERICAN TEL & TEL"}, {35, "GENERAL MOTORS"}, {70, "EXXON CORP"}});
   Put("C010 A", {{1, 48000 + ref}, {2, 1200}, {10, 3400}, {12, 800}, {20, 2200}, {25, 650}},
       {{0, "A"}, {1, "T"}, {10, "CONSULTING SERVICES"}});
   Put("D010", {{0, 12000}, {1, 5000}, {2, 4200}, {10, 7000}, {11, 6100}, {68, 5000}},

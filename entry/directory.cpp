@@ -7,6 +7,7 @@
 #include "core/calc/calc_pass.h"
 #include "core/calc/form1040.h"
 #include "core/calc/forms_2106_4137.h"
+#include "core/calc/sched_ab.h"
 #include "core/calc/worksheets.h"
 #include "core/console/console.h"
 #include "core/screens/screen_registry.h"
@@ -96,6 +97,15 @@ const DirEntry kDirectory[] = {
     //   Forms 5695 and 6251, group A: 5695A/5695 6251A/6251 6251B 6251C
     //   Form 8606, group T: 8606A/8606
 
+    // Schedules A and B, group A: A010 on four screens, then the three
+    // records of Schedule B.
+    {"TSA010", ScheduleA, "SAAM   AT   "},
+    {"TSA012", ScheduleA, "SAAI   "},
+    {"TSA014", ScheduleA, "SAAC   "},
+    {"TSA016", ScheduleA, "SAAO   "},
+    {"TSB010", ScheduleBInterest, "SABI   "},
+    {"TSB020", ScheduleBDividends, "SABD   "},
+    {"TSB030", ScheduleBForeign, "SABF   "},
     // Form 2106, group T.
     {"TS2106A", Form2106, "ST2106A2106 "},
     {"TS2106B", Form2106, "ST2106B"},
@@ -204,6 +214,7 @@ int GoScreen(GoHow how) {
       p.input[0] = '\0';
     }
   }
+  int keep = 0;  // columns of row 23 holding a message to keep
   for (;;) {
     if (!prompt) {
       const char* error = nullptr;
@@ -229,8 +240,13 @@ int GoScreen(GoHow how) {
         return 1;
       }
       ShowLookupError(error);
+      keep = static_cast<int>(std::strlen(error));
     }
-    // The prompt; an answer is looked up as typed.
+    // The prompt, on a row cleared of what stood there before (the status
+    // line of the last screen) but the lookup's message; an answer is looked
+    // up as typed.
+    ClrLin(keep, 23);
+    keep = 0;
     ColMsg();
     PutAt(57, 23, "SCREEN or \"help\" _____", 0);
     KeyIn(74, 23, p.input, kCodeWidth, "u");

@@ -115,14 +115,14 @@ void Calculate() {
   v[36] = Sub32(v[34], v[35]);
   v[39] = Add32(v[31], v[36]);
 
-  Summary(kSum2106Handicapped + s) = 0;
-  Summary(kSum2106Unreimbursed + s) = 0;
+  Summary(kSumHandicapped + s) = 0;
+  Summary(kSumUnreimbursed + s) = 0;
   if (Yes(t, 3)) {
     Summary(kSumReimbursed + s) = Add32(Summary(kSumReimbursed + s), v[39]);
   } else if (Yes(t, 4)) {
-    Summary(kSum2106Handicapped + s) = v[39];
+    Summary(kSumHandicapped + s) = v[39];
   } else {
-    Summary(kSum2106Unreimbursed + s) = v[39];
+    Summary(kSumUnreimbursed + s) = v[39];
   }
 }
 

@@ -54,7 +54,7 @@ void Calculate() {
   v[45] = Smaller(v[44], halved ? kLine28Limit / 2 : kLine28Limit);
 
   v[48] = Add32(Add32(v[5], v[15]), v[45]);
-  Summary(kSumMoving) = v[48];
+  Summary(kSumMovingExpenses) = v[48];
 }
 
 }  // namespace

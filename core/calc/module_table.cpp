@@ -8,6 +8,7 @@
 
 #include "core/calc/form1040.h"
 #include "core/calc/forms_2106_4137.h"
+#include "core/calc/sched_ab.h"
 #include "core/calc/worksheets.h"
 
 namespace {
@@ -29,6 +30,9 @@ const ModuleEntry kModules[] = {
     {"W060", IraWorksheet},
     {"W080", ClientInvoice},
     {"W090", SupplementalSchedule},
+    {"A010", ScheduleA},
+    {"B010", ScheduleBInterest},
+    {"B020", ScheduleBDividends},
     {"2106A", Form2106},
     {"2119A", Form2119},
     {"2441A", Form2441},
