@@ -3,9 +3,11 @@
 // the wages, Form 1040 and the W-2 worksheet (forced onto the file), and
 // stay the same pass after pass; the spouse's forms on a return that is
 // not joint raise messages 16 and 17; Form 2119 is recomputed only when the
-// filing status changed; the Form 2441 credit reaches line 40.
+// filing status changed; the Form 2441 credit reaches line 40; Forms 2106
+// and 3903, computed where they are keyed, reach Schedule A.
 #include "core/calc/form1040.h"
 #include "core/calc/forms_2106_4137.h"
+#include "core/calc/sched_ab.h"
 #include "core/calc/worksheets.h"
 #include "tests/calc/pass_fixture.h"
 
@@ -29,6 +31,20 @@ class FormsPassTest : public PassTest {
       codes.push_back(v);
     }
     return codes;
+  }
+  // Computes record `id` with `module` as the dialogue does when it is
+  // keyed, and stores it: the amounts stay in the summary area.
+  void Keyed(const char* id, uint16_t (*module)(uint16_t),
+             std::initializer_list<std::pair<int, int32_t>> values, const std::string& text) {
+    RecBuf rb;
+    GetRec(rb, id, 0);
+    for (auto [k, v] : values) rb.num[k] = v;
+    memcpy(rb.text.data(), text.data(), text.size());
+    MakeCurrent(rb);
+    module(kEventCalc);
+    rb.changed = 1;
+    PutRec(rb, 0);
+    MakeCurrent(Mod().work);
   }
   // The taxpayer's Form W-2 with `cents` of compensation.
   void StoreWage(int32_t cents) { Store("W010", {{0, cents}}, "T"); }
@@ -82,18 +98,8 @@ TEST_F(FormsPassTest, SpouseFormsOnAReturnThatIsNotJoint) {
   for (const Case& c : cases) {
     NewReturn(++ref, c.filing);
     if (c.spouse4137) Store("4137AS", {{1, 300}}, "S");
-    if (c.spouse2106) {
-      // Form 2106 is computed where it is keyed: the dialogue leaves its
-      // amounts in the summary area for the pass.
-      RecBuf rb;
-      GetRec(rb, "2106AS", 0);
-      rb.text[0] = 'S';
-      rb.num[2] = 100;  // parking, reimbursed twice over
-      rb.num[11] = 300;
-      MakeCurrent(rb);
-      Form2106(kEventCalc);
-      MakeCurrent(Mod().work);
-    }
+    // Parking, reimbursed twice over: 200 of excess reimbursements.
+    if (c.spouse2106) Keyed("2106AS", Form2106, {{2, 100}, {11, 300}}, "S");
     CalcPass(0);
     EXPECT_EQ(CalcCodes(), c.codes) << c.name;
     if (c.spouse2106) EXPECT_EQ(Load("W010").num[81], 200) << c.name << ": line 1b, spouse";
@@ -130,6 +136,22 @@ TEST_F(FormsPassTest, ChildCareCreditOnLine40) {
   EXPECT_EQ(care.num[14], 480);  // 20% of 2,400
   EXPECT_EQ(Load("1040B").num[20], 480);
   EXPECT_EQ(CalcCodes(), std::vector<int32_t>{8});
+}
+
+TEST_F(FormsPassTest, EmployeeAndMovingExpensesOnScheduleA) {
+  OverrideModule("A010", ScheduleA);
+  NewReturn(5, 2);
+  StoreWage(5000000);
+  Keyed("2106AT", Form2106, {{4, 3000}}, "T");       // unreimbursed: line 20
+  Keyed("2106AS", Form2106, {{4, 700}}, "S   Y");   // handicapped spouse: line 25
+  Keyed("3903A", Form3903, {{5, 2500}}, "");
+  Store("A010", {{60, 1}});  // so that the schedule is on file
+  CalcPass(0);
+  const RecBuf a = Load("A010");
+  EXPECT_EQ(a.num[36], 2500);  // line 19
+  EXPECT_EQ(a.num[37], 3000);  // line 20
+  EXPECT_EQ(a.num[42], 700);   // line 25
+  EXPECT_TRUE(CalcCodes().empty());
 }
 
 }  // namespace
