@@ -6,6 +6,7 @@
 
 #include "core/calc/calc_pass.h"
 #include "core/calc/form1040.h"
+#include "core/calc/forms_2106_4137.h"
 #include "core/calc/sched_ab.h"
 #include "core/calc/sched_c.h"
 #include "core/calc/sched_d.h"
@@ -146,6 +147,25 @@ const DirEntry kDirectory[] = {
     {"TSS012", SchedSE, "STSO   "},
     {"TSS014", SchedSE, "STST   "},
     {"TSS016", SchedSE, "STSG   "},
+
+    // Form 2106, group T.
+    {"TS2106A", Form2106, "ST2106A2106 "},
+    {"TS2106B", Form2106, "ST2106B"},
+    {"TS2106C", Form2106, "ST2106C"},
+    {"TS2106D", Form2106, "ST2106D"},
+    {"TS2106E", Form2106, "ST2106E"},
+    // Forms 2119, 2210, 2441 and 3903, group A.
+    {"TS2119A", Form2119, "SA2119A2119 "},
+    {"TS2119B", Form2119, "SA2119B"},
+    {"TS2119C", Form2119, "SA2119C"},
+    {"TS2441A", Form2441, "SA2441A2441 "},
+    {"TS2441B", Form2441, "SA2441B"},
+    {"TS3903A", Form3903, "SA3903A3903 "},
+    {"TS3903B", Form3903, "SA3903B"},
+    {"TS3903C", Form3903, "SA3903C"},
+    // Form 4137, group T.
+    {"TS4137A", Form4137, "ST4137A4137 "},
+
 
     // The supplemental schedules, group S, and the client invoice, group A,
     // the last screen of all.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calc/form1040.h"
+#include "core/calc/forms_2106_4137.h"
 #include "core/calc/sched_ab.h"
 #include "core/calc/sched_c.h"
 #include "core/calc/sched_d.h"
@@ -43,6 +44,11 @@ const ModuleEntry kModules[] = {
     {"F010", SchedF},
     {"R010", SchedR},
     {"S010", SchedSE},
+    {"2106A", Form2106},
+    {"2119A", Form2119},
+    {"2441A", Form2441},
+    {"3903A", Form3903},
+    {"4137A", Form4137},
 };
 
 struct Override {

@@ -85,7 +85,7 @@ void Calculate() {
 
   v[30] = kThreshold[FilingIndex()];
   v[40] = Summary(kSumTotalIncome);
-  v[41] = Summary(kSumPrivateBond);
+  v[41] = Summary(kSumPrivateBondInterest);
   v[42] = Summary(kSumNolDeduction);
   v[31] = Add32(Add32(v[40], v[41]), v[42]);
   if (s && v[31] > v[30]) {

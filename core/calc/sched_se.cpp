@@ -97,7 +97,7 @@ void Calculate() {
     const int32_t earnings = v[22] >= kMinimumEarnings ? v[22] : 0;
     v[23] = kWageBase;
     v[24] = Sub32(Sub32(Summary(kSumWages + p), church), Summary(kSumGovWages + p));
-    v[26] = Summary(kSumUnreportedTips + p);
+    v[26] = Summary(kSumTipsWages + p);
     v[27] = Add32(Add32(v[24], v[25]), v[26]);
     v[28] = FloorZero(Sub32(kWageBase, v[27]));
     v[29] = Summary(kSumGovWages + p);
