@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/depreciation_amt.h"
 #include "core/calc/form1040.h"
+#include "core/calc/form2210.h"
 #include "core/calc/worksheets.h"
 
 namespace {
@@ -28,6 +30,13 @@ const ModuleEntry kModules[] = {
     {"W060", IraWorksheet},
     {"W080", ClientInvoice},
     {"W090", SupplementalSchedule},
+    {"2210A", Form2210},
+    {"4562A", Form4562Front},
+    {"4562B", Form4562Listed},
+    {"4562C", Form4562Vehicles},
+    {"5695A", Form5695},
+    {"6251A", Form6251},
+    {"8606A", Form8606},
 };
 
 struct Override {
