@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "core/calc/calc_pass.h"
+#include "core/calc/depreciation_amt.h"
 #include "core/calc/form1040.h"
+#include "core/calc/form2210.h"
 #include "core/calc/forms_2106_4137.h"
 #include "core/calc/sched_ab.h"
 #include "core/calc/sched_c.h"
@@ -158,6 +160,10 @@ const DirEntry kDirectory[] = {
     {"TS2119A", Form2119, "SA2119A2119 "},
     {"TS2119B", Form2119, "SA2119B"},
     {"TS2119C", Form2119, "SA2119C"},
+    {"TS2210A", Form2210, "SA2210A2210 "},
+    {"TS2210B", Form2210, "SA2210B"},
+    {"TS2210C", Form2210, "SA2210C"},
+    {"TS2210D", Form2210, "SA2210D"},
     {"TS2441A", Form2441, "SA2441A2441 "},
     {"TS2441B", Form2441, "SA2441B"},
     {"TS3903A", Form3903, "SA3903A3903 "},
@@ -166,6 +172,22 @@ const DirEntry kDirectory[] = {
     // Form 4137, group T.
     {"TS4137A", Form4137, "ST4137A4137 "},
 
+    // Form 4562, group 4: the front record 4562A on three screens, then
+    // 4562B and 4562C.
+    {"TS4562A", Form4562Front, "S44562A4562 "},
+    {"TS4562B", Form4562Front, "S44562B"},
+    {"TS4562C", Form4562Front, "S44562C"},
+    {"TS4562D", Form4562Listed, "S44562D"},
+    {"TS4562E", Form4562Vehicles, "S44562E"},
+
+    // Forms 5695 and 6251, group A.
+    {"TS5695A", Form5695, "SA5695A5695 "},
+    {"TS6251A", Form6251, "SA6251A6251 "},
+    {"TS6251B", Form6251, "SA6251B"},
+    {"TS6251C", Form6251, "SA6251C"},
+
+    // Form 8606, group T.
+    {"TS8606A", Form8606, "ST8606A8606 "},
 
     // The supplemental schedules, group S, and the client invoice, group A,
     // the last screen of all.
