@@ -166,7 +166,8 @@ class RtEditTmuxTest : public ::testing::Test {
   }
   std::string Stderr() const { return e2e::ReadText(dir_ / "stderr"); }
   void ExpectModesRestored() const {
-    for (int i = 0; i < 100 && !std::filesystem::exists(dir_ / "after"); ++i)
+    // The shell creates "after" before stty has written into it.
+    for (int i = 0; i < 250 && e2e::ReadText(dir_ / "after").empty(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(e2e::ReadText(dir_ / "before").empty());
     EXPECT_EQ(e2e::ReadText(dir_ / "after"), e2e::ReadText(dir_ / "before"))
