@@ -106,7 +106,7 @@ class RtEditTmuxTest : public ::testing::Test {
     const std::string previous = session_;
     if (started_) {
       ASSERT_TRUE(std::filesystem::exists(dir_ / "status")) << "the last run has not ended";
-      for (int i = 0; i < 100 && !std::filesystem::exists(dir_ / "after"); ++i)
+      for (int i = 0; i < 250 && e2e::ReadText(dir_ / "after").empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       for (const char* f : {"pid", "before", "after", "stderr", "status"})
         std::filesystem::remove(dir_ / f);
