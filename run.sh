@@ -4,6 +4,8 @@
 # print program with PR. Arguments are passed to rtedit (-m, -d, -w).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+. "$root/tools/packages.sh"
+ensure_packages build
 build="$root/build"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja >/dev/null

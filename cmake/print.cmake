@@ -24,13 +24,15 @@ add_custom_command(
 add_library(templates_generated STATIC ${RT_TEMPLATES_CPP})
 target_include_directories(templates_generated PUBLIC ${CMAKE_SOURCE_DIR})
 
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-pdf)
+# cairo's PDF surface (Debian libcairo2-dev) draws the PDF print files.
+find_path(CAIRO_INCLUDE_DIR cairo-pdf.h PATH_SUFFIXES cairo REQUIRED)
+find_library(CAIRO_LIBRARY cairo REQUIRED)
 
 file(GLOB PRINT_LIB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/print/*.cpp)
 list(FILTER PRINT_LIB_SOURCES EXCLUDE REGEX "/print/main\\.cpp$")
 add_library(print_lib STATIC ${PRINT_LIB_SOURCES})
-target_link_libraries(print_lib PUBLIC core templates_generated PkgConfig::CAIRO)
+target_include_directories(print_lib PRIVATE ${CAIRO_INCLUDE_DIR})
+target_link_libraries(print_lib PUBLIC core templates_generated ${CAIRO_LIBRARY})
 
 add_executable(rtprint ${CMAKE_SOURCE_DIR}/print/main.cpp)
 target_link_libraries(rtprint PRIVATE print_lib)
