@@ -3,6 +3,8 @@
 # starts the data-entry program. Arguments are passed to rtedit (-m, -d, -w).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+. "$root/tools/packages.sh"
+ensure_packages build
 build="$root/build"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja >/dev/null

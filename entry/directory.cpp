@@ -196,6 +196,7 @@ int GoScreen(GoHow how) {
       p.input[0] = '\0';
     }
   }
+  int keep = 0;  // columns of row 23 holding a message to keep
   for (;;) {
     if (!prompt) {
       const char* error = nullptr;
@@ -221,8 +222,13 @@ int GoScreen(GoHow how) {
         return 1;
       }
       ShowLookupError(error);
+      keep = static_cast<int>(std::strlen(error));
     }
-    // The prompt; an answer is looked up as typed.
+    // The prompt, on a row cleared of what stood there before (the status
+    // line of the last screen) but the lookup's message; an answer is looked
+    // up as typed.
+    ClrLin(keep, 23);
+    keep = 0;
     ColMsg();
     PutAt(57, 23, "SCREEN or \"help\" _____", 0);
     KeyIn(74, 23, p.input, kCodeWidth, "u");
