@@ -1,8 +1,9 @@
 // The complete calculation pass over 1,000 stored returns of realistic size:
 // the taxpayer record, a W-2 worksheet with three employers, both pages of
-// Form 1040, Schedules A, B (Parts I and II), C and D, the pension, social
-// security, IRA and invoice worksheets. Each iteration selects the next return, marks it
-// changed as an edit would, and runs the pass.
+// Form 1040, Schedules A, B (Parts I and II), C, D, E (three properties),
+// F, R and SE, the pension, social security, IRA and invoice worksheets.
+// Each iteration selects the next return, marks it changed as an edit
+// would, and runs the pass.
 //
 // Counters per pass: records read and written by the pass, and the read
 // and write system calls of the process (from /proc/self/io), which are the
@@ -115,6 +116,18 @@ void StoreReturn(int32_t ref) {
   Put("W050", {{0, 7800}, {1, 3400}});
   Put("W060", {{11, 2000}, {41, 2000}}, {{0, "N"}});
   Put("W080", {{20, 150}, {21, 25}}, {{0, "THANK YOU FOR YOUR BUSINESS"}});
+  // Schedules E (three properties, Part II, the totals), F, R and SE.
+  Put("E010 A", {{1, 9600 + ref}, {3, 300}, {9, 4200}, {14, 850}, {22, 2100}},
+      {{0, "A"}, {1, "N"}, {2, "Y"}, {10, "DUPLEX 12 MAIN ST SPRINGFIELD"}});
+  Put("E010 B", {{1, 6000}, {9, 5200}, {14, 1200}, {22, 1800}, {25, 1500}},
+      {{0, "B"}, {2, "Y"}, {10, "CONDO 4B LAKE SHORE DR"}, {44, "PEST CONTROL"}});
+  Put("E010 D", {{2, 1400}, {16, 40}}, {{0, "D"}, {10, "OIL ROYALTY TEXAS"}});
+  Put("E020", {{4, 350}});
+  Put("E030", {{7, 2500}, {13, 400}}, {{0, "P"}, {20, "SMITH AND JONES PARTNERS"}});
+  Put("F010 A", {{2, 18000 + ref}, {13, 5000}, {14, 3000}, {21, 1200}, {26, 4100}, {29, 900}},
+      {{0, "A"}, {1, "S"}, {2, "Y"}, {20, "GREEN ACRES"}, {70, "CORN"}});
+  Put("R010", {{1, 3}, {6, 1200}});
+  Put("S010 T", {{4, 500}}, {{0, "T"}});
 }
 
 struct Returns {

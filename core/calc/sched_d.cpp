@@ -66,7 +66,7 @@ void TransactionPage(int k) {
 
   // A Form 2119 gain is brought in even when the page was never keyed: the
   // record is then written so that the gain reaches the schedule.
-  v[kForm2119] = Summary(kSum2119Gain + k);
+  v[kForm2119] = Summary(kSum2119ShortGain + k);
   if (v[kForm2119] != 0 && !rec.exists) rec.changed = 1;
 
   // These two lines are always losses, whatever sign they were typed with.

@@ -185,7 +185,8 @@ class TmuxTest : public ::testing::Test {
   void ExpectEnded(int status) const {
     ASSERT_TRUE(WaitFor("EXIT=")) << Screen();
     EXPECT_NE(Screen().find("EXIT=" + std::to_string(status)), std::string::npos) << Screen();
-    for (int i = 0; i < 100 && !std::filesystem::exists(dir_ / "after"); ++i)
+    // The shell creates "after" before stty has written into it.
+    for (int i = 0; i < 250 && ReadFile(dir_ / "after").empty(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(ReadFile(dir_ / "after"), ReadFile(dir_ / "before")) << "terminal modes not restored";
     EXPECT_FALSE(ReadFile(dir_ / "before").empty());

@@ -139,7 +139,10 @@ TEST_F(SchedCdSessionTest, BusinessAndSaleKeyedComputedAndCarriedToForm1040) {
       "the calculation",
       [&] {
         EXPECT_EQ(screen.RowText(0).substr(0, 6), "TSCALC") << screen.Dump();
-        EXPECT_EQ(screen.RowText(3).substr(0, 12), "NO MESSAGES ") << screen.Dump();
+        // Only the penalty note: the return owes tax and paid none during
+        // the year.
+        EXPECT_EQ(screen.RowText(3).substr(0, 12), "You may owe ") << screen.Dump();
+        EXPECT_EQ(screen.RowText(4), std::string(80, ' ')) << screen.Dump();
       },
       "i\r");
   screen.Then(
@@ -165,8 +168,9 @@ TEST_F(SchedCdSessionTest, BusinessAndSaleKeyedComputedAndCarriedToForm1040) {
   screen.Then(
       "the calculation again",
       [&] {
-        EXPECT_EQ(screen.RowText(3).substr(0, 12), "NO MESSAGES ")
+        EXPECT_EQ(screen.RowText(3).substr(0, 12), "You may owe ")
             << "line 1 equals line 2b: " << screen.Dump();
+        EXPECT_EQ(screen.RowText(4), std::string(80, ' ')) << screen.Dump();
       },
       "i\r");
   screen.Then(
