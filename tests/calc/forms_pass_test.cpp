@@ -3,11 +3,12 @@
 // the wages, Form 1040 and the W-2 worksheet (forced onto the file), and
 // stay the same pass after pass; the spouse's forms on a return that is
 // not joint raise messages 16 and 17; Form 2119 is recomputed only when the
-// filing status changed; the Form 2441 credit reaches line 40; Forms 2106
+// filing status changed and its gain reaches Schedule D; the Form 2441 credit reaches line 40; Forms 2106
 // and 3903, computed where they are keyed, reach Schedule A.
 #include "core/calc/form1040.h"
 #include "core/calc/forms_2106_4137.h"
 #include "core/calc/sched_ab.h"
+#include "core/calc/sched_d.h"
 #include "core/calc/worksheets.h"
 #include "tests/calc/pass_fixture.h"
 
@@ -123,6 +124,23 @@ TEST_F(FormsPassTest, Form2119OnlyAfterAChangeOfFilingStatus) {
   CalcPass(0);
   EXPECT_EQ(Summary(83), 87500);
   EXPECT_EQ(Load("2119A").num[10], 250000);
+}
+
+TEST_F(FormsPassTest, Form2119GainOnScheduleD) {
+  OverrideModule("D010", SchedDShortTerm);
+  OverrideModule("D020", SchedDLongTerm);
+  struct Case {
+    const char* answers;  // text 10 short-term
+    int32_t shortTerm, longTerm;
+  } cases[] = {{"          Y", 88000, 0}, {"          N", 0, 88000}};
+  int32_t ref = 20;
+  for (const Case& c : cases) {
+    NewReturn(++ref, 1);
+    Store("2119A", {{8, 200000}, {9, 12000}, {11, 100000}}, c.answers);
+    CalcPass(0);
+    EXPECT_EQ(Load("D010").num[55], c.shortTerm) << c.answers;  // line 3
+    EXPECT_EQ(Load("D020").num[55], c.longTerm) << c.answers;   // line 10
+  }
 }
 
 TEST_F(FormsPassTest, ChildCareCreditOnLine40) {
