@@ -1,9 +1,10 @@
 // The complete calculation pass over 1,000 stored returns of realistic size:
 // the taxpayer record, a W-2 worksheet with three employers, both pages of
 // Form 1040, Schedules A, B (Parts I and II), C, D, E (three properties),
-// F, R and SE, the pension, social security, IRA and invoice worksheets.
-// Each iteration selects the next return, marks it changed as an edit
-// would, and runs the pass.
+// F, R and SE, the pension, social security, IRA and invoice worksheets,
+// Forms 2106 and 4137 of the taxpayer and Forms 2119, 2441 and 3903. Each
+// iteration selects the next return, marks it changed as an edit would, and
+// runs the pass.
 //
 // Counters per pass: records read and written by the pass, and the read
 // and write system calls of the process (from /proc/self/io), which are the
@@ -128,6 +129,13 @@ void StoreReturn(int32_t ref) {
       {{0, "A"}, {1, "S"}, {2, "Y"}, {20, "GREEN ACRES"}, {70, "CORN"}});
   Put("R010", {{1, 3}, {6, 1200}});
   Put("S010 T", {{4, 500}}, {{0, "T"}});
+  Put("2106AT", {{2, 240}, {3, 1800}, {5, 600}, {11, 1000}, {41, 18000}, {42, 9000 + ref}},
+      {{0, "T"}, {60, "SALES REPRESENTATIVE"}});
+  Put("2119A", {{8, 180000 + ref}, {9, 9000}, {11, 95000}, {15, 1200}, {17, 160000}},
+      {{11, "Y"}, {20, "06/15/87"}});
+  Put("2441A", {{1, 2}, {16, 3600 + ref}});
+  Put("3903A", {{1, 60}, {2, 12}, {5, 2400}, {10, 300}, {11, 120}, {20, 450}, {40, 1800}});
+  Put("4137AT", {{1, 2600 + ref}, {2, 900}}, {{0, "T"}, {1, "CORNER DINER"}});
 }
 
 struct Returns {
