@@ -2,9 +2,9 @@
 // the taxpayer record, a W-2 worksheet with three employers, both pages of
 // Form 1040, Schedules A, B (Parts I and II), C, D, E (three properties),
 // F, R and SE, the pension, social security, IRA and invoice worksheets,
-// Forms 2106 and 4137 of the taxpayer and Forms 2119, 2441 and 3903. Each
-// iteration selects the next return, marks it changed as an edit would, and
-// runs the pass.
+// Forms 2106 and 4137 of the taxpayer, Forms 2119, 2441 and 3903, and
+// Forms 2210, 4562, 5695, 6251 and 8606. Each iteration selects the next
+// return, marks it changed as an edit would, and runs the pass.
 //
 // Counters per pass: records read and written by the pass, and the read
 // and write system calls of the process (from /proc/self/io), which are the
@@ -136,6 +136,13 @@ void StoreReturn(int32_t ref) {
   Put("2441A", {{1, 2}, {16, 3600 + ref}});
   Put("3903A", {{1, 60}, {2, 12}, {5, 2400}, {10, 300}, {11, 120}, {20, 450}, {40, 1800}});
   Put("4137AT", {{1, 2600 + ref}, {2, 900}}, {{0, "T"}, {1, "CORNER DINER"}});
+  // Forms 2210, 4562 (not visited by the pass), 5695, 6251 and 8606.
+  Put("2210A", {{21, 9000}, {100, 1500}, {101, 1500}, {102, 1000}},
+      {{20, "04/15/87"}, {28, "06/16/87"}, {36, "10/01/87"}});
+  Put("4562AA", {{3, 4000}, {8, 4000}, {10, 12000}, {20, 2400}, {33, 1800}}, {{0, "A"}});
+  Put("5695A", {{0, 350}});
+  Put("6251A", {{10, 1200}, {31, 800}});
+  Put("8606AT", {{20, 6000}, {14, 1500}, {25, 1000}}, {{0, "T"}});
 }
 
 struct Returns {
