@@ -24,8 +24,10 @@ class SchedCdTxtoolTest : public PassTest {
   void StoreReturn(int32_t ref) {
     NewReturn(ref, 1);
     Summary(2) = 52000;  // wages
-    Summary(82) = 1500;  // a short-term Form 2119 gain, no short-term page keyed
     SaveTaxpayer();
+    // A short-term gain on the sale of a home (Form 2119), no short-term
+    // page keyed.
+    Store("2119A", {{8, 200000}, {9, 12000}, {11, 100000}}, "          Y");
     Store("C010 A", {{5, 30000}, {6, 500}, {15, 2000}, {46, 900}, {60, 100}, {66, 50}}, "AT");
     Store("C010 B", {{5, 4000}, {15, 9000}, {53, -2000}}, "BS");
     Store("D020", {{1, 26000}, {11, 9000}, {40, 100}, {45, 700}, {65, 300}});
@@ -43,7 +45,7 @@ TEST_F(SchedCdTxtoolTest, SameRecordsAsThePassOfTheDataEntryProgram) {
   ASSERT_EQ(LoadTaxpayer(), 1);
   CalcPass(0);
 
-  const char* ids[] = {"C010 A", "C010 B", "D010", "D020", "D030", "1040A", "1040B", "CALC"};
+  const char* ids[] = {"C010 A", "C010 B", "2119A", "D010", "D020", "D030", "1040A", "1040B", "CALC"};
   for (const char* id : ids) {
     CurrentRef() = 1;
     int found1 = 0, found2 = 0;
@@ -55,7 +57,7 @@ TEST_F(SchedCdTxtoolTest, SameRecordsAsThePassOfTheDataEntryProgram) {
     EXPECT_EQ(one.text, two.text) << id;
   }
   CurrentRef() = 2;
-  EXPECT_EQ(Load("D010").num[55], 1500);  // the page the gain created
+  EXPECT_EQ(Load("D010").num[55], 88000);  // the page the gain created
   EXPECT_NE(Load("D030").num[18], 0);     // the alternative tax applies
   ASSERT_EQ(LoadTaxpayer(), 1);
   const std::vector<int32_t> summary2(TaxpayerRec().num.begin() + 10, TaxpayerRec().num.end());
