@@ -15,6 +15,7 @@ struct ScriptCase {
   const char* script;
   std::deque<uint16_t> pairs;
 };
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << "script \"" << c.script << "\""; }
 
 class ScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 

@@ -63,6 +63,8 @@ struct FileCase {
   const char* row23;
 };
 
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
 class PrintFileTest : public OutputTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(PrintFileTest, Selects) {

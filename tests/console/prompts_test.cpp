@@ -66,6 +66,7 @@ struct AskCase {
   int answer;
   int beeps;
 };
+void PrintTo(const AskCase& c, std::ostream* os) { *os << "keys \"" << c.script << "\""; }
 
 class AskYNTest : public PromptTest, public ::testing::WithParamInterface<AskCase> {};
 
@@ -155,6 +156,7 @@ struct FmtCase {
   long n;
   const char* text;
 };
+void PrintTo(const FmtCase& c, std::ostream* os) { *os << "\"" << c.format << "\" with " << c.n; }
 
 class ErrExitFmtTest : public ConsoleTest, public ::testing::WithParamInterface<FmtCase> {};
 
