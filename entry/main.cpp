@@ -13,29 +13,13 @@
 #include "core/console/bios.h"
 #include "core/console/curses_bios.h"
 #include "core/console/program_exit.h"
+#include "core/console/terminal_check.h"
 #include "core/screens/version.h"
 #include "core/store/records.h"
 #include "entry/program.h"
 #include "entry/startup.h"
 
 namespace {
-
-constexpr int kMinCols = 80;
-constexpr int kMinRows = 24;  // row 24 is never written
-
-// Why the program cannot run on this terminal, or "" when it can.
-std::string TerminalProblem() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    return "rtedit: standard input and output must be a terminal";
-  struct winsize size {};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
-      (size.ws_col < kMinCols || size.ws_row < kMinRows)) {
-    return "rtedit: the terminal is " + std::to_string(size.ws_col) + " x " +
-           std::to_string(size.ws_row) + "; it must be at least " + std::to_string(kMinCols) +
-           " columns by " + std::to_string(kMinRows) + " rows";
-  }
-  return "";
-}
 
 // Closes the data files (a no-op when they are closed) and gives the
 // terminal back. An ErrExit message stood on row 22 of a screen that is now
@@ -85,26 +69,12 @@ const char kUsage[] =
     "programs and the options file, TXPRINT those of print files (each a\n"
     "list separated by \";\").\n";
 
-// --help and --version answer without taking over the terminal.
-bool AnsweredInformation(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--help") {
-      std::fputs(kUsage, stdout);
-      return true;
-    }
-    if (std::string(argv[i]) == "--version") {
-      std::printf("rtedit %s\n", kProgramVersion);
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (AnsweredInformation(argc, argv)) return 0;
-  if (std::string problem = TerminalProblem(); !problem.empty()) {
+  // --help and --version answer without taking over the terminal.
+  if (AnsweredInformation(argc, argv, "rtedit", kProgramVersion, kUsage)) return 0;
+  if (std::string problem = TerminalProblem("rtedit"); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }

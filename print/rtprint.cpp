@@ -4,9 +4,6 @@
 // returned.
 #include "print/rtprint.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -14,23 +11,30 @@
 #include "core/console/bios.h"
 #include "core/console/curses_bios.h"
 #include "core/console/program_exit.h"
+#include "core/console/terminal_check.h"
 #include "core/lookup/taxpayer_lookup.h"
 #include "core/screens/screen_state.h"
+#include "core/screens/version.h"
 #include "core/store/records.h"
 
 namespace {
 
-std::string TerminalProblem() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    return "rtprint: standard input and output must be a terminal";
-  struct winsize size {};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
-      (size.ws_col < 80 || size.ws_row < 25)) {
-    return "rtprint: the terminal is " + std::to_string(size.ws_col) + " x " +
-           std::to_string(size.ws_row) + "; it must be at least 80 columns by 25 rows";
-  }
-  return "";
-}
+const char kUsage[] =
+    "Usage: rtprint [-d] [-f] [-m] [-w]\n"
+    "The print program of the 1987 return preparation system.\n"
+    "\n"
+    "  -d         raise the debug level by one (repeatable); level 1 or more\n"
+    "             appends to debug.log\n"
+    "  -f         form feed first: start the printer on a new page before\n"
+    "             the first page, whatever the options say\n"
+    "  -m         start rtedit at screen menu 1 when the print menu is left\n"
+    "  -w         diskette mode: ask for the data and program disks\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "TXDATA names the directories of the data files, TXPATH those of the\n"
+    "programs and the options file, TXPRINT those of print files (each a\n"
+    "list separated by \";\").\n";
 
 int Finish(CursesBios& terminal, int status, const std::string& message) {
   try {
@@ -48,7 +52,9 @@ int Finish(CursesBios& terminal, int status, const std::string& message) {
 }  // namespace
 
 int RtprintMain(int argc, char** argv) {
-  if (std::string problem = TerminalProblem(); !problem.empty()) {
+  // --help and --version answer without taking over the terminal.
+  if (AnsweredInformation(argc, argv, "rtprint", kProgramVersion, kUsage)) return 0;
+  if (std::string problem = TerminalProblem("rtprint"); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }

@@ -2,6 +2,7 @@
 // prints the exception report into a print file and into a PDF; leaving
 // its menu hands back to rtedit. The print file equals what txtool print
 // writes for the same item, and the PDF's text equals the print file's.
+// The terminal is 80 x 24, the smallest both programs accept.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -126,7 +127,7 @@ class PrintTmuxTest : public ::testing::Test {
   void Start(const std::string& program) {
     std::string inner = Env() + " " + program + " 2> stderr; echo $? > status; sleep 60";
     std::string cmd = Tmux() + " new-session -d -s rt -c " + Quote(dir_.string()) +
-                      " -x 80 -y 25 " + Quote(inner);
+                      " -x 80 -y 24 " + Quote(inner);
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     started_ = true;
   }
@@ -212,6 +213,14 @@ TEST_F(PrintTmuxTest, FromRteditToRtprintAndBack) {
   EXPECT_EQ(Capture("pdfinfo " + Quote((dir_ / "report.pdf").string()) +
                     " 2>/dev/null | grep '^Pages:' | tr -s ' '"),
             "Pages: 1\n");
+}
+
+TEST(RtprintInformationTest, HelpAndVersionAnswerWithoutATerminal) {
+  std::string rtprint = Quote(std::string(RT_BINARY_DIR) + "/rtprint");
+  std::string help = Capture(rtprint + " --help </dev/null; echo status=$?");
+  EXPECT_NE(help.find("Usage: rtprint [-d] [-f] [-m] [-w]"), std::string::npos) << help;
+  EXPECT_NE(help.find("status=0"), std::string::npos) << help;
+  EXPECT_EQ(Capture(rtprint + " --version </dev/null"), "rtprint 87.1c\n");
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// What both full-screen programs check before they take over the terminal:
+// --help and --version answered on standard output, and a terminal that
+// cannot hold the 80 x 24 screen refused with a plain message.
+#pragma once
+#include <string>
+
+// The smallest terminal the screens fit: row 24 (the 25th) is never written.
+constexpr int kMinTerminalCols = 80;
+constexpr int kMinTerminalRows = 24;
+
+// Prints `usage` for --help or "PROGRAM VERSION" for --version and returns
+// true when either is on the command line.
+bool AnsweredInformation(int argc, char** argv, const char* program, const char* version,
+                         const char* usage);
+
+// Why `program` cannot run on this terminal (not a terminal, too small), or
+// "" when it can.
+std::string TerminalProblem(const char* program);
