@@ -2,19 +2,10 @@
 // writes nothing on the rule, banner or status rows; every field ties to a
 // line of its record's layout with the right kind (typed by the user or
 // written by the module), and every line of the layout is on a screen.
-#include <gtest/gtest.h>
-
-#include <map>
 #include <string>
 #include <vector>
 
-#include "core/console/bios.h"
-#include "core/console/console.h"
-#include "core/console/memory_bios.h"
-#include "core/screens/draw.h"
-#include "core/screens/screen_registry.h"
-#include "core/screens/screen_state.h"
-#include "core/store/records.h"
+#include "tests/entry/screen_layout_fixture.h"
 
 namespace {
 
@@ -22,6 +13,8 @@ struct ScreenCase {
   const char* id;
   const char* group;  // as stored in the definition: 6 characters
   const char* title;
+  ScreenModule module = nullptr;  // the delivered tables are checked
+  int page = 0;
 };
 
 const ScreenCase kScreens[] = {
@@ -34,17 +27,9 @@ const ScreenCase kScreens[] = {
     {"TS1040G", "1040B ", "FORM 1040 PAYMENTS and REFUND/AMOUNT OWED"},
 };
 
-// A line of a record layout: a numeric value, or a span of text bytes
-// (0-based) with its field type; `entered` when the user types it.
-struct Item {
-  bool numeric;
-  int index;
-  int width;
-  int type;
-  bool entered;
-};
-constexpr bool E = true;   // entered
-constexpr bool C = false;  // computed
+using Item = LayoutItem;
+constexpr bool E = kEntered;
+constexpr bool C = kComputed;
 
 Item Val(int index, bool entered) {
   return {true, index, 0, kTypeWhole, entered};
@@ -93,75 +78,17 @@ std::vector<Item> BackLayout() {
   return items;
 }
 
-class Form1040ScreensTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ConsoleReset();
-    ScreenReset();
-    SetBios(&bios);
-    CurrentRef() = 0;
-  }
-  void TearDown() override {
-    SetBios(nullptr);
-    ScreenReset();
-    ConsoleReset();
-  }
-  MemoryBios bios;
-};
+class Form1040ScreensTest : public ScreenLayoutTest {};
 
 TEST_F(Form1040ScreensTest, EachScreenDrawsWithItsTitle) {
-  for (const ScreenCase& c : kScreens) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    ASSERT_NE(src, nullptr) << c.id;
-    EXPECT_EQ(std::string(DefGroup(src->def)), c.group) << c.id;
-    DrawScreen(DefText(src->def), 0);
-    const std::string head =
-        std::string(c.id) + std::string(11 - std::string(c.id).size(), ' ') + c.title;
-    EXPECT_EQ(bios.RowText(0).substr(0, head.size() + 1), head + " ") << c.id;
-    EXPECT_EQ(bios.RowText(1), std::string(80, '=')) << c.id;
-    EXPECT_EQ(bios.RowText(2), std::string(80, ' ')) << c.id;
-    EXPECT_EQ(bios.RowText(23), std::string(80, ' ')) << c.id;
-    // Every screen has something to type.
-    bool anyEntry = false;
-    for (int n = 0; n < DefFieldCount(src->def); ++n) anyEntry |= src->fields[n].isEntry();
-    EXPECT_TRUE(anyEntry) << c.id;
-  }
+  for (const ScreenCase& c : kScreens) ExpectDrawsWithTitle(c.id, c.group, c.title);
 }
 
 // Each field is exactly one line of its record's layout, typed by the user
 // when the layout says so and written by the module otherwise; each line of
 // the layout is shown on exactly one screen of its record.
 TEST_F(Form1040ScreensTest, FieldsFollowTheRecordLayouts) {
-  const std::map<std::string, std::vector<Item>> layouts = {{"1040A ", FrontLayout()},
-                                                            {"1040B ", BackLayout()}};
-  std::map<std::string, std::vector<int>> shown;  // per group: times each item is shown
-  for (const auto& [group, items] : layouts) shown[group].assign(items.size(), 0);
-
-  for (const ScreenCase& c : kScreens) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    ASSERT_NE(src, nullptr) << c.id;
-    const std::vector<Item>& items = layouts.at(c.group);
-    for (int n = 0; n < DefFieldCount(src->def); ++n) {
-      const FieldDesc& f = src->fields[n];
-      const int at = f.isNumeric() ? f.index() : f.index() - 1;  // text positions are 1-based
-      size_t k = 0;
-      while (k < items.size() && !(items[k].numeric == f.isNumeric() && items[k].index == at)) ++k;
-      ASSERT_LT(k, items.size()) << c.id << " field " << n + 1 << ": index " << f.index()
-                                 << " is not in the layout of " << c.group;
-      const Item& item = items[k];
-      EXPECT_EQ(f.type, item.type) << c.id << " field " << n + 1;
-      if (!item.numeric) {
-        EXPECT_EQ(f.width, item.width) << c.id << " field " << n + 1;
-      }
-      EXPECT_EQ(f.isEntry(), item.entered)
-          << c.id << " field " << n + 1 << " (index " << f.index() << ")";
-      ++shown[c.group][k];
-    }
-  }
-  for (const auto& [group, items] : layouts)
-    for (size_t k = 0; k < items.size(); ++k)
-      EXPECT_EQ(shown[group][k], 1)
-          << group << (items[k].numeric ? " value " : " text ") << items[k].index;
+  ExpectScreensFollowLayouts(kScreens, {{"1040A ", FrontLayout()}, {"1040B ", BackLayout()}});
 }
 
 }  // namespace

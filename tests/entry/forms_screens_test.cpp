@@ -5,32 +5,20 @@
 // written by the module), and every line of the layout is on one of the
 // record's screens. The directory reaches each screen by its codes, in its
 // group, in paging order.
-#include <gtest/gtest.h>
-
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/calc/forms_2106_4137.h"
-#include "core/calc/module_protocol.h"
-#include "core/console/bios.h"
-#include "core/console/console.h"
-#include "core/console/memory_bios.h"
-#include "core/screens/draw.h"
-#include "core/screens/screen_registry.h"
-#include "core/screens/screen_state.h"
-#include "core/store/taxpayer.h"
 #include "entry/directory.h"
+#include "tests/entry/screen_layout_fixture.h"
 
 namespace {
-
-using Module = uint16_t (*)(uint16_t);
 
 struct ScreenCase {
   const char* id;
   const char* group;  // as stored in the definition: 6 characters
   const char* title;
-  Module module;
+  ScreenModule module;
   int page;
   const char* codes;  // the directory entry's codes text
 };
@@ -59,19 +47,9 @@ const ScreenCase kScreens[] = {
      "ST4137A4137 "},
 };
 
-// A line of a record layout: a numeric value or a span of text bytes
-// (0-based), its field type once the module has opened the screen, whether
-// the user types it, and how many screens show it.
-struct Item {
-  bool numeric;
-  int index;
-  int width;
-  int type;
-  bool entered;
-  int times = 1;
-};
-constexpr bool E = true;
-constexpr bool C = false;
+using Item = LayoutItem;
+constexpr bool E = kEntered;
+constexpr bool C = kComputed;
 
 void Vals(std::vector<Item>& items, std::initializer_list<int> indexes, bool entered,
           int type = kTypeWhole) {
@@ -81,10 +59,10 @@ void YesNo(std::vector<Item>& items, std::initializer_list<int> at) {
   for (int t : at) items.push_back({false, t, 1, kTypeYesNo, E});
 }
 
-std::map<std::string, std::vector<Item>> Layouts() {
-  std::map<std::string, std::vector<Item>> m;
-  std::vector<Item>& f2106 = m["2106A"];
-  f2106.push_back({false, 0, 1, kTypeText, C, 5});  // the selector, on every page
+RecordLayouts Layouts() {
+  RecordLayouts m;
+  std::vector<Item>& f2106 = m["2106A "];
+  f2106.push_back({false, 0, 1, kTypeText, C, 0, 5});  // the selector, on every page
   f2106.push_back({false, 60, 30, kTypeText, E});
   f2106.push_back({false, 20, 8, kTypeDate, E});
   f2106.push_back({false, 30, 8, kTypeDate, E});
@@ -98,7 +76,7 @@ std::map<std::string, std::vector<Item>> Layouts() {
                46, 56, 61, 62, 65, 66, 67, 74, 84, 75, 85, 76, 86, 77, 87, 94, 99},
        C);
 
-  std::vector<Item>& f2119 = m["2119A"];
+  std::vector<Item>& f2119 = m["2119A "];
   YesNo(f2119, {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13});
   f2119.push_back({false, 20, 8, kTypeDate, E});
   f2119.push_back({false, 30, 8, kTypeDate, E});
@@ -106,7 +84,7 @@ std::map<std::string, std::vector<Item>> Layouts() {
   Vals(f2119, {8, 9, 11, 15, 17}, E);
   Vals(f2119, {10, 12, 13, 14, 16, 18, 19, 20}, C);
 
-  std::vector<Item>& f2441 = m["2441A"];
+  std::vector<Item>& f2441 = m["2441A "];
   f2441.push_back({false, 0, 1, kTypeText, E});  // the worksheet screen's cursor place
   f2441.push_back({false, 5, 3, kTypeText, C});
   Vals(f2441, {1, 16, 4, 6, 18}, E);
@@ -114,14 +92,14 @@ std::map<std::string, std::vector<Item>> Layouts() {
   Vals(f2441, {9}, C, kTypeCents);
   Vals(f2441, {17, 2, 3, 5, 7, 8, 10, 11, 12, 14}, C);
   for (int v = 20; v <= 32; ++v) Vals(f2441, {v}, C);
-  f2441.push_back({true, 13, 0, kTypeWhole, C, 2});  // amount disallowed, on both screens
+  f2441.push_back({true, 13, 0, kTypeWhole, C, 0, 2});  // amount disallowed, on both screens
 
-  std::vector<Item>& f3903 = m["3903A"];
+  std::vector<Item>& f3903 = m["3903A "];
   YesNo(f3903, {10, 11, 12});
   Vals(f3903, {1, 2, 5, 10, 11, 16, 20, 21, 26, 30, 31, 36, 40, 41}, E);
   Vals(f3903, {3, 12, 13, 14, 15, 22, 23, 24, 25, 32, 33, 34, 35, 42, 43, 44, 45, 48}, C);
 
-  std::vector<Item>& f4137 = m["4137A"];
+  std::vector<Item>& f4137 = m["4137A "];
   f4137.push_back({false, 0, 1, kTypeText, C});
   f4137.push_back({false, 1, 40, kTypeText, E});
   Vals(f4137, {1, 2, 4, 8}, E);
@@ -129,83 +107,14 @@ std::map<std::string, std::vector<Item>> Layouts() {
   return m;
 }
 
-class FormsScreensTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ConsoleReset();
-    ScreenReset();
-    ModuleReset();
-    TaxpayerReset();
-    SetBios(&bios);
-  }
-  void TearDown() override {
-    SetBios(nullptr);
-    TaxpayerReset();
-    ModuleReset();
-    ScreenReset();
-    ConsoleReset();
-  }
-  const ScreenSource* Open(const ScreenCase& c) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    if (!src) return nullptr;
-    SetScreen(*src);
-    Mod().pageIndex = c.page;
-    MakeCurrent(Mod().work);
-    SetScreenProc(c.module);
-    c.module(kEventOpen);
-    return src;
-  }
-  MemoryBios bios;
-};
+class FormsScreensTest : public ScreenLayoutTest {};
 
 TEST_F(FormsScreensTest, EachScreenDrawsWithItsTitle) {
-  for (const ScreenCase& c : kScreens) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    ASSERT_NE(src, nullptr) << c.id;
-    EXPECT_EQ(std::string(DefGroup(src->def)), c.group) << c.id;
-    DrawScreen(DefText(src->def), 0);
-    const std::string head = std::string(c.id) + "    " + c.title;
-    EXPECT_EQ(bios.RowText(0).substr(0, head.size() + 1), head + " ") << c.id;
-    EXPECT_EQ(bios.RowText(1), std::string(80, '=')) << c.id;
-    EXPECT_EQ(bios.RowText(2), std::string(80, ' ')) << c.id;
-    EXPECT_EQ(bios.RowText(23), std::string(80, ' ')) << c.id;
-  }
+  for (const ScreenCase& c : kScreens) ExpectDrawsWithTitle(c.id, c.group, c.title);
 }
 
 TEST_F(FormsScreensTest, FieldsFollowTheRecordLayouts) {
-  const auto layouts = Layouts();
-  std::map<std::string, std::vector<int>> shown;
-  for (const ScreenCase& c : kScreens) {
-    SCOPED_TRACE(c.id);
-    ASSERT_NE(Open(c), nullptr);
-    const std::string group = std::string(c.group).substr(0, 5);
-    const std::vector<Item>& items = layouts.at(group);
-    shown[group].resize(items.size());
-    bool anyEntry = false;
-    for (int n = 1; n <= Scr().N; ++n) {
-      const FieldDesc& f = *FieldAt(n);
-      anyEntry = anyEntry || f.isEntry();
-      EXPECT_EQ(f.check, 0) << "field " << n;
-      int found = -1;
-      for (size_t k = 0; k < items.size(); ++k) {
-        const Item& it = items[k];
-        if (it.numeric != f.isNumeric()) continue;
-        if (it.numeric ? it.index == f.index() : it.index == f.index() - 1 && it.width == f.width)
-          found = static_cast<int>(k);
-      }
-      ASSERT_GE(found, 0) << "field " << n << " (index " << f.index() << ", width " << int(f.width)
-                          << ") is no line of the record";
-      const Item& it = items[found];
-      ++shown[group][found];
-      EXPECT_EQ(f.type, it.type) << "field " << n << " index " << it.index;
-      EXPECT_EQ(f.isEntry(), it.entered) << "field " << n << " index " << it.index;
-    }
-    EXPECT_TRUE(anyEntry) << "the cursor has no field to stop on";
-  }
-  for (const auto& [group, items] : layouts)
-    for (size_t k = 0; k < items.size(); ++k)
-      EXPECT_EQ(shown[group][k], items[k].times)
-          << group << (items[k].numeric ? " value " : " text ") << items[k].index;
+  ExpectScreensFollowLayouts(kScreens, Layouts());
 }
 
 TEST_F(FormsScreensTest, DeliveredTablesStayOnTheBody) {

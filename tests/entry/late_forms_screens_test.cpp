@@ -4,33 +4,21 @@
 // with the right type and kind (typed or computed), every line of the
 // record is on one of its screens, and the codes of the directory reach
 // the screens in paging order with their groups.
-#include <gtest/gtest.h>
-
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/calc/depreciation_amt.h"
 #include "core/calc/form2210.h"
-#include "core/calc/module_protocol.h"
-#include "core/console/bios.h"
-#include "core/console/console.h"
-#include "core/console/memory_bios.h"
-#include "core/screens/draw.h"
-#include "core/screens/screen_registry.h"
-#include "core/screens/screen_state.h"
-#include "core/store/taxpayer.h"
 #include "entry/directory.h"
+#include "tests/entry/screen_layout_fixture.h"
 
 namespace {
-
-using Module = uint16_t (*)(uint16_t);
 
 struct ScreenCase {
   const char* id;
   const char* group;  // as stored in the definition: 6 characters
   const char* title;
-  Module module;
+  ScreenModule module;
   int page;
   const char* codes;  // the directory's codes text
 };
@@ -58,18 +46,9 @@ const ScreenCase kScreens[] = {
      "ST8606A8606 "},
 };
 
-// A line of a record layout: a numeric value or a span of text bytes
-// (0-based), its field type once the module has opened the screen, and
-// whether the user types it.
-struct Item {
-  bool numeric;
-  int index;
-  int width;
-  int type;
-  bool entered;
-};
-constexpr bool E = true;
-constexpr bool C = false;
+using Item = LayoutItem;
+constexpr bool E = kEntered;
+constexpr bool C = kComputed;
 
 void Vals(std::vector<Item>& items, std::initializer_list<int> indexes, bool entered,
           int type = kTypeWhole) {
@@ -188,95 +167,27 @@ std::vector<Item> F8606() {
   return items;
 }
 
-std::map<std::string, std::vector<Item>> Layouts() {
-  return {{"2210A", F2210()},  {"4562A", F4562A()}, {"4562B", F4562B()}, {"4562C", F4562C()},
-          {"5695A", F5695()},  {"6251A", F6251()},  {"8606A", F8606()}};
+RecordLayouts Layouts() {
+  RecordLayouts m = {{"2210A ", F2210()}, {"4562A ", F4562A()}, {"4562B ", F4562B()},
+                     {"4562C ", F4562C()}, {"5695A ", F5695()},  {"6251A ", F6251()},
+                     {"8606A ", F8606()}};
+  // Form 4562's front record shows the letter on its three screens, and
+  // line 5 and the balance on two.
+  for (Item& it : m["4562A "]) {
+    if (!it.numeric && it.index == 0) it.shown = 3;
+    if (it.numeric && (it.index == 34 || it.index == 9)) it.shown = 2;
+  }
+  return m;
 }
 
-std::string Describe(const Item& it) {
-  return (it.numeric ? "value " : "text ") + std::to_string(it.index);
-}
-
-class LateFormScreensTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ConsoleReset();
-    ScreenReset();
-    ModuleReset();
-    TaxpayerReset();
-    SetBios(&bios);
-  }
-  void TearDown() override {
-    SetBios(nullptr);
-    TaxpayerReset();
-    ModuleReset();
-    ScreenReset();
-    ConsoleReset();
-  }
-  const ScreenSource* Open(const ScreenCase& c) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    if (!src) return nullptr;
-    SetScreen(*src);
-    Mod().pageIndex = c.page;
-    MakeCurrent(Mod().work);
-    SetScreenProc(c.module);
-    c.module(kEventOpen);
-    return src;
-  }
-  MemoryBios bios;
-};
+class LateFormScreensTest : public ScreenLayoutTest {};
 
 TEST_F(LateFormScreensTest, EachScreenDrawsWithItsTitle) {
-  for (const ScreenCase& c : kScreens) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    ASSERT_NE(src, nullptr) << c.id;
-    EXPECT_EQ(std::string(DefGroup(src->def)), c.group) << c.id;
-    DrawScreen(DefText(src->def), 0);
-    const std::string head =
-        std::string(c.id) + std::string(11 - std::string(c.id).size(), ' ') + c.title;
-    EXPECT_EQ(bios.RowText(0).substr(0, head.size() + 1), head + " ") << c.id;
-    EXPECT_EQ(bios.RowText(1), std::string(80, '=')) << c.id;
-    EXPECT_EQ(bios.RowText(2), std::string(80, ' ')) << c.id;
-    EXPECT_EQ(bios.RowText(23), std::string(80, ' ')) << c.id;
-  }
+  for (const ScreenCase& c : kScreens) ExpectDrawsWithTitle(c.id, c.group, c.title);
 }
 
 TEST_F(LateFormScreensTest, FieldsFollowTheRecordLayouts) {
-  const auto layouts = Layouts();
-  std::map<std::string, std::vector<int>> shown;
-  for (const ScreenCase& c : kScreens) {
-    SCOPED_TRACE(c.id);
-    ASSERT_NE(Open(c), nullptr);
-    const std::string group = std::string(c.group).substr(0, 5);
-    const std::vector<Item>& items = layouts.at(group);
-    shown[group].resize(items.size());
-    for (int n = 1; n <= Scr().N; ++n) {
-      const FieldDesc& f = *FieldAt(n);
-      int found = -1;
-      for (size_t k = 0; k < items.size(); ++k) {
-        const Item& it = items[k];
-        if (it.numeric != f.isNumeric()) continue;
-        if (it.numeric ? it.index == f.index() : it.index == f.index() - 1 && it.width == f.width)
-          found = static_cast<int>(k);
-      }
-      ASSERT_GE(found, 0) << "field " << n << " (index " << f.index() << ", width "
-                          << int(f.width) << ") is no line of the record";
-      const Item& it = items[found];
-      ++shown[group][found];
-      EXPECT_EQ(f.type, it.type) << "field " << n << ", " << Describe(it);
-      EXPECT_EQ(f.isEntry(), it.entered) << "field " << n << ", " << Describe(it);
-    }
-  }
-  for (const auto& [group, items] : layouts)
-    for (size_t k = 0; k < items.size(); ++k) {
-      const Item& it = items[k];
-      // Form 4562's front record shows the letter on its three screens,
-      // and line 5 and the balance on two.
-      int want = 1;
-      if (group == "4562A" && !it.numeric && it.index == 0) want = 3;
-      if (group == "4562A" && it.numeric && (it.index == 34 || it.index == 9)) want = 2;
-      EXPECT_EQ(shown[group][k], want) << group << " " << Describe(it);
-    }
+  ExpectScreensFollowLayouts(kScreens, Layouts());
 }
 
 TEST_F(LateFormScreensTest, OpeningGivesEraseTitleAndInstanceKind) {

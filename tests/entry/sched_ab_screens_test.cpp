@@ -4,34 +4,22 @@
 // every line of the layout is on one screen (the four Schedule A totals
 // that the last page repeats, on two); the directory reaches them by their
 // codes, in the paging order after Form 1040, all in group A.
-#include <gtest/gtest.h>
-
-#include <map>
 #include <string>
 #include <vector>
 
-#include "core/calc/module_protocol.h"
 #include "core/calc/sched_ab.h"
-#include "core/console/bios.h"
-#include "core/console/console.h"
-#include "core/console/memory_bios.h"
-#include "core/screens/draw.h"
-#include "core/screens/field_entry.h"
-#include "core/screens/screen_registry.h"
-#include "core/screens/screen_state.h"
-#include "core/store/taxpayer.h"
 #include "entry/directory.h"
+#include "tests/entry/screen_layout_fixture.h"
 
 namespace {
-
-using Module = uint16_t (*)(uint16_t);
 
 struct ScreenCase {
   const char* id;
   const char* group;  // as stored in the definition: 6 characters
   const char* title;
-  Module module;
+  ScreenModule module;
   const char* codes;  // the directory entry's codes text
+  int page = 0;
 };
 
 const ScreenCase kScreens[] = {
@@ -48,23 +36,13 @@ const ScreenCase kScreens[] = {
      "SABF   "},
 };
 
-// A line of a record layout: a numeric value or a span of text bytes
-// (0-based), its field type, whether the user types it, and on how many
-// screens it is shown.
-struct Item {
-  bool numeric;
-  int index;
-  int width;
-  int type;
-  bool entered;
-  int shown = 1;
-};
-constexpr bool E = true;   // entered
-constexpr bool C = false;  // computed
+using Item = LayoutItem;
+constexpr bool E = kEntered;
+constexpr bool C = kComputed;
 
 void Vals(std::vector<Item>& items, std::initializer_list<int> indexes, bool entered,
           int shown = 1) {
-  for (int v : indexes) items.push_back({true, v, 0, kTypeWhole, entered, shown});
+  for (int v : indexes) items.push_back({true, v, 0, kTypeWhole, entered, 0, shown});
 }
 Item Txt(int at, int width, int type = kTypeText) {
   return {false, at, width, type, E};
@@ -108,90 +86,27 @@ std::vector<Item> B030Layout() {
   return {Txt(0, 1, kTypeYesNo), Txt(1, 1, kTypeYesNo), Txt(20, 26)};
 }
 
-std::map<std::string, std::vector<Item>> Layouts() {
-  return {{"A010", A010Layout()},
-          {"B010", B010Layout()},
-          {"B020", B020Layout()},
-          {"B030", B030Layout()}};
+RecordLayouts Layouts() {
+  return {{"A010  ", A010Layout()},
+          {"B010  ", B010Layout()},
+          {"B020  ", B020Layout()},
+          {"B030  ", B030Layout()}};
 }
 
-class ScheduleABScreensTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ConsoleReset();
-    ScreenReset();
-    ModuleReset();
-    TaxpayerReset();
-    SetBios(&bios);
-  }
-  void TearDown() override {
-    SetBios(nullptr);
-    TaxpayerReset();
-    ModuleReset();
-    ScreenReset();
-    ConsoleReset();
-  }
-  MemoryBios bios;
-};
+class ScheduleABScreensTest : public ScreenLayoutTest {};
 
 TEST_F(ScheduleABScreensTest, EachScreenDrawsWithItsTitle) {
-  for (const ScreenCase& c : kScreens) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    ASSERT_NE(src, nullptr) << c.id;
-    EXPECT_EQ(std::string(DefGroup(src->def)), c.group) << c.id;
-    DrawScreen(DefText(src->def), 0);
-    const std::string head =
-        std::string(c.id) + std::string(11 - std::string(c.id).size(), ' ') + c.title;
-    EXPECT_EQ(bios.RowText(0).substr(0, head.size() + 1), head + " ") << c.id;
-    EXPECT_EQ(bios.RowText(1), std::string(80, '=')) << c.id;
-    EXPECT_EQ(bios.RowText(2), std::string(80, ' ')) << c.id;
-    EXPECT_EQ(bios.RowText(23), std::string(80, ' ')) << c.id;
-  }
+  for (const ScreenCase& c : kScreens) ExpectDrawsWithTitle(c.id, c.group, c.title);
 }
 
 TEST_F(ScheduleABScreensTest, FieldsFollowTheRecordLayouts) {
-  const auto layouts = Layouts();
-  std::map<std::string, std::vector<int>> shown;
-  for (const ScreenCase& c : kScreens) {
-    SCOPED_TRACE(c.id);
-    const ScreenSource* src = FindScreenDef(c.id);
-    ASSERT_NE(src, nullptr);
-    SetScreen(*src);
-    MakeCurrent(Mod().work);
-    EXPECT_EQ(c.module(kEventOpen), 1) << "single-instance screen";
-    const std::string group = std::string(c.group).substr(0, 4);
-    const std::vector<Item>& items = layouts.at(group);
-    shown[group].resize(items.size());
-    for (int n = 1; n <= Scr().N; ++n) {
-      const FieldDesc& f = *FieldAt(n);
-      int found = -1;
-      for (size_t k = 0; k < items.size(); ++k) {
-        const Item& it = items[k];
-        if (it.numeric != f.isNumeric()) continue;
-        if (it.numeric ? it.index == f.index() : it.index == f.index() - 1 && it.width == f.width)
-          found = static_cast<int>(k);
-      }
-      ASSERT_GE(found, 0) << "field " << n << " (index " << f.index() << ", width " << int(f.width)
-                          << ") is no line of the record";
-      ++shown[group][found];
-      EXPECT_EQ(f.type, items[found].type) << "field " << n;
-      EXPECT_EQ(f.isEntry(), items[found].entered) << "field " << n;
-      EXPECT_EQ(f.check, 0) << "field " << n;
-      EXPECT_GE(f.row, 3) << "field " << n;
-      EXPECT_LE(f.col + f.cells(), 80) << "field " << n;
-    }
-  }
-  for (const auto& [group, items] : layouts)
-    for (size_t k = 0; k < items.size(); ++k)
-      EXPECT_EQ(shown[group][k], items[k].shown)
-          << group << (items[k].numeric ? " value " : " text ") << items[k].index;
+  ExpectScreensFollowLayouts(kScreens, Layouts());
 }
 
 TEST_F(ScheduleABScreensTest, OpeningSetsTheEraseTitleOfScheduleAOnly) {
   for (const ScreenCase& c : kScreens) {
-    SetScreen(*FindScreenDef(c.id));
-    Mod().eraseTitle = "ERASE THIS SCREEN";
-    c.module(kEventOpen);
+    ASSERT_NE(Open(c.id, c.module, c.page), nullptr) << c.id;
+    EXPECT_EQ(openResult_, 1) << c.id << ": a single-instance screen";
     EXPECT_EQ(Mod().eraseTitle, c.module == ScheduleA ? "ERASE ALL OF SCHEDULE A"
                                                       : "ERASE THIS SCREEN")
         << c.id;

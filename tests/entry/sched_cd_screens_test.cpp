@@ -2,19 +2,10 @@
 // and leaves the rule, banner and status rows to the dialogue; every field
 // is one line of its record's layout, typed by the user or written by the
 // module as the layout says, and every line of the layout is on a screen.
-#include <gtest/gtest.h>
-
-#include <map>
 #include <string>
 #include <vector>
 
-#include "core/console/bios.h"
-#include "core/console/console.h"
-#include "core/console/memory_bios.h"
-#include "core/screens/draw.h"
-#include "core/screens/screen_registry.h"
-#include "core/screens/screen_state.h"
-#include "core/store/records.h"
+#include "tests/entry/screen_layout_fixture.h"
 
 namespace {
 
@@ -22,6 +13,8 @@ struct ScreenCase {
   const char* id;
   const char* group;  // as stored in the definition: 6 characters
   const char* title;
+  ScreenModule module = nullptr;  // the delivered tables are checked
+  int page = 0;
 };
 
 const ScreenCase kScreens[] = {
@@ -38,19 +31,9 @@ const ScreenCase kScreens[] = {
     {"TSD034", "D030  ", "SCHEDULE D - RECONCILIATION OF FORMS 1099-B"},
 };
 
-// A line of a record layout: a numeric value or a span of text bytes
-// (0-based) with its field type, whether the user types it, and on how
-// many screens it is shown.
-struct Item {
-  bool numeric;
-  int index;
-  int width;
-  int type;
-  bool entered;
-  int screens = 1;
-};
-constexpr bool E = true;
-constexpr bool C = false;
+using Item = LayoutItem;
+constexpr bool E = kEntered;
+constexpr bool C = kComputed;
 
 void Vals(std::vector<Item>& items, std::initializer_list<int> values, bool entered,
           int type = kTypeWhole) {
@@ -60,7 +43,7 @@ void Range(std::vector<Item>& items, int from, int to, bool entered) {
   for (int v = from; v <= to; ++v) items.push_back({true, v, 0, kTypeWhole, entered});
 }
 void Txt(std::vector<Item>& items, int at, int width, int type, bool entered, int screens = 1) {
-  items.push_back({false, at, width, type, entered, screens});
+  items.push_back({false, at, width, type, entered, 0, screens});
 }
 
 std::vector<Item> SchedCLayout() {
@@ -121,77 +104,30 @@ std::vector<Item> BackLayout() {
   return items;
 }
 
-class SchedCdScreensTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ConsoleReset();
-    ScreenReset();
-    SetBios(&bios);
-    CurrentRef() = 0;
-  }
-  void TearDown() override {
-    SetBios(nullptr);
-    ScreenReset();
-    ConsoleReset();
-  }
-  MemoryBios bios;
-};
+class SchedCdScreensTest : public ScreenLayoutTest {};
 
 TEST_F(SchedCdScreensTest, EachScreenDrawsWithItsTitle) {
-  for (const ScreenCase& c : kScreens) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    ASSERT_NE(src, nullptr) << c.id;
-    EXPECT_EQ(std::string(DefGroup(src->def)), c.group) << c.id;
-    DrawScreen(DefText(src->def), 0);
-    const std::string head =
-        std::string(c.id) + std::string(11 - std::string(c.id).size(), ' ') + c.title;
-    EXPECT_EQ(bios.RowText(0).substr(0, head.size() + 1), head + " ") << c.id;
-    EXPECT_EQ(bios.RowText(1), std::string(80, '=')) << c.id;
-    EXPECT_EQ(bios.RowText(2), std::string(80, ' ')) << c.id;
-    EXPECT_EQ(bios.RowText(23), std::string(80, ' ')) << c.id;
-  }
+  for (const ScreenCase& c : kScreens) ExpectDrawsWithTitle(c.id, c.group, c.title);
 }
 
 TEST_F(SchedCdScreensTest, FieldsFollowTheRecordLayouts) {
-  const std::map<std::string, std::vector<Item>> layouts = {{"C010  ", SchedCLayout()},
-                                                            {"D010  ", TransactionLayout(true)},
-                                                            {"D020  ", TransactionLayout(false)},
-                                                            {"D030  ", BackLayout()}};
-  std::map<std::string, std::vector<int>> shown;
-  for (const auto& [group, items] : layouts) shown[group].assign(items.size(), 0);
+  ExpectScreensFollowLayouts(kScreens, {{"C010  ", SchedCLayout()},
+                                        {"D010  ", TransactionLayout(true)},
+                                        {"D020  ", TransactionLayout(false)},
+                                        {"D030  ", BackLayout()}});
+}
 
+// The modules find some fields by number: the letter the common selector
+// handler reads is field 1 of every Schedule C page, the owner field 2 of
+// the first page, the placeholder the last field of the summary page.
+TEST_F(SchedCdScreensTest, FieldsTheModulesFindByNumber) {
   for (const ScreenCase& c : kScreens) {
+    if (c.group != std::string("C010  ")) continue;
     const ScreenSource* src = FindScreenDef(c.id);
     ASSERT_NE(src, nullptr) << c.id;
-    const std::vector<Item>& items = layouts.at(c.group);
-    for (int n = 0; n < DefFieldCount(src->def); ++n) {
-      const FieldDesc& f = src->fields[n];
-      const int at = f.isNumeric() ? f.index() : f.index() - 1;  // text positions are 1-based
-      size_t k = 0;
-      while (k < items.size() && !(items[k].numeric == f.isNumeric() && items[k].index == at)) ++k;
-      ASSERT_LT(k, items.size()) << c.id << " field " << n + 1 << ": index " << f.index()
-                                 << " is not in the layout of " << c.group;
-      const Item& item = items[k];
-      EXPECT_EQ(f.type, item.type) << c.id << " field " << n + 1;
-      if (!item.numeric) {
-        EXPECT_EQ(f.width, item.width) << c.id << " field " << n + 1;
-      }
-      EXPECT_EQ(f.isEntry(), item.entered) << c.id << " field " << n + 1 << " (index " << f.index() << ")";
-      ++shown[c.group][k];
-    }
-    if (c.group == std::string("C010  ")) {
-      // Field 1 is the letter the common selector handler reads.
-      EXPECT_EQ(src->fields[0].index(), 1) << c.id;
-      EXPECT_EQ(src->fields[0].width, 1) << c.id;
-    }
+    EXPECT_EQ(src->fields[0].index(), 1) << c.id;
+    EXPECT_EQ(src->fields[0].width, 1) << c.id;
   }
-  for (const auto& [group, items] : layouts)
-    for (size_t k = 0; k < items.size(); ++k)
-      EXPECT_EQ(shown[group][k], items[k].screens)
-          << group << (items[k].numeric ? " value " : " text ") << items[k].index;
-
-  // The owner is field 2 of the first page, the placeholder the last field
-  // of the summary page: the modules change their types by number.
   const ScreenSource* first = FindScreenDef("TSC010");
   EXPECT_EQ(first->fields[1].index(), 2);
   const ScreenSource* summary = FindScreenDef("TSD030");

@@ -4,27 +4,14 @@
 // with the right type, kind (typed by the user or written by the module)
 // and check code, and every line of the layout is on one of the record's
 // screens. The directory reaches each screen by its code, in its group.
-#include <gtest/gtest.h>
-
-#include <map>
 #include <string>
 #include <vector>
 
-#include "core/calc/module_protocol.h"
 #include "core/calc/sched_efrse.h"
-#include "core/console/bios.h"
-#include "core/console/console.h"
-#include "core/console/memory_bios.h"
-#include "core/screens/draw.h"
-#include "core/screens/screen_registry.h"
-#include "core/screens/screen_state.h"
-#include "core/store/records.h"
-#include "core/store/taxpayer.h"
 #include "entry/directory.h"
+#include "tests/entry/screen_layout_fixture.h"
 
 namespace {
-
-using Module = uint16_t (*)(uint16_t);
 
 struct ScreenCase {
   const char* id;
@@ -32,7 +19,7 @@ struct ScreenCase {
   const char* code;   // typed at the screen-code prompt
   const char* codes;  // the directory entry's type, group and codes
   const char* title;
-  Module module;
+  ScreenModule module;
   int page;
 };
 
@@ -66,19 +53,9 @@ const ScreenCase kScreens[] = {
      "SCHEDULE SE - MEDICARE QUALIFIED GOVERNMENT WAGES WORKSHEET", SchedSE, 3},
 };
 
-// A line of a record layout: a numeric value, or a span of text bytes
-// (0-based); its field type and check code once the module has opened the
-// screen; `entered` when the user types it.
-struct Item {
-  bool numeric;
-  int index;
-  int width;
-  int type;
-  bool entered;
-  int check = 0;
-};
-constexpr bool E = true;   // entered
-constexpr bool C = false;  // computed
+using Item = LayoutItem;
+constexpr bool E = kEntered;
+constexpr bool C = kComputed;
 
 void Vals(std::vector<Item>& items, std::initializer_list<int> indexes, bool entered) {
   for (int v : indexes) items.push_back({true, v, 0, kTypeWhole, entered});
@@ -208,108 +185,28 @@ std::vector<Item> S010Layout() {
   return items;
 }
 
-std::map<std::string, std::vector<Item>> Layouts() {
-  return {{"E010", E010Layout()}, {"E020", E020Layout()}, {"E030", E030Layout()},
-          {"E040", E040Layout()}, {"E050", E050Layout()}, {"F010", F010Layout()},
-          {"R010", R010Layout()}, {"S010", S010Layout()}};
+RecordLayouts Layouts() {
+  RecordLayouts m = {{"E010  ", E010Layout()}, {"E020  ", E020Layout()}, {"E030  ", E030Layout()},
+                     {"E040  ", E040Layout()}, {"E050  ", E050Layout()}, {"F010  ", F010Layout()},
+                     {"R010  ", R010Layout()}, {"S010  ", S010Layout()}};
+  // The letter is on every screen of a multi-instance form; Schedule R's
+  // final credit ends both the credit figure and the worksheet.
+  for (const char* group : {"E010  ", "F010  ", "S010  "})
+    for (Item& it : m[group])
+      if (!it.numeric && it.index == 0 && it.width == 1) it.shown = 0;
+  for (Item& it : m["R010  "])
+    if (it.numeric && it.index == 16) it.shown = 0;
+  return m;
 }
 
-std::string Describe(const Item& it) {
-  return (it.numeric ? "value " : "text ") + std::to_string(it.index);
-}
-
-class SchedScreensTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ConsoleReset();
-    ScreenReset();
-    ModuleReset();
-    TaxpayerReset();
-    SetBios(&bios);
-  }
-  void TearDown() override {
-    SetBios(nullptr);
-    TaxpayerReset();
-    ModuleReset();
-    ScreenReset();
-    ConsoleReset();
-  }
-
-  // Makes screen `c` current and lets its module open it, as the dialogue does.
-  const ScreenSource* Open(const ScreenCase& c) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    if (!src) return nullptr;
-    SetScreen(*src);
-    Mod().pageIndex = c.page;
-    Mod().eraseTitle = "ERASE THIS SCREEN";
-    MakeCurrent(Mod().work);
-    SetScreenProc(c.module);
-    c.module(kEventOpen);
-    return src;
-  }
-
-  MemoryBios bios;
-};
+class SchedScreensTest : public ScreenLayoutTest {};
 
 TEST_F(SchedScreensTest, EachScreenDrawsWithItsTitle) {
-  for (const ScreenCase& c : kScreens) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    ASSERT_NE(src, nullptr) << c.id;
-    EXPECT_EQ(std::string(DefGroup(src->def)), c.group) << c.id;
-    DrawScreen(DefText(src->def), 0);
-    const std::string head =
-        std::string(c.id) + std::string(11 - std::string(c.id).size(), ' ') + c.title;
-    EXPECT_EQ(bios.RowText(0).substr(0, head.size() + 1), head + " ") << c.id;
-    EXPECT_EQ(bios.RowText(1), std::string(80, '=')) << c.id;
-    EXPECT_EQ(bios.RowText(2), std::string(80, ' ')) << c.id;
-    EXPECT_EQ(bios.RowText(23), std::string(80, ' ')) << c.id;
-  }
+  for (const ScreenCase& c : kScreens) ExpectDrawsWithTitle(c.id, c.group, c.title);
 }
 
 TEST_F(SchedScreensTest, FieldsFollowTheRecordLayouts) {
-  const auto layouts = Layouts();
-  std::map<std::string, std::vector<int>> shown;  // group -> times each item is on a screen
-  for (const ScreenCase& c : kScreens) {
-    SCOPED_TRACE(c.id);
-    const ScreenSource* src = Open(c);
-    ASSERT_NE(src, nullptr);
-    const std::string group = std::string(c.group).substr(0, 4);
-    const std::vector<Item>& items = layouts.at(group);
-    shown[group].resize(items.size());
-    bool anyEntry = false;
-    for (int n = 1; n <= Scr().N; ++n) {
-      const FieldDesc& f = *FieldAt(n);
-      anyEntry = anyEntry || f.isEntry();
-      int found = -1;
-      for (size_t k = 0; k < items.size(); ++k) {
-        const Item& it = items[k];
-        if (it.numeric != f.isNumeric()) continue;
-        if (it.numeric ? it.index == f.index() : it.index == f.index() - 1 && it.width == f.width)
-          found = static_cast<int>(k);
-      }
-      ASSERT_GE(found, 0) << "field " << n << " (index " << f.index() << ", width " << int(f.width)
-                          << ") is no line of the record";
-      const Item& it = items[found];
-      ++shown[group][found];
-      EXPECT_EQ(f.type, it.type) << "field " << n << ", " << Describe(it);
-      EXPECT_EQ(f.isEntry(), it.entered) << "field " << n << ", " << Describe(it);
-      EXPECT_EQ(f.check, it.check) << "field " << n << ", " << Describe(it);
-    }
-    EXPECT_TRUE(anyEntry) << "the cursor has no field to stop on";
-  }
-  for (const auto& [group, items] : layouts)
-    for (size_t k = 0; k < items.size(); ++k) {
-      // The letter is on every screen of a multi-instance form; Schedule R's
-      // final credit ends both the credit figure and the worksheet.
-      const bool letter = !items[k].numeric && items[k].index == 0 && items[k].width == 1 &&
-                          (group == "E010" || group == "F010" || group == "S010");
-      const bool credit = group == "R010" && items[k].numeric && items[k].index == 16;
-      if (letter || credit)
-        EXPECT_GE(shown[group][k], 1) << group << " " << Describe(items[k]);
-      else
-        EXPECT_EQ(shown[group][k], 1)
-            << group << " " << Describe(items[k]) << " shown " << shown[group][k] << " times";
-    }
+  ExpectScreensFollowLayouts(kScreens, Layouts());
 }
 
 // As delivered (before any module opens them) the tables hold only plain

@@ -4,34 +4,21 @@
 // right type and kind (typed by the user or written by the module), and
 // every line of the layout is on one of the record's screens. The W-2
 // screen's church/government field is checked and stored in upper case.
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "core/calc/module_protocol.h"
 #include "core/calc/worksheets.h"
-#include "core/console/bios.h"
-#include "core/console/console.h"
-#include "core/console/memory_bios.h"
-#include "core/screens/draw.h"
-#include "core/screens/field_entry.h"
-#include "core/screens/screen_registry.h"
-#include "core/screens/screen_state.h"
-#include "core/store/records.h"
-#include "core/store/taxpayer.h"
+#include "tests/entry/screen_layout_fixture.h"
 
 namespace {
-
-using Module = uint16_t (*)(uint16_t);
 
 struct ScreenCase {
   const char* id;
   const char* group;  // as stored in the definition: 6 characters
   const char* title;
-  Module module;
+  ScreenModule module;
   int page;
 };
 
@@ -50,19 +37,9 @@ const ScreenCase kScreens[] = {
     {"TSW090", "W090  ", "SUPPLEMENTAL SCHEDULE", SupplementalSchedule, 0},
 };
 
-// A line of a record layout: a numeric value, or a span of text bytes
-// (0-based); its field type and check code once the module has opened the
-// screen; `entered` when the user types it.
-struct Item {
-  bool numeric;
-  int index;
-  int width;
-  int type;
-  bool entered;
-  int check = 0;
-};
-constexpr bool E = true;   // entered
-constexpr bool C = false;  // computed
+using Item = LayoutItem;
+constexpr bool E = kEntered;
+constexpr bool C = kComputed;
 
 Item Val(int index, bool entered, int type = kTypeWhole) {
   return {true, index, 0, type, entered};
@@ -169,107 +146,29 @@ std::vector<Item> W090Layout() {
   return items;
 }
 
-std::map<std::string, std::vector<Item>> Layouts() {
-  return {{"W010", W010Layout()}, {"W020", W020Layout()}, {"W030", W030Layout()},
-          {"W040", W040Layout()}, {"W050", W050Layout()}, {"W060", W060Layout()},
-          {"W080", W080Layout()}, {"W090", W090Layout()}};
+RecordLayouts Layouts() {
+  RecordLayouts m = {{"W010  ", W010Layout()}, {"W020  ", W020Layout()}, {"W030  ", W030Layout()},
+                     {"W040  ", W040Layout()}, {"W050  ", W050Layout()}, {"W060  ", W060Layout()},
+                     {"W080  ", W080Layout()}, {"W090  ", W090Layout()}};
+  // The worksheet-chosen field is on each IRA screen, the placeholder on three.
+  for (Item& it : m["W060  "])
+    if (it.numeric ? it.index == 0 : it.index == 10) it.shown = 0;
+  return m;
 }
 
-std::string Describe(const Item& it) {
-  return (it.numeric ? "value " : "text ") + std::to_string(it.index);
-}
-
-class WorksheetScreensTest : public ::testing::Test {
+class WorksheetScreensTest : public ScreenLayoutTest {
  protected:
-  void SetUp() override {
-    ConsoleReset();
-    ScreenReset();
-    ModuleReset();
-    TaxpayerReset();
-    SetBios(&bios);
-  }
-  void TearDown() override {
-    SetBios(nullptr);
-    TaxpayerReset();
-    ModuleReset();
-    ScreenReset();
-    ConsoleReset();
-  }
-
-  // Makes screen `c` current and lets its module open it, as the dialogue does.
   const ScreenSource* Open(const ScreenCase& c) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    if (!src) return nullptr;
-    SetScreen(*src);
-    Mod().pageIndex = c.page;
-    Mod().eraseTitle = "ERASE THIS SCREEN";
-    MakeCurrent(Mod().work);
-    SetScreenProc(c.module);
-    c.module(kEventOpen);
-    return src;
+    return ScreenLayoutTest::Open(c.id, c.module, c.page);
   }
-
-  MemoryBios bios;
 };
 
 TEST_F(WorksheetScreensTest, EachScreenDrawsWithItsTitle) {
-  for (const ScreenCase& c : kScreens) {
-    const ScreenSource* src = FindScreenDef(c.id);
-    ASSERT_NE(src, nullptr) << c.id;
-    EXPECT_EQ(std::string(DefGroup(src->def)), c.group) << c.id;
-    DrawScreen(DefText(src->def), 0);
-    const std::string head =
-        std::string(c.id) + std::string(11 - std::string(c.id).size(), ' ') + c.title;
-    EXPECT_EQ(bios.RowText(0).substr(0, head.size() + 1), head + " ") << c.id;
-    EXPECT_EQ(bios.RowText(1), std::string(80, '=')) << c.id;
-    EXPECT_EQ(bios.RowText(2), std::string(80, ' ')) << c.id;
-    EXPECT_EQ(bios.RowText(23), std::string(80, ' ')) << c.id;
-  }
+  for (const ScreenCase& c : kScreens) ExpectDrawsWithTitle(c.id, c.group, c.title);
 }
 
 TEST_F(WorksheetScreensTest, FieldsFollowTheRecordLayouts) {
-  const auto layouts = Layouts();
-  std::map<std::string, std::vector<int>> shown;  // group -> times each item is on a screen
-  for (const ScreenCase& c : kScreens) {
-    SCOPED_TRACE(c.id);
-    const ScreenSource* src = Open(c);
-    ASSERT_NE(src, nullptr);
-    const std::string group = std::string(c.group).substr(0, 4);
-    const std::vector<Item>& items = layouts.at(group);
-    shown[group].resize(items.size());
-    bool anyEntry = false;
-    for (int n = 1; n <= Scr().N; ++n) {
-      const FieldDesc& f = *FieldAt(n);
-      anyEntry = anyEntry || f.isEntry();
-      int found = -1;
-      for (size_t k = 0; k < items.size(); ++k) {
-        const Item& it = items[k];
-        if (it.numeric != f.isNumeric()) continue;
-        if (it.numeric ? it.index == f.index() : it.index == f.index() - 1 && it.width == f.width)
-          found = static_cast<int>(k);
-      }
-      ASSERT_GE(found, 0) << "field " << n << " (index " << f.index() << ", width " << int(f.width)
-                          << ") is no line of the record";
-      const Item& it = items[found];
-      ++shown[group][found];
-      EXPECT_EQ(f.type, it.type) << "field " << n << ", " << Describe(it);
-      EXPECT_EQ(f.isEntry(), it.entered) << "field " << n << ", " << Describe(it);
-      EXPECT_EQ(f.check, it.check) << "field " << n << ", " << Describe(it);
-    }
-    EXPECT_TRUE(anyEntry) << "the cursor has no field to stop on";
-  }
-  for (const auto& [group, items] : layouts)
-    for (size_t k = 0; k < items.size(); ++k) {
-      // The worksheet-chosen field is on each IRA screen, the placeholder on three.
-      const bool repeated = group == "W060" && !items[k].numeric
-                                ? items[k].index == 10
-                                : group == "W060" && items[k].index == 0;
-      if (repeated)
-        EXPECT_GE(shown[group][k], 1) << group << " " << Describe(items[k]);
-      else
-        EXPECT_EQ(shown[group][k], 1)
-            << group << " " << Describe(items[k]) << " shown " << shown[group][k] << " times";
-    }
+  ExpectScreensFollowLayouts(kScreens, Layouts());
 }
 
 // As delivered (before any module opens them) the tables hold only plain
