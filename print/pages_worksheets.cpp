@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/calc/module_protocol.h"
 #include "core/calc/form1040.h"
+#include "core/calc/module_protocol.h"
 #include "core/calc/summary.h"
 #include "core/calc/worksheets.h"
 #include "core/store/taxpayer.h"
