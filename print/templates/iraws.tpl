@@ -11,7 +11,7 @@ section
 |~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ SSN ~~~~~~~~~~~
   n21.55 n10.11
 |*************************************************************************
-|Were you (or your spouse) covered by a retirement plan at work? . ~~~
+|Were you or your spouse covered by a retirement plan at work? ... ~~~
   w0.3
 |Joint return: does your spouse choose to be treated as having no
 |compensation? ................................................... ~~~
