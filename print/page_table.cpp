@@ -44,12 +44,12 @@ const PageDesc kPages[kPageF1040P1Proof] = {
     {"F5695", nullptr, kGroupNone, kCalc},                  // kPageF5695
     {"F6251", nullptr, kGroupNone, kCalc},                  // kPageF6251
     {"F8606", nullptr, kGroupF8606, kCalc},                 // kPageF8606
-    {"W2WS", nullptr, kGroupNone, kCalc},                   // kPageW2Worksheet
-    {"OTHINC", nullptr, kGroupNone, 0},                     // kPageOtherIncome
-    {"EICWS", nullptr, kGroupNone, kCalc},                  // kPageEicWorksheet
-    {"PENSS", nullptr, kGroupNone, kCalc},                  // kPagePensionSs
-    {"IRAWS", nullptr, kGroupNone, kCalc},                  // kPageIraWorksheet
-    {"SUPPL", nullptr, kGroupSuppl, 0},                     // kPageSupplemental
+    {"W2WS", PageW2Worksheet, kGroupNone, kCalc},           // kPageW2Worksheet
+    {"OTHINC", PageOtherIncome, kGroupNone, 0},             // kPageOtherIncome
+    {"EICWS", PageEicWorksheet, kGroupNone, kCalc},         // kPageEicWorksheet
+    {"PENSS", PagePensionSs, kGroupNone, kCalc},            // kPagePensionSs
+    {"IRAWS", PageIraWorksheet, kGroupNone, kCalc},         // kPageIraWorksheet
+    {"SUPPL", PageSupplemental, kGroupSuppl, 0},            // kPageSupplemental
     {"INVOICE", nullptr, kGroupNone, kCalc},                // kPageInvoice
     {"EXCEPT", PageException, kGroupNone, kCalc},           // kPageException
 };
