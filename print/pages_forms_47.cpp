@@ -47,11 +47,11 @@ void PageF2119() {
   if (!LoadPageRecord(a.form, "2119A")) return;
   const char* f = a.form.text.data();
   for (int i = 0; i < 5; ++i) Answer(3 * i, f[i]);  // lines 2, 3a, 3b, 3c, 3d
-  XMark(15, f[5]);  // line 3e: owned by you,
-  XMark(16, f[6]);  // your spouse,
-  XMark(17, f[7]);  // both of you
-  Answer(18, f[12]);  // line 1c, plans to replace
-  Answer(21, f[11]);  // line 1b, bought or built a new residence
+  XMark(15, f[5]);                                  // line 3e: owned by you,
+  XMark(16, f[6]);                                  // your spouse,
+  XMark(17, f[7]);                                  // both of you
+  Answer(18, f[12]);                                // line 1c, plans to replace
+  Answer(21, f[11]);                                // line 1b, bought or built a new residence
   PrintSection(0);
 }
 

@@ -102,15 +102,17 @@ struct Col {
   int col;
   int width;
 };
-constexpr Col kMain{61, 11};    // ##,###,##0.- main column
-constexpr Col kA{46, 10};       // #,###,##0.-  column A, vehicle 1
-constexpr Col kB{62, 10};       // #,###,##0.-  column B, vehicle 2
-constexpr Col kCount{61, 10};   // ##,###,##0-  miles, persons
-constexpr Col kMilesA{47, 8};   // ####,##0-
-constexpr Col kPctA{52, 4};     // ##0 and "%"
+constexpr Col kMain{61, 11};   // ##,###,##0.- main column
+constexpr Col kA{46, 10};      // #,###,##0.-  column A, vehicle 1
+constexpr Col kB{62, 10};      // #,###,##0.-  column B, vehicle 2
+constexpr Col kCount{61, 10};  // ##,###,##0-  miles, persons
+constexpr Col kMilesA{47, 8};  // ####,##0-
+constexpr Col kPctA{52, 4};    // ##0 and "%"
 constexpr Col kPctB{68, 4};
-constexpr Col kAnswer{62, 0};   // answers, dates, numbers
-constexpr Col Text(int col) { return Col{col, 0}; }
+constexpr Col kAnswer{62, 0};  // answers, dates, numbers
+constexpr Col Text(int col) {
+  return Col{col, 0};
+}
 
 struct Cell {
   int page;
@@ -136,13 +138,26 @@ TEST_F(Forms47PageTest, Form2106PrintsBothPagesOfEachPersonUnderItsName) {
   // The taxpayer: 20,000 business miles at the standard rate; the spouse:
   // actual expenses of two vehicles, no vehicle from the employer.
   Keyed("2106AT",
-        {{2, 150}, {3, 1200}, {5, 640}, {11, 500}, {13, 100}, {41, 24000}, {42, 20000},
-         {45, 2400}},
-        {{0, "T"}, {10, "Y"}, {11, "N"}, {13, "Y"}, {14, "Y"}, {20, "03/15/85"},
+        {{2, 150}, {3, 1200}, {5, 640}, {11, 500}, {13, 100}, {41, 24000}, {42, 20000}, {45, 2400}},
+        {{0, "T"},
+         {10, "Y"},
+         {11, "N"},
+         {13, "Y"},
+         {14, "Y"},
+         {20, "03/15/85"},
          {60, "SALES REPRESENTATIVE"}});
   Keyed("2106AS",
-        {{3, 400}, {41, 10000}, {42, 6000}, {71, 2400}, {81, 1000}, {51, 8000}, {52, 2000},
-         {90, 12000}, {91, 7200}, {92, 1440}, {97, 450}},
+        {{3, 400},
+         {41, 10000},
+         {42, 6000},
+         {71, 2400},
+         {81, 1000},
+         {51, 8000},
+         {52, 2000},
+         {90, 12000},
+         {91, 7200},
+         {92, 1440},
+         {97, 450}},
         {{0, "S"}, {10, "N"}, {11, "Y"}, {12, "Y"}, {40, "MACRS 200%"}, {60, "NURSE"}});
   std::vector<Page> pages = PrintItem(10);
   ASSERT_EQ(pages.size(), 4u);
@@ -158,63 +173,63 @@ TEST_F(Forms47PageTest, Form2106PrintsBothPagesOfEachPersonUnderItsName) {
     EXPECT_EQ(At(nameLine, 55, 16), std::string(" SSN ") + numbers[p / 2]) << nameLine;
   }
   ExpectCells(pages, {
-      // Taxpayer, page 1: line 1 from the standard mileage rate.
-      {0, "Occupation in which", Text(44), "SALES REPRESENTATIVE"},
-      {0, "1  Vehicle expense", kA, "3,925."},
-      {0, "   car rental", kA, "1,200."},
-      {0, "5  Meals", kB, "640."},
-      {0, "6  Add lines 1 through 5", kA, "5,275."},
-      {0, "6  Add lines 1 through 5", kB, "640."},
-      {0, "7  Reimbursements not", kA, "500."},
-      {0, "7  Reimbursements not", kB, "100."},
-      {0, "10 Line 6 less line 7", kA, "4,775."},
-      {0, "10 Line 6 less line 7", kB, "540."},
-      {0, "14 Line 10 less line 12", kA, "4,775."},
-      {0, "14 Line 10 less line 12", kB, "540."},
-      {0, "15 Enter 20% of line 14", kB, "108."},
-      {0, "16 Line 14 less line 15", kA, "4,775."},
-      {0, "16 Line 14 less line 15", kB, "432."},
-      {0, "17 Add line 16", kMain, "5,207."},
-      // Taxpayer, page 2: mileage, the percentage, the answers and the
-      // standard mileage rate (20,000 business miles).
-      {1, "1  Date vehicle", Text(48), "03/15/85"},
-      {1, "2  Total mileage", kMilesA, "24,000"},
-      {1, "4  Percent of business use", kPctA, "83%"},
-      {1, "7  Other personal mileage", kMilesA, "1,600"},
-      {1, "   purposes?", kAnswer, "YES"},
-      {1, "   off duty hours", kAnswer, "NO"},
-      {1, "10a", kAnswer, "YES"},
-      {1, "10b", kAnswer, "YES"},
-      {1, "11 Smaller of line 3", kCount, "15,000"},
-      {1, "12 Line 3", kCount, "5,000"},
-      {1, "   is fully depreciated", kMain, "3,375."},
-      {1, "14 Multiply line 12", kMain, "550."},
-      {1, "15 Add lines 13 and 14", kMain, "3,925."},
-      // Spouse: actual expenses of two vehicles, no vehicle provided.
-      {2, "Occupation in which", Text(44), "NURSE"},
-      {2, "1  Vehicle expense", kA, "3,580."},
-      {2, "6  Add lines 1 through 5", kA, "3,980."},
-      {3, "   purposes?", kAnswer, "NO"},
-      {3, "   off duty hours", kAnswer, "N/A"},
-      {3, "4  Percent of business use", kPctA, "60%"},
-      {3, "4  Percent of business use", kPctB, "25%"},
-      {3, "16 Gasoline", kA, "2,400."},
-      {3, "16 Gasoline", kB, "1,000."},
-      {3, "20 Multiply line 19", kA, "1,440."},
-      {3, "20 Multiply line 19", kB, "250."},
-      {3, "21 Depreciation", kA, "1,440."},
-      {3, "21 Depreciation", kB, "450."},
-      {3, "22 Add lines 20 and 21", kA, "2,880."},
-      {3, "22 Add lines 20 and 21", kB, "700."},
-      // Section D: columns (a), (b), (c), (d) and (f) of the vehicles.
-      {3, "Vehicle 1", Col{10, 9}, "12,000."},
-      {3, "Vehicle 1", Col{20, 9}, "7,200."},
-      {3, "Vehicle 1", Text(31), "MACRS 200%"},
-      {3, "Vehicle 1", Col{41, 9}, "1,440."},
-      {3, "Vehicle 1", kMain, "1,440."},
-      {3, "Vehicle 2", Col{41, 9}, "450."},
-      {3, "Vehicle 2", kMain, "450."},
-  });
+                         // Taxpayer, page 1: line 1 from the standard mileage rate.
+                         {0, "Occupation in which", Text(44), "SALES REPRESENTATIVE"},
+                         {0, "1  Vehicle expense", kA, "3,925."},
+                         {0, "   car rental", kA, "1,200."},
+                         {0, "5  Meals", kB, "640."},
+                         {0, "6  Add lines 1 through 5", kA, "5,275."},
+                         {0, "6  Add lines 1 through 5", kB, "640."},
+                         {0, "7  Reimbursements not", kA, "500."},
+                         {0, "7  Reimbursements not", kB, "100."},
+                         {0, "10 Line 6 less line 7", kA, "4,775."},
+                         {0, "10 Line 6 less line 7", kB, "540."},
+                         {0, "14 Line 10 less line 12", kA, "4,775."},
+                         {0, "14 Line 10 less line 12", kB, "540."},
+                         {0, "15 Enter 20% of line 14", kB, "108."},
+                         {0, "16 Line 14 less line 15", kA, "4,775."},
+                         {0, "16 Line 14 less line 15", kB, "432."},
+                         {0, "17 Add line 16", kMain, "5,207."},
+                         // Taxpayer, page 2: mileage, the percentage, the answers and the
+                         // standard mileage rate (20,000 business miles).
+                         {1, "1  Date vehicle", Text(48), "03/15/85"},
+                         {1, "2  Total mileage", kMilesA, "24,000"},
+                         {1, "4  Percent of business use", kPctA, "83%"},
+                         {1, "7  Other personal mileage", kMilesA, "1,600"},
+                         {1, "   purposes?", kAnswer, "YES"},
+                         {1, "   off duty hours", kAnswer, "NO"},
+                         {1, "10a", kAnswer, "YES"},
+                         {1, "10b", kAnswer, "YES"},
+                         {1, "11 Smaller of line 3", kCount, "15,000"},
+                         {1, "12 Line 3", kCount, "5,000"},
+                         {1, "   is fully depreciated", kMain, "3,375."},
+                         {1, "14 Multiply line 12", kMain, "550."},
+                         {1, "15 Add lines 13 and 14", kMain, "3,925."},
+                         // Spouse: actual expenses of two vehicles, no vehicle provided.
+                         {2, "Occupation in which", Text(44), "NURSE"},
+                         {2, "1  Vehicle expense", kA, "3,580."},
+                         {2, "6  Add lines 1 through 5", kA, "3,980."},
+                         {3, "   purposes?", kAnswer, "NO"},
+                         {3, "   off duty hours", kAnswer, "N/A"},
+                         {3, "4  Percent of business use", kPctA, "60%"},
+                         {3, "4  Percent of business use", kPctB, "25%"},
+                         {3, "16 Gasoline", kA, "2,400."},
+                         {3, "16 Gasoline", kB, "1,000."},
+                         {3, "20 Multiply line 19", kA, "1,440."},
+                         {3, "20 Multiply line 19", kB, "250."},
+                         {3, "21 Depreciation", kA, "1,440."},
+                         {3, "21 Depreciation", kB, "450."},
+                         {3, "22 Add lines 20 and 21", kA, "2,880."},
+                         {3, "22 Add lines 20 and 21", kB, "700."},
+                         // Section D: columns (a), (b), (c), (d) and (f) of the vehicles.
+                         {3, "Vehicle 1", Col{10, 9}, "12,000."},
+                         {3, "Vehicle 1", Col{20, 9}, "7,200."},
+                         {3, "Vehicle 1", Text(31), "MACRS 200%"},
+                         {3, "Vehicle 1", Col{41, 9}, "1,440."},
+                         {3, "Vehicle 1", kMain, "1,440."},
+                         {3, "Vehicle 2", Col{41, 9}, "450."},
+                         {3, "Vehicle 2", kMain, "450."},
+                     });
   // The standard mileage lines stay empty for actual expenses.
   EXPECT_EQ(At(LineOf(pages[3], "15 Add lines 13 and 14"), 61, 12), std::string(12, ' '));
 }
@@ -224,38 +239,46 @@ TEST_F(Forms47PageTest, Form4137PrintsEachPersonWithTheWageBaseUsedUp) {
   // line 8 prints 0 and no tax is due; the spouse's are not.
   Summary(kSumWages) = 45000;
   Summary(kSumWages + 1) = 20000;
-  Keyed("4137AT", {{1, 5200}, {2, 2100}, {4, 300}},
-        {{0, "T"}, {1, "BLUE MOON DINER"}});
+  Keyed("4137AT", {{1, 5200}, {2, 2100}, {4, 300}}, {{0, "T"}, {1, "BLUE MOON DINER"}});
   Keyed("4137AS", {{1, 3000}, {2, 1000}, {8, 1500}}, {{0, "S"}, {1, "HARBOR GRILL"}});
   std::vector<Page> pages = PrintItem(15);
   ASSERT_EQ(pages.size(), 2u);
   ExpectCells(pages, {
-      {0, "Form 4137", Text(64), "1987 * 64"},
-      {0, "JOHN Q SMITH", Text(55), " SSN 123-45-6789"},
-      {0, "Name(s) shown on Form 1040", Text(28), "JOHN Q AND MARY R SMITH"},
-      {0, "all your tips:", Text(16), "BLUE MOON DINER"},
-      {0, "1  Total cash and charge tips", kMain, "5,200."},
-      {0, "   line 7, along with your wages", kMain, "3,100."},
-      {0, "   from line 3)", kMain, "2,800."},
-      {0, "   security tax", kMain, "43,800."},
-      {0, "   subject to the 7.15% rate", kMain, "45,000."},
-      {0, "   zero", kMain, "0."},
-      {1, "MARY R SMITH", Text(55), " SSN 987-65-4321"},
-      {1, "all your tips:", Text(16), "HARBOR GRILL"},
-      // Line 7: the W-2 wages and the railroad retirement compensation.
-      {1, "   subject to the 7.15% rate", kMain, "21,500."},
-      {1, "   zero", kMain, "22,300."},
-      {1, "9  Enter the smaller", kMain, "2,000."},
-      {1, "   on Form 1040, line 51", kMain, "143."},
-  });
+                         {0, "Form 4137", Text(64), "1987 * 64"},
+                         {0, "JOHN Q SMITH", Text(55), " SSN 123-45-6789"},
+                         {0, "Name(s) shown on Form 1040", Text(28), "JOHN Q AND MARY R SMITH"},
+                         {0, "all your tips:", Text(16), "BLUE MOON DINER"},
+                         {0, "1  Total cash and charge tips", kMain, "5,200."},
+                         {0, "   line 7, along with your wages", kMain, "3,100."},
+                         {0, "   from line 3)", kMain, "2,800."},
+                         {0, "   security tax", kMain, "43,800."},
+                         {0, "   subject to the 7.15% rate", kMain, "45,000."},
+                         {0, "   zero", kMain, "0."},
+                         {1, "MARY R SMITH", Text(55), " SSN 987-65-4321"},
+                         {1, "all your tips:", Text(16), "HARBOR GRILL"},
+                         // Line 7: the W-2 wages and the railroad retirement compensation.
+                         {1, "   subject to the 7.15% rate", kMain, "21,500."},
+                         {1, "   zero", kMain, "22,300."},
+                         {1, "9  Enter the smaller", kMain, "2,000."},
+                         {1, "   on Form 1040, line 51", kMain, "143."},
+                     });
   EXPECT_EQ(At(LineOf(pages[0], "9  Enter the smaller"), 61, 12), std::string(12, ' '));
   EXPECT_EQ(At(LineOf(pages[0], "   on Form 1040, line 51"), 61, 12), std::string(12, ' '));
 }
 
 TEST_F(Forms47PageTest, SingleRecordFormsPrintTheirLinesAnswersAndBoxes) {
   Keyed("2119A", {{8, 180000}, {9, 10800}, {11, 60000}, {15, 1200}, {17, 150000}},
-        {{0, "N"}, {1, "Y"}, {2, "N"}, {3, "Y"}, {4, "Y"}, {7, "Y"}, {11, "Y"}, {12, "N"},
-         {20, "04/30/87"}, {30, "06/15/87"}, {40, "None"}});
+        {{0, "N"},
+         {1, "Y"},
+         {2, "N"},
+         {3, "Y"},
+         {4, "Y"},
+         {7, "Y"},
+         {11, "Y"},
+         {12, "N"},
+         {20, "04/30/87"},
+         {30, "06/15/87"},
+         {40, "None"}});
   Summary(kSumAgi) = 9000;  // line 5 at .30
   Keyed("2441A", {{1, 3}, {16, 6100}, {4, 2000}, {18, 300}, {19, 29}});
   Keyed("3903A",
@@ -267,7 +290,8 @@ TEST_F(Forms47PageTest, SingleRecordFormsPrintTheirLinesAnswersAndBoxes) {
     std::vector<Cell> cells;
   };
   const Case cases[] = {
-      {11, "SALE OR EXCHANGE OF PRINCIPAL RESIDENCE 1987 * 22",
+      {11,
+       "SALE OR EXCHANGE OF PRINCIPAL RESIDENCE 1987 * 22",
        {{0, "1a Date former residence sold", kAnswer, "04/30/87"},
         {0, "1b Have you bought", kAnswer, "YES"},
         {0, "   instructions)?", kAnswer, "NO"},
@@ -285,7 +309,8 @@ TEST_F(Forms47PageTest, SingleRecordFormsPrintTheirLinesAnswersAndBoxes) {
         {0, "12 Adjusted sales price", kMain, "168,000."},
         {0, "16 Adjusted basis", kMain, "150,000."}}},
       // Three persons count as two; line 3a adds the other earned income.
-      {13, "CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES 1987 * 23",
+      {13,
+       "CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES 1987 * 23",
        {{0, "1  Number of qualifying persons", kCount, "3"},
         {0, "   more than $2,400", kMain, "4,800."},
         {0, "3a Your earned income", kA, "2,000."},
@@ -297,7 +322,8 @@ TEST_F(Forms47PageTest, SingleRecordFormsPrintTheirLinesAnswersAndBoxes) {
         {0, "   times the decimal", kMain, "87."},
         {0, "8  Add lines 6 and 7", kMain, "687."},
         {0, "   Credit: enter here", kMain, "687."}}},
-      {14, "MOVING EXPENSES 1987 * 62",
+      {14,
+       "MOVING EXPENSES 1987 * 62",
        {{0, "1  Miles from your old residence to your new", kCount, "120"},
         {0, "3  Subtract line 2 from line 1", kCount, "105"},
         {0, "4  Transportation and storage", kMain, "2,800."},
