@@ -16,7 +16,7 @@ section
 |                                             Other Than Meals  Meals and
 |                                             & Entertainment Entertainment
 |STEP 1  Enter Your Expenses
-|1  Vehicle expense from Part II, line 15/22   ~~~~~~~~~~~
+|1  Vehicle expense, Part II line 15 or 22 ..  ~~~~~~~~~~~
   F1=#,###,##0.-
 |2  Parking fees, tolls, local transportation  ~~~~~~~~~~~
   F2
@@ -36,12 +36,12 @@ section
 |7  Reimbursements not on Form W-2 or 1099 ..  ~~~~~~~~~~~     ~~~~~~~~~~~
   F11 F13
 |STEP 3  Figure Excess Reimbursements To Report in Income
-|8  Line 7 less line 6 (if less, enter zero)   ~~~~~~~~~~~     ~~~~~~~~~~~
+|8  Line 7 less line 6 (not less than zero) .  ~~~~~~~~~~~     ~~~~~~~~~~~
   F12 F14
 |9  Add line 8, columns A and B; also Form 1040, line 7 ....  ~~~~~~~~~~~~
   F15=##,###,##0.-
 |STEP 4  Figure Fully Reimbursed Expenses To Deduct on Form 1040, Line 23
-|10 Line 6 less line 7 (if less, enter zero)   ~~~~~~~~~~~     ~~~~~~~~~~~
+|10 Line 6 less line 7 (not less than zero) .  ~~~~~~~~~~~     ~~~~~~~~~~~
   F21=#,###,##0.- F25
 |11 Reimbursements on Form W-2 or 1099 ......  ~~~~~~~~~~~     ~~~~~~~~~~~
   F22 F26

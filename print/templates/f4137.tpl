@@ -42,8 +42,7 @@ section
   F6
 |
 |7  Total social security wages and social security tips (as shown on
-|   your Forms W-2) and railroad retirement compensation (tier 1)
-|   subject to the 7.15% rate ..............................  ~~~~~~~~~~~~
+|   your Forms W-2) and railroad retirement comp. (tier 1) .  ~~~~~~~~~~~~
   F8
 |
 |8  Subtract line 7 from line 6. If line 7 is more than line 6, enter
@@ -56,6 +55,7 @@ section
 |10 Multiply the amount on line 9 by .0715. Enter the result here and
 |   on Form 1040, line 51 ..................................  ~~~~~~~~~~~~
   F15
+|
 |*************************************************************************
 |General Instructions
 |Purpose of form.--Use this form to figure the social security tax owed on
