@@ -52,13 +52,26 @@ class Forms47PageTest : public PrintTest {
     SaveTaxpayer();
   }
 
+  // A new run to an empty print file (the fixture keeps one file open).
+  void FreshRun() {
+    if (out_) {
+      EndRun();
+      std::fclose(out_);
+      out_ = nullptr;
+      free(buf_);
+      buf_ = nullptr;
+      size_ = 0;
+    }
+    BeginFileRun();
+  }
+
   // Prints menu item `item` the way txtool print does; the pages as lines
   // without the left margin.
   std::vector<Page> PrintItem(int item) {
     MakeCurrentRecord(Areas().form);
     TakePrintTaxpayer();
     PrintList list = BuildPrintList(PrintMenuItem(item).pages);
-    BeginFileRun();
+    FreshRun();
     RunPrintList(list);
     std::string out = Printed();
     std::vector<Page> pages;
@@ -364,7 +377,7 @@ TEST_F(Forms47PageTest, AFormNotOnFilePrintsNothing) {
     EXPECT_TRUE(PrintItem(item).empty());
   }
   // A lettered page asked for an instance that is gone prints nothing.
-  BeginFileRun();
+  FreshRun();
   RunEntry(PrintEntry{kPageF2106P1, 'T'});
   RunEntry(PrintEntry{kPageF4137, 'S'});
   EXPECT_EQ(Printed(), "");
