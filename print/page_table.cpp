@@ -31,14 +31,14 @@ const PageDesc kPages[kPageF1040P1Proof] = {
     {"SCHR1", nullptr, kGroupNone, kCalc},                  // kPageSchR1
     {"SCHR2", nullptr, kGroupNone, kCalc},                  // kPageSchR2
     {"SCHSE", nullptr, kGroupSchSE, kCalc},                 // kPageSchSE
-    {"F2106P1", nullptr, kGroupF2106, 0},                   // kPageF2106P1
-    {"F2106P2", nullptr, kGroupF2106, 0},                   // kPageF2106P2
-    {"F2119", nullptr, kGroupNone, kCalc},                  // kPageF2119
+    {"F2106P1", PageF2106P1, kGroupF2106, 0},                   // kPageF2106P1
+    {"F2106P2", PageF2106P2, kGroupF2106, 0},                   // kPageF2106P2
+    {"F2119", PageF2119, kGroupNone, kCalc},                  // kPageF2119
     {"F2210P1", nullptr, kGroupNone, kCalc},                // kPageF2210P1
     {"F2210P2", nullptr, kGroupNone, kCalc},                // kPageF2210P2
-    {"F2441", nullptr, kGroupNone, kCalc},                  // kPageF2441
-    {"F3903", nullptr, kGroupNone, 0},                      // kPageF3903
-    {"F4137", nullptr, kGroupF4137, kCalc},                 // kPageF4137
+    {"F2441", PageF2441, kGroupNone, kCalc},                  // kPageF2441
+    {"F3903", PageF3903, kGroupNone, 0},                      // kPageF3903
+    {"F4137", PageF4137, kGroupF4137, kCalc},                 // kPageF4137
     {"F4562P1", nullptr, kGroupF4562, 0},                   // kPageF4562P1
     {"F4562P2", nullptr, kGroupF4562, 0},                   // kPageF4562P2
     {"F5695", nullptr, kGroupNone, kCalc},                  // kPageF5695
