@@ -5,8 +5,8 @@
 template F8606
 section
 |Form 8606             NONDEDUCTIBLE IRA CONTRIBUTIONS           1987 * 86
-|Department of the Treasury IRA BASIS, AND NONTAXABLE    OMB No. 1545-1007
-|Internal Revenue Service       IRA DISTRIBUTIONS
+|Department of the Treasury  IRA BASIS, AND NONTAXABLE   OMB No. 1545-1007
+|Internal Revenue Service        IRA DISTRIBUTIONS
 |~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ SSN ~~~~~~~~~~~
   n21.55 n10.11
 |Fill in your address only if you file this form without your tax return.
@@ -38,7 +38,7 @@ section
 |Complete lines 8 to 13 only if you received IRA distributions in 1987.
 |   Rollovers outstanding at the end of 1987 ..~~~~~~~~~~~
   F29=#,###,##0.-
-|8  Value of your IRAs on 12/31/87 (line 2) (8)~~~~~~~~~~~
+|8  Value of IRAs on 12/31/87 (line 2) .... (8)~~~~~~~~~~~
   F28
 |   Add the outstanding rollovers to line 8 ..................~~~~~~~~~~~~
   F24=##,###,##0.-
