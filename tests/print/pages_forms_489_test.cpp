@@ -158,3 +158,128 @@ TEST_F(Pages489Test, SingleRecordPagesPrintTheirAmountsOnTheirLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pages489Test, PagesWhoseRecordsAreNotOnFilePrintNothing) {
+  // Form 4562 group B has no listed property: its page 2 drops out.
+  Store("4562AB", {{20, 900}}, "B");
+  struct Case {
+    int item;
+    size_t pages;
+  };
+  const Case cases[] = {{12, 0}, {16, 1}, {17, 0}, {18, 0}, {19, 0}};
+  for (const Case& c : cases) EXPECT_EQ(PrintItem(c.item).size(), c.pages) << "item " << c.item;
+}
+
+TEST_F(Pages489Test, Form4562PrintsBothPagesOfEachGroupInLetterOrder) {
+  Store("4562AB", {{20, 900}}, "BRENTAL ACTIVITY");
+  Store("4562AA", {{0, 6000}, {3, 6000}, {6, 6000}, {9, 6000}, {10, 12000}, {20, 2400}, {43, 8400}},
+        "ACONSULTING SERVICES");
+  RecBuf rb;
+  GetRec(rb, "4562AA", 0);
+  std::memcpy(rb.text.data() + 41, "DESK AND CHAIRS", 15);
+  std::memcpy(rb.text.data() + 61, "03/01/87", 8);
+  std::memcpy(rb.text.data() + 100, "02/01/87", 8);
+  std::memcpy(rb.text.data() + 108, "3 YR", 4);
+  rb.changed = 1;
+  PutRec(rb, 1);
+  // Listed property of A: an automobile, the evidence answers Y and N.
+  Store("4562BA", {{0, 80}, {10, 15000}, {20, 2400}, {30, 1000}, {40, 2400}, {41, 1000}},
+        "AYNAUTOMOBILE    04/01/87");
+  // Vehicle 1 of A: miles, off-duty use Y, 5% owner N; employer question 8 N.
+  Store("4562CA", {{1, 15000}, {2, 12000}, {3, 1000}, {4, 2000}}, "AY     N           N");
+
+  std::vector<PageLines> pages = PrintItem(16);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(LineAfter(pages[0], "Business or activity"), "   CONSULTING SERVICES");
+  EXPECT_EQ(LineAfter(pages[2], "Business or activity"), "   RENTAL ACTIVITY");
+  EXPECT_EQ(LineOf(pages[1], "Form 4562").find("(Continued, Page 2)"), 28u);
+
+  const std::string row1 = LineOf(pages[0], "1  DESK AND CHAIRS");
+  EXPECT_EQ(Cols(row1, 25, 8), "03/01/87");
+  EXPECT_EQ(Inner(row1), "    6,000. ");
+  EXPECT_EQ(Main(row1), "     6,000. ");
+  EXPECT_EQ(Main(LineOf(pages[0], "5  Subtract line 4")), "     6,000. ");
+  const std::string row6a = LineOf(pages[0], "6a 3-year property");
+  EXPECT_EQ(Cols(row6a, 20, 8), "02/01/87");
+  EXPECT_EQ(Cols(row6a, 29, 11), "   12,000. ");
+  EXPECT_EQ(Cols(row6a, 41, 4), "3 YR");
+  EXPECT_EQ(Main(row6a), "     2,400. ");
+  EXPECT_EQ(Main(LineAfter(pages[0], "11 Total")), "     8,400. ");
+  EXPECT_EQ(Main(LineOf(pages[2], "6a 3-year property")), "       900. ");
+
+  const PageLines& p2 = pages[1];
+  EXPECT_EQ(Cols(LineOf(p2, "Do you have evidence"), 70, 3), "YES");
+  EXPECT_EQ(Cols(LineOf(p2, "If \"Yes,\" is the evidence"), 70, 3), "NO ");
+  const std::string car = LineOf(p2, "AUTOMOBILE");
+  EXPECT_EQ(Cols(car, 15, 8), "04/01/87");
+  EXPECT_EQ(Cols(car, 25, 4), " 80 ");
+  EXPECT_EQ(Cols(car, 31, 10), "   15,000 ");
+  EXPECT_EQ(Cols(car, 54, 9), "   2,400 ");
+  EXPECT_EQ(Cols(car, 64, 9), "   1,000 ");
+  EXPECT_EQ(Cols(LineOf(p2, "Total of column (g)"), 54, 9), "   2,400 ");
+  EXPECT_EQ(Cols(LineOf(p2, "Total of column (h)"), 64, 9), "   1,000 ");
+  const std::string miles = LineOf(p2, "1  Total miles driven");
+  EXPECT_EQ(Cols(miles, 26, 8), " 15,000 ");
+  EXPECT_EQ(Cols(LineOf(p2, "4  Other personal miles"), 26, 8), "  2,000 ");
+  EXPECT_EQ(Cols(LineAfter(p2, "5  Was the vehicle"), 28, 3), "YES");
+  EXPECT_EQ(Cols(LineAfter(p2, "6  Was it used"), 28, 3), "NO ");
+  EXPECT_EQ(Cols(LineAfter(p2, "7  Is another vehicle"), 28, 3), "   ");
+  EXPECT_EQ(Cols(LineOf(p2, "8  Written policy"), 70, 3), "NO ");
+}
+
+TEST_F(Pages489Test, Form4562PageTwoWithOnlyTheVehiclesStillHasItsTitle) {
+  Store("4562AA", {{20, 100}}, "A");
+  Store("4562CA", {{1, 500}}, "A");
+  std::vector<PageLines> pages = PrintItem(16);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[1][0].substr(0, 9), "Form 4562");
+  EXPECT_EQ(LineOf(pages[1], "JOHN Q SMITH").substr(55), " SSN 123-45-6789");
+  EXPECT_EQ(Cols(LineOf(pages[1], "1  Total miles driven"), 26, 8), "    500 ");
+}
+
+TEST_F(Pages489Test, Form8606PrintsTheTaxpayerFirstUnderEachOwnersName) {
+  RecBuf& tp = TaxpayerRec();
+  Summary(0) = 2;
+  std::memcpy(tp.text.data() + 201, "987-65-4321", 11);
+  std::memcpy(tp.text.data() + 330, "JOHN Q SMITH", 12);
+  std::memcpy(tp.text.data() + 370, "MARY R SMITH", 12);
+  SaveTaxpayer();
+  Store("8606AS", {{20, 4000}, {10, 4000}}, "S");
+  Store("8606AT", {{10, 8500}, {15, 1500}, {25, 1000}, {26, 9800}, {27, 15}, {18, 150}, {17, 850}},
+        "T12 MAIN ST");
+  std::vector<PageLines> pages = PrintItem(19);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0][3], "JOHN Q SMITH" + std::string(43, ' ') + " SSN 123-45-6789");
+  EXPECT_EQ(pages[1][3], "MARY R SMITH" + std::string(43, ' ') + " SSN 987-65-4321");
+  const PageLines& t = pages[0];
+  EXPECT_EQ(Cols(LineOf(t, "Home address"), 37, 35).substr(0, 11), "12 MAIN ST ");
+  EXPECT_EQ(Main(LineOf(t, "2  Total value")), "     8,500. ");
+  EXPECT_EQ(Main(LineOf(t, "11 Divide line 7")), "        .15 ");
+  EXPECT_EQ(Main(LineOf(t, "12 Nontaxable")), "       150. ");
+  EXPECT_EQ(Main(LineAfter(t, "   Taxable distributions")), "       850. ");
+  EXPECT_EQ(LineOf(t, "Signature _"), "Signature " + std::string(50, '_') + " Date ________");
+  EXPECT_EQ(Inner(LineOf(pages[1], "   a ...")), "    4,000. ");
+}
+
+TEST_F(Pages489Test, Form2210PageOneAddsTheWithholdingToLineFifteen) {
+  Store("2210A", {{35, 1000}, {96, 250}, {37, 500}, {98, 250}, {61, 750}, {109, 0}});
+  std::vector<PageLines> pages = PrintItem(12);
+  ASSERT_GE(pages.size(), 1u);
+  const std::string line15 = LineOf(pages[0], "15 Estimated tax paid");
+  EXPECT_EQ(Cell(line15, 0), "   1,250. ");
+  EXPECT_EQ(Cell(line15, 1), "          ");
+  EXPECT_EQ(Cell(line15, 2), "     750. ");
+  EXPECT_EQ(Cell(LineOf(pages[0], "21 UNDERPAYMENT"), 1), "     750. ");
+  EXPECT_EQ(pages[0].size(), 48u);  // no waiver: section 1 is left out
+  EXPECT_EQ(LineOf(pages[0], "   Part of the penalty to be waived"), "");
+
+  Store("2210A", {{109, 25}});
+  pages = PrintItem(12);
+  ASSERT_GE(pages.size(), 1u);
+  EXPECT_EQ(pages[0].size(), 50u);
+  EXPECT_EQ(Main(LineOf(pages[0], "   Part of the penalty to be waived")), "        25. ");
+}
+
+}  // namespace
