@@ -283,3 +283,60 @@ TEST_F(Pages489Test, Form2210PageOneAddsTheWithholdingToLineFifteen) {
 }
 
 }  // namespace
+
+namespace {
+
+class PenaltyTableTest : public Pages489Test {
+ protected:
+  void SetUp() override {
+    Pages489Test::SetUp();
+    // Line 8 is 16,000 and the 1986 tax (line H) 4,000: four required
+    // installments of 1,000 and no withholding.
+    Summary(kSumLine47) = 16000;
+    SaveTaxpayer();
+  }
+  // Page 2 of Form 2210 (the second page of item 12).
+  PageLines PageTwo() {
+    std::vector<PageLines> pages = PrintItem(12);
+    EXPECT_EQ(pages.size(), 2u);
+    return pages.size() == 2 ? pages[1] : PageLines{};
+  }
+  // Each row of the table as the four cells of its columns, from the line
+  // starting with `caption` and the rows without caption right after it.
+  static std::vector<std::vector<std::string>> Rows(const PageLines& page,
+                                                     const std::string& caption) {
+    std::vector<std::vector<std::string>> rows;
+    for (size_t i = 0; i < page.size(); ++i) {
+      if (page[i].compare(0, caption.size(), caption) != 0) continue;
+      for (size_t j = i; j < page.size(); ++j) {
+        if (j > i && page[j].substr(0, kCell).find_first_not_of(' ') != std::string::npos) break;
+        if (j > i && page[j].empty()) break;
+        rows.push_back({Cell(page[j], 0), Cell(page[j], 1), Cell(page[j], 2), Cell(page[j], 3)});
+      }
+    }
+    return rows;
+  }
+};
+
+using Rows4 = std::vector<std::vector<std::string>>;
+const std::string kNone(10, ' ');
+
+TEST_F(PenaltyTableTest, InstallmentsNeverPaidRunToTheEndOfEachPeriod) {
+  Store("2210A", {{21, 4000}});
+  const PageLines page = PageTwo();
+  // 04/15/87 to 09/30/87 is 168 days, then 92 to 12/31/87 and 106 to
+  // 04/15/88 across 29 February 1988.
+  EXPECT_EQ(Rows(page, "   Number of days"),
+            (Rows4{{" 168 days ", " 107 days ", "  15 days ", kNone},
+                   {"  92 days ", "  92 days ", "  92 days ", kNone},
+                   {" 106 days ", " 106 days ", " 106 days ", "  91 days "}}));
+  EXPECT_EQ(Rows(page, "   Penalty ....."),
+            (Rows4{{"      41. ", "      26. ", "       4. ", kNone},
+                   {"      25. ", "      25. ", "      25. ", kNone},
+                   {"      32. ", "      32. ", "      32. ", "      27. "}}));
+  EXPECT_EQ(Cell(LineOf(page, "23 Underpayment on line 21"), 3), "   1,000. ");
+  EXPECT_EQ(Main(LineOf(page, "27 Total penalty")), "       269. ");
+  EXPECT_EQ(Main(LineAfter(page, "32 PENALTY")), "       269. ");
+}
+
+}  // namespace
