@@ -339,4 +339,38 @@ TEST_F(PenaltyTableTest, InstallmentsNeverPaidRunToTheEndOfEachPeriod) {
   EXPECT_EQ(Main(LineAfter(page, "32 PENALTY")), "       269. ");
 }
 
+TEST_F(PenaltyTableTest, ASecondPartOfAColumnPrintsOnTheRowsThatFollow) {
+  // 400 paid on 05/15/87 goes to column (b) but pays column (a) first:
+  // 30 days on 400, then 168 days on the 600 still unpaid. Column (b)
+  // still owes its whole 1,000, as line 18 carries column (a)'s
+  // underpayment into it.
+  Store("2210A", {{21, 4000}, {100, 400}}, "                    05/15/87");
+  const PageLines page = PageTwo();
+  const Rows4 days = Rows(page, "   Number of days");
+  ASSERT_GE(days.size(), 2u);
+  EXPECT_EQ(days[0], (std::vector<std::string>{"  30 days ", " 107 days ", "  15 days ", kNone}));
+  EXPECT_EQ(days[1], (std::vector<std::string>{" 168 days ", kNone, kNone, kNone}));
+  const Rows4 amounts = Rows(page, "   Penalty ....");
+  ASSERT_GE(amounts.size(), 2u);
+  EXPECT_EQ(amounts[0], (std::vector<std::string>{"       3. ", "      26. ", "       4. ", kNone}));
+  EXPECT_EQ(amounts[1], (std::vector<std::string>{"      25. ", kNone, kNone, kNone}));
+  // The further rows sit right under the first: the period 1 text follows.
+  EXPECT_EQ(LineAfter(page, "   Number of days", 2).substr(0, 12), "   Penalty: ");
+  EXPECT_EQ(LineAfter(page, "   Penalty ....", 2), "");
+  EXPECT_EQ(LineAfter(page, "   Penalty ....", 3).substr(0, 19), "25 Rate Period 2 (1");
+}
+
+TEST_F(PenaltyTableTest, NoPenaltyLeavesEveryRowEmpty) {
+  Summary(kSumLine47) = 499;  // line 11 below 500: no penalty is figured
+  SaveTaxpayer();
+  Store("2210A", {{21, 4000}, {71, 55}, {90, 55}});  // stale results of an earlier pass
+  const PageLines page = PageTwo();
+  EXPECT_EQ(page.size(), 38u);  // no further rows
+  for (const std::string& row : {"   Number of days", "   Penalty ....."}) {
+    for (const std::string& line : page)
+      if (line.compare(0, row.size(), row) == 0) EXPECT_EQ(line.size(), static_cast<size_t>(kCell)) << line;
+  }
+  EXPECT_EQ(Main(LineOf(page, "27 Total penalty")), std::string(12, ' '));
+}
+
 }  // namespace
