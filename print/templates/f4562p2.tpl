@@ -41,16 +41,16 @@ section
   f185.14 f199.8 F7=##0- F17=#,###,##0- f207.4 f282.6 F27=####,##0- F37
 |~~~~~~~~~~~~~~ ~~~~~~~~  ~~~~  ~~~~~~~~~~ ~~~~ ~~~~~~ ~~~~~~~~~ ~~~~~~~~~
   f211.14 f225.8 F8=##0- F18=#,###,##0- f233.4 f288.6 F28=####,##0- F38
-|Total of column (g). Enter here and on line 7, page 1 ~~~~~~~~~
+|Total of column (g), to line 7 on page 1 .............~~~~~~~~~
   F40
-|Total of column (h). Enter here and on line 2, page 1 ..........~~~~~~~~~
+|Total of column (h), to line 2 on page 1 .......................~~~~~~~~~
   F41
 |*************************************************************************
 # sections B and C, from "4562C"
 section
 |Section B -- Information Regarding Use of Vehicles
 |(Vehicles used by a sole proprietor, a partner or a more than 5% owner)
-|                            Veh. 1  Veh. 2  Veh. 3  Veh. 4  Veh. 5  Veh. 6
+|                           Veh. 1  Veh. 2  Veh. 3  Veh. 4  Veh. 5  Veh. 6
 |1  Total miles driven ....~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
   F1=###,##0- F5 F9 F13 F17 F21
 |2  Business miles driven  ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
