@@ -55,9 +55,13 @@ void PageF4562P2() {
   PrintSection(1);
 }
 
-void PageF5695() { PrintRecordPage("5695A"); }
+void PageF5695() {
+  PrintRecordPage("5695A");
+}
 
-void PageF6251() { PrintRecordPage("6251A"); }
+void PageF6251() {
+  PrintRecordPage("6251A");
+}
 
 void PageF8606() {
   PrintAreas& a = Areas();
@@ -83,7 +87,7 @@ namespace {
 constexpr uint16_t kCalculate = 3;
 constexpr uint8_t kDaysShown = 1;
 constexpr uint8_t kAmountShown = 2;
-constexpr int kDaysCells = 30;   // w[30..69]: four 10-column cells
+constexpr int kDaysCells = 30;    // w[30..69]: four 10-column cells
 constexpr int kAmountCells = 10;  // W[10..13]
 constexpr int kCellWidth = 10;
 

@@ -89,9 +89,15 @@ constexpr int kMain = 61;   // the main amount column, 12 wide
 constexpr int kInner = 46;  // the inner column, 11 wide
 constexpr int kCell = 32;   // Form 2210: four 10-column cells from here
 
-std::string Main(const std::string& line) { return Cols(line, kMain, 12); }
-std::string Inner(const std::string& line) { return Cols(line, kInner, 11); }
-std::string Cell(const std::string& line, int column) { return Cols(line, kCell + 10 * column, 10); }
+std::string Main(const std::string& line) {
+  return Cols(line, kMain, 12);
+}
+std::string Inner(const std::string& line) {
+  return Cols(line, kInner, 11);
+}
+std::string Cell(const std::string& line, int column) {
+  return Cols(line, kCell + 10 * column, 10);
+}
 
 TEST_F(Pages489Test, TemplateSectionsHaveTheLinesOfTheInventory) {
   struct Case {
@@ -99,12 +105,9 @@ TEST_F(Pages489Test, TemplateSectionsHaveTheLinesOfTheInventory) {
     std::vector<int> lines;
   };
   const Case cases[] = {
-      {"F2210P1", {48, 2}},
-      {"F2210P2", {11, 2, 6, 2, 6, 2, 9, 1, 1, 0}},
-      {"F4562P1", {57}},
-      {"F4562P2", {27, 21}},
-      {"F5695", {28}},
-      {"F6251", {59}},
+      {"F2210P1", {48, 2}}, {"F2210P2", {11, 2, 6, 2, 6, 2, 9, 1, 1, 0}},
+      {"F4562P1", {57}},    {"F4562P2", {27, 21}},
+      {"F5695", {28}},      {"F6251", {59}},
       {"F8606", {37}},
   };
   for (const Case& c : cases) {
@@ -304,7 +307,7 @@ class PenaltyTableTest : public Pages489Test {
   // Each row of the table as the four cells of its columns, from the line
   // starting with `caption` and the rows without caption right after it.
   static std::vector<std::vector<std::string>> Rows(const PageLines& page,
-                                                     const std::string& caption) {
+                                                    const std::string& caption) {
     std::vector<std::vector<std::string>> rows;
     for (size_t i = 0; i < page.size(); ++i) {
       if (page[i].compare(0, caption.size(), caption) != 0) continue;
@@ -352,7 +355,8 @@ TEST_F(PenaltyTableTest, ASecondPartOfAColumnPrintsOnTheRowsThatFollow) {
   EXPECT_EQ(days[1], (std::vector<std::string>{" 168 days ", kNone, kNone, kNone}));
   const Rows4 amounts = Rows(page, "   Penalty ....");
   ASSERT_GE(amounts.size(), 2u);
-  EXPECT_EQ(amounts[0], (std::vector<std::string>{"       3. ", "      26. ", "       4. ", kNone}));
+  EXPECT_EQ(amounts[0],
+            (std::vector<std::string>{"       3. ", "      26. ", "       4. ", kNone}));
   EXPECT_EQ(amounts[1], (std::vector<std::string>{"      25. ", kNone, kNone, kNone}));
   // The further rows sit right under the first: the period 1 text follows.
   EXPECT_EQ(LineAfter(page, "   Number of days", 2).substr(0, 12), "   Penalty: ");
@@ -368,7 +372,8 @@ TEST_F(PenaltyTableTest, NoPenaltyLeavesEveryRowEmpty) {
   EXPECT_EQ(page.size(), 38u);  // no further rows
   for (const std::string& row : {"   Number of days", "   Penalty ....."}) {
     for (const std::string& line : page)
-      if (line.compare(0, row.size(), row) == 0) EXPECT_EQ(line.size(), static_cast<size_t>(kCell)) << line;
+      if (line.compare(0, row.size(), row) == 0)
+        EXPECT_EQ(line.size(), static_cast<size_t>(kCell)) << line;
   }
   EXPECT_EQ(Main(LineOf(page, "27 Total penalty")), std::string(12, ' '));
 }
