@@ -34,16 +34,16 @@ const PageDesc kPages[kPageF1040P1Proof] = {
     {"F2106P1", PageF2106P1, kGroupF2106, 0},                   // kPageF2106P1
     {"F2106P2", PageF2106P2, kGroupF2106, 0},                   // kPageF2106P2
     {"F2119", PageF2119, kGroupNone, kCalc},                  // kPageF2119
-    {"F2210P1", nullptr, kGroupNone, kCalc},                // kPageF2210P1
-    {"F2210P2", nullptr, kGroupNone, kCalc},                // kPageF2210P2
+    {"F2210P1", PageF2210P1, kGroupNone, kCalc},            // kPageF2210P1
+    {"F2210P2", PageF2210P2, kGroupNone, kCalc},            // kPageF2210P2
     {"F2441", PageF2441, kGroupNone, kCalc},                  // kPageF2441
     {"F3903", PageF3903, kGroupNone, 0},                      // kPageF3903
     {"F4137", PageF4137, kGroupF4137, kCalc},                 // kPageF4137
-    {"F4562P1", nullptr, kGroupF4562, 0},                   // kPageF4562P1
-    {"F4562P2", nullptr, kGroupF4562, 0},                   // kPageF4562P2
-    {"F5695", nullptr, kGroupNone, kCalc},                  // kPageF5695
-    {"F6251", nullptr, kGroupNone, kCalc},                  // kPageF6251
-    {"F8606", nullptr, kGroupF8606, kCalc},                 // kPageF8606
+    {"F4562P1", PageF4562P1, kGroupF4562, 0},               // kPageF4562P1
+    {"F4562P2", PageF4562P2, kGroupF4562, 0},               // kPageF4562P2
+    {"F5695", PageF5695, kGroupNone, kCalc},                // kPageF5695
+    {"F6251", PageF6251, kGroupNone, kCalc},                // kPageF6251
+    {"F8606", PageF8606, kGroupF8606, kCalc},               // kPageF8606
     {"W2WS", PageW2Worksheet, kGroupNone, kCalc},           // kPageW2Worksheet
     {"OTHINC", PageOtherIncome, kGroupNone, 0},             // kPageOtherIncome
     {"EICWS", PageEicWorksheet, kGroupNone, kCalc},         // kPageEicWorksheet
