@@ -33,7 +33,7 @@ section
 |                          ~ ~~~      ~ ~~~      ~ ~~~
   w0.1 w4.3 w7.1 w11.3 w14.1 w18.3
 |Rental and Royalty        ---------- Properties ----------      Totals
-|Income                          ~          ~          ~    (Add A, B, C)
+|Income                          ~          ~          ~    (all columns)
   w21.1 w22.1 w23.1
 | 4 Rents received ........~~~~~~~~~~ ~~~~~~~~~~ ~~~~~~~~~~   ~~~~~~~~~~~~
   F1=####,##0.- G1 H1 W0=##,###,##0.-

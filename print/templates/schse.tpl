@@ -4,7 +4,7 @@ template SCHSE
 section
 |Schedule SE         SOCIAL SECURITY SELF-EMPLOYMENT TAX        1987 * 18
 |(Form 1040)  Attach to Form 1040. See Instructions.    OMB no. 1545-0074
-|Name of person with self-employment income              Social security no
+|Name of person with self-employment income          Social security number
 |~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ SSN ~~~~~~~~~~~
   n21.55 n10.11
 |*************************************************************************

@@ -204,6 +204,21 @@ TEST_F(SchedPagesTest, ScheduleEFourPropertiesTwoGroupPagesThenPartII) {
   EXPECT_FALSE(Has(p3, "Paperwork Reduction Act Notice"));
 }
 
+TEST_F(SchedPagesTest, ScheduleELastGroupHasTwoColumns) {
+  // Group Y holds Y and Z only: its third column has no letter.
+  Key("E010 Z", SchedERental, {{1, 700}}, "Z");
+  const std::vector<Page> pages = PrintItem(6);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(Col(LineOf(pages[0], "Income  "), 26, 30), "Y          Z");
+  EXPECT_EQ(LineOf(pages[0], "   Property Y"), "   Property Y");
+  EXPECT_FALSE(Has(pages[0], "Property  "));
+  const std::string rents = LineOf(pages[0], " 4 Rents received");
+  EXPECT_EQ(Col(rents, kColB, kPropWidth), "700.");
+  EXPECT_EQ(Col(rents, kMain, kMainWidth), "700.");
+  EXPECT_EQ(Col(LineOf(pages[0], "29 Total rental"), kMain, kMainWidth), "700.");
+  EXPECT_FALSE(Has(pages[0], "continued on Page"));
+}
+
 TEST_F(SchedPagesTest, ScheduleEPartIIAloneIsTheFirstPage) {
   Key("E040", SchedEPartIII, {{7, 800}});
   const std::vector<Page> pages = PrintItem(6);
