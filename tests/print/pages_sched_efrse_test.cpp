@@ -219,6 +219,20 @@ TEST_F(SchedPagesTest, ScheduleELastGroupHasTwoColumns) {
   EXPECT_FALSE(Has(pages[0], "continued on Page"));
 }
 
+TEST_F(SchedPagesTest, ScheduleEFarmRentalAloneGivesPageOneThenPageTwo) {
+  // No property, but the Form 4835 farm rental of line 28 and Part II.
+  Key("E020", SchedETotals, {{4, 250}});
+  Key("E030", SchedEPartII, {{7, 900}}, "S");
+  const std::vector<Page> pages = PrintItem(6);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0][0].find("Continued"), std::string::npos);
+  EXPECT_EQ(Col(LineOf(pages[0], "28 Net farm rental"), kMain, kMainWidth), "250.");
+  EXPECT_EQ(Col(LineOf(pages[0], "25 Profits"), kMain, kMainWidth), "0.");
+  EXPECT_EQ(LineOf(pages[0], "Schedule E continued"), "Schedule E continued on Page  2");
+  EXPECT_NE(pages[1][0].find("(Continued, Page  2)"), std::string::npos);
+  EXPECT_EQ(Col(LineOf(pages[1], "   Enter total here"), kMain, kMainWidth), "1,150.");
+}
+
 TEST_F(SchedPagesTest, ScheduleEPartIIAloneIsTheFirstPage) {
   Key("E040", SchedEPartIII, {{7, 800}});
   const std::vector<Page> pages = PrintItem(6);
