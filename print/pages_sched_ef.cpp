@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kGroupSize = 3;  // properties per page
-constexpr int kGroups = 9;     // A, D, G, ..., Y
+constexpr int kGroupSize = 3;       // properties per page
+constexpr int kGroups = 9;          // A, D, G, ..., Y
 constexpr uint16_t kCalcEvent = 3;  // a form module's calculation event
 
 uint32_t PresentBits() {

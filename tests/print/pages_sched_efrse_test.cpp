@@ -37,8 +37,8 @@ class SchedPagesTest : public PrintTest {
 
   // Record `id` as keyed on its screens: the values and text typed, then
   // the form module's calculation, then saved.
-  void Key(const char* id, uint16_t (*module)(uint16_t), std::vector<std::pair<int, int32_t>> values,
-           const std::string& text = "") {
+  void Key(const char* id, uint16_t (*module)(uint16_t),
+           std::vector<std::pair<int, int32_t>> values, const std::string& text = "") {
     RecBuf rb;
     GetRec(rb, id, 0);
     for (auto [k, v] : values) rb.num[k] = v;
@@ -319,11 +319,29 @@ TEST_F(SchedPagesTest, ScheduleRBoxSixWithDisabilityIncome) {
 
 TEST_F(SchedPagesTest, ScheduleSETaxpayerBeforeSpouseWithLineAOnlyWhenChecked) {
   // As the pass leaves them: the spouse with W-2 wages and an adjustment.
-  Store("S010 S", {{41, 30000}, {20, 0}, {21, 30000}, {22, 30000}, {23, 43800}, {24, 39000},
-                   {25, 1000}, {27, 40000}, {28, 3800}, {31, 30000}, {32, 3800}, {33, 467}},
+  Store("S010 S",
+        {{41, 30000},
+         {20, 0},
+         {21, 30000},
+         {22, 30000},
+         {23, 43800},
+         {24, 39000},
+         {25, 1000},
+         {27, 40000},
+         {28, 3800},
+         {31, 30000},
+         {32, 3800},
+         {33, 467}},
         "S");
-  Store("S010 T", {{41, 30000}, {21, 30000}, {22, 30000}, {23, 43800}, {28, 43800}, {31, 30000},
-                   {32, 30000}, {33, 3690}},
+  Store("S010 T",
+        {{41, 30000},
+         {21, 30000},
+         {22, 30000},
+         {23, 43800},
+         {28, 43800},
+         {31, 30000},
+         {32, 30000},
+         {33, 3690}},
         "T   Y");
   for (bool irs : {false, true}) {
     PrintReset();
