@@ -24,13 +24,13 @@ const PageDesc kPages[kPageF1040P1Proof] = {
     {"SCHC2", nullptr, kGroupSchC, 0},                      // kPageSchC2
     {"SCHD1", nullptr, kGroupNone, kCalc},                  // kPageSchD1
     {"SCHD2", nullptr, kGroupNone, kCalc},                  // kPageSchD2
-    {"SCHE1", nullptr, kGroupSchE, 0},                      // kPageSchE1
-    {"SCHE2", nullptr, kGroupNone, 0},                      // kPageSchE2
-    {"SCHF1", nullptr, kGroupSchF, 0},                      // kPageSchF1
-    {"SCHF2", nullptr, kGroupSchF, 0},                      // kPageSchF2
-    {"SCHR1", nullptr, kGroupNone, kCalc},                  // kPageSchR1
-    {"SCHR2", nullptr, kGroupNone, kCalc},                  // kPageSchR2
-    {"SCHSE", nullptr, kGroupSchSE, kCalc},                 // kPageSchSE
+    {"SCHE1", PageSchE1, kGroupSchE, 0},                    // kPageSchE1
+    {"SCHE2", PageSchE2, kGroupNone, 0},                    // kPageSchE2
+    {"SCHF1", PageSchF1, kGroupSchF, 0},                    // kPageSchF1
+    {"SCHF2", PageSchF2, kGroupSchF, 0},                    // kPageSchF2
+    {"SCHR1", PageSchR1, kGroupNone, kCalc},                // kPageSchR1
+    {"SCHR2", PageSchR2, kGroupNone, kCalc},                // kPageSchR2
+    {"SCHSE", PageSchSE, kGroupSchSE, kCalc},               // kPageSchSE
     {"F2106P1", PageF2106P1, kGroupF2106, 0},                   // kPageF2106P1
     {"F2106P2", PageF2106P2, kGroupF2106, 0},                   // kPageF2106P2
     {"F2119", PageF2119, kGroupNone, kCalc},                  // kPageF2119

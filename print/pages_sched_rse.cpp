@@ -1,0 +1,38 @@
+// Schedules R and SE. Schedule R prints its two pages from the one record
+// R010; Schedule SE prints once per person (S010 + T or S), the header
+// being that person's, line A only when it is checked.
+#include <cstring>
+
+#include "print/page_api.h"
+
+void PageSchR1() {
+  PrintAreas& a = Areas();
+  if (!LoadPageRecord(a.form, "R010")) return;
+  const int32_t box = a.form.num[1];
+  if (box >= 1 && box <= 9) a.work[box - 1] = 'X';
+  XMark(9, a.form.text[0]);
+  std::memset(a.work + 30, '_', 44);  // the lines the physician signs on
+  PrintSection(0);
+}
+
+void PageSchR2() {
+  if (!LoadPageRecord(Areas().form, "R010")) return;
+  PrintSection(0);
+}
+
+void PageSchSE() {
+  PrintAreas& a = Areas();
+  char id[7];
+  InstanceId(id, "S010", PageSelector());
+  if (!LoadPageRecord(a.form, id)) return;
+  OwnerHeader(a.form.text[0]);
+  // Line 11a shows the W-2 wages together with their adjustments.
+  int32_t* v = a.form.num.data();
+  v[24] = static_cast<int32_t>(static_cast<uint32_t>(v[24]) + static_cast<uint32_t>(v[25]));
+  PrintSection(0);
+  if (a.form.text[4] == 'Y') {
+    XMark(0, a.form.text[4]);
+    PrintSection(1);
+  }
+  PrintSection(2);
+}
