@@ -11,6 +11,15 @@
 #include "core/store/options.h"
 #include "print/print_state.h"
 
+// fontconfig keeps its font cache until the process ends and never frees
+// it; under LeakSanitizer that would end every program that wrote a PDF
+// with a leak report and status 1.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace {
 
 constexpr double kPageWidth = 612;   // US Letter, points
