@@ -26,6 +26,9 @@ class SchedCdTxtoolTest : public PassTest {
     Summary(2) = 52000;  // wages
     Summary(82) = 1500;  // a short-term Form 2119 gain, no short-term page keyed
     SaveTaxpayer();
+    // The Form 2119 it comes from: the pass computes the form again when
+    // the filing status has changed since the last pass, as it has here.
+    Store("2119A", {{8, 1500}}, "          Y");  // t10: held 6 months or less
     Store("C010 A", {{5, 30000}, {6, 500}, {15, 2000}, {46, 900}, {60, 100}, {66, 50}}, "AT");
     Store("C010 B", {{5, 4000}, {15, 9000}, {53, -2000}}, "BS");
     Store("D020", {{1, 26000}, {11, 9000}, {40, 100}, {45, 700}, {65, 300}});
