@@ -44,8 +44,21 @@ class SchedAPrintTest : public PrintTest {
     text.replace(10, 10, "EYEGLASSES");
     text.replace(230, 15, "GAMBLING LOSSES");
     Store("A010",
-          {{1, 4200}, {2, 310}, {3, 125}, {5, 4635}, {6, 3562}, {7, 1073}, {8, 1850}, {11, 1850},
-           {18, 101}, {19, 66}, {20, 66}, {36, -250}, {42, handicapped}, {43, 120}, {50, 21409}},
+          {{1, 4200},
+           {2, 310},
+           {3, 125},
+           {5, 4635},
+           {6, 3562},
+           {7, 1073},
+           {8, 1850},
+           {11, 1850},
+           {18, 101},
+           {19, 66},
+           {20, 66},
+           {36, -250},
+           {42, handicapped},
+           {43, 120},
+           {50, 21409}},
           text.c_str());
   }
 };
@@ -119,8 +132,8 @@ TEST(SchedATemplateTest, TheLine1aAmountLineIsEncodedAsDocumented) {
   const PrintTemplate* t = FindTemplate("SCHA");
   ASSERT_NE(t, nullptr);
   std::string bytes(reinterpret_cast<const char*>(t->bytes), t->size);
-  std::string line = std::string("$") + char(32 + 36) + "    dentists, medical insurance, etc" + "." +
-                     char(32 + 21) + "$" + char(32 + 4) + "(1a)" + "#" + char(32 + 12) +
+  std::string line = std::string("$") + char(32 + 36) + "    dentists, medical insurance, etc" +
+                     "." + char(32 + 21) + "$" + char(32 + 4) + "(1a)" + "#" + char(32 + 12) +
                      "##,###,##0.-" + "F" + char(32 + 1) + '\0';
   size_t at = bytes.find(line);
   ASSERT_NE(at, std::string::npos);
@@ -145,9 +158,10 @@ class SchedBPrintTest : public PrintTest {
     text.replace(0, 15, "SELLER MORTGAGE");
     text.replace(35, 10, "FIRST BANK");
     text.replace(70, 11, "SECOND BANK");
-    Store("B010", {{1, 560}, {2, 1234}, {3, 88}, {23, exempt}, {19, 1882}, {39, exempt},
-                   {20, 1882 - exempt}},
-          text.c_str());
+    Store(
+        "B010",
+        {{1, 560}, {2, 1234}, {3, 88}, {23, exempt}, {19, 1882}, {39, exempt}, {20, 1882 - exempt}},
+        text.c_str());
   }
 };
 
@@ -183,7 +197,7 @@ TEST_F(SchedBPrintTest, AllThreePartsOnOnePage) {
 TEST_F(SchedBPrintTest, PrintsWhenAnyOfItsRecordsIsOnFile) {
   struct Case {
     const char* what;
-    int32_t exempt;         // with a Part I record
+    int32_t exempt;          // with a Part I record
     const char* onlyRecord;  // or only this record
     size_t pages, lines;
   };

@@ -53,8 +53,20 @@ class SchedCPrintTest : public PrintTest {
                                     {211, "LIFO"},
                                     {260, "POSTAGE"}});
     Store("C010 A",
-          {{1, 12}, {5, 85000}, {11, 58800}, {15, 1200}, {20, 0}, {33, 450}, {40, 75}, {45, 200},
-           {46, 1000}, {47, 200}, {51, 21425}, {52, 37375}, {54, 37375}, {60, 5000}, {68, 25000}},
+          {{1, 12},
+           {5, 85000},
+           {11, 58800},
+           {15, 1200},
+           {33, 450},
+           {40, 75},
+           {45, 200},
+           {46, 1000},
+           {47, 200},
+           {51, 21425},
+           {52, 37375},
+           {54, 37375},
+           {60, 5000},
+           {68, 25000}},
           text.c_str());
   }
   // Business B of the spouse: a loss of 5,000 of which 3,000 is not at risk.
@@ -71,8 +83,8 @@ TEST_F(SchedCPrintTest, BothPagesOfEachBusinessInLetterOrderUnderItsOwner) {
   std::vector<PageText> pages = PrintItem(kItemSchC);
   ASSERT_EQ(pages.size(), 4u);
   struct Expected {
-    const char* first;  // the start of the title line
-    const char* owner;  // the name line
+    const char* first;      // the start of the title line
+    const char* owner;      // the name line
     const char* inventory;  // Part III line 1, on page 2 only
   };
   const Expected expected[] = {
@@ -88,7 +100,8 @@ TEST_F(SchedCPrintTest, BothPagesOfEachBusinessInLetterOrderUnderItsOwner) {
     EXPECT_EQ(Cols(p[2], 60, 11), i < 2 ? "123-45-6789" : "987-65-4321") << i;
     EXPECT_EQ(p.size(), i % 2 ? 15u : 58u) << i;
     if (expected[i].inventory)
-      EXPECT_EQ(At(p, "    inventory, attach explanation.)", 61, 12), Right(expected[i].inventory, 12));
+      EXPECT_EQ(At(p, "    inventory, attach explanation.)", 61, 12),
+                Right(expected[i].inventory, 12));
   }
 }
 
@@ -100,23 +113,25 @@ TEST_F(SchedCPrintTest, MarksAnswersAndAmountsOfPageOne) {
   EXPECT_EQ(At(p, "   ", 3, 15), "RETAIL HARDWARE");
   EXPECT_EQ(At(p, "C  Business name and address ", 29, 14), "SMITH HARDWARE");
   // Check boxes: E(1) cost, E(3) a method written out, F(2) accrual.
-  EXPECT_EQ(LineStarting(p, "E  Method(s)"), "E  Method(s) used to value closing inventory: (1) [X] Cost");
+  EXPECT_EQ(LineStarting(p, "E  Method(s)"),
+            "E  Method(s) used to value closing inventory: (1) [X] Cost");
   EXPECT_EQ(LineStarting(p, "   (2) [ ] Lower of cost or market   (3) [X] Other LIFO"),
             "   (2) [ ] Lower of cost or market   (3) [X] Other LIFO");
-  EXPECT_EQ(LineStarting(p, "F  Accounting"), "F  Accounting method: (1) [ ] Cash    (2) [X] Accrual");
+  EXPECT_EQ(LineStarting(p, "F  Accounting"),
+            "F  Accounting method: (1) [ ] Cash    (2) [X] Accrual");
   EXPECT_EQ(LineStarting(p, "   (3) [ ] Other (specify)"), "   (3) [ ] Other (specify)");
   // Answers G to M at column 70 (K is blank), the months of line L.
   struct Answer {
     const char* prefix;
     const char* answer;
   };
-  for (const Answer& a : {Answer{"   between opening and closing inventory?", "NO "},
-                          Answer{"H  Are you deducting", "YES"},
-                          Answer{"I  Did you file Form 941", "NO "},
-                          Answer{"   during 1987? (If \"No,\"", "   "},
-                          Answer{"K  Was this business in operation", "YES"},
-                          Answer{"   required to be registered?", "NO "},
-                          Answer{"    are not at risk in this business?", "   "}})
+  for (const Answer& a :
+       {Answer{"   between opening and closing inventory?", "NO "},
+        Answer{"H  Are you deducting", "YES"}, Answer{"I  Did you file Form 941", "NO "},
+        Answer{"   during 1987? (If \"No,\"", "   "},
+        Answer{"K  Was this business in operation", "YES"},
+        Answer{"   required to be registered?", "NO "},
+        Answer{"    are not at risk in this business?", "   "}})
     EXPECT_EQ(At(p, a.prefix, 70, 3), a.answer) << a.prefix;
   EXPECT_EQ(At(p, "L  How many months", 71, 2), "12");
   // Part I in the inner and main columns, Part II in two columns of ten.
@@ -174,9 +189,22 @@ class SchedDPrintTest : public PrintTest {
                                     {38, "50 SH XYZ"},
                                     {262, "COIN SET"}});
     Store("D010",
-          {{0, 6000}, {1, 5000}, {11, 3000}, {31, 2000}, {2, 1000}, {12, 2500}, {22, -1500},
-           {68, 6000}, {40, 700}, {45, 500}, {70, 200}, {65, -300}, {60, -400}, {62, -2200},
-           {63, 2200}, {64, 0}},
+          {{0, 6000},
+           {1, 5000},
+           {11, 3000},
+           {31, 2000},
+           {2, 1000},
+           {12, 2500},
+           {22, -1500},
+           {68, 6000},
+           {40, 700},
+           {45, 500},
+           {70, 200},
+           {65, -300},
+           {60, -400},
+           {62, -2200},
+           {63, 2200},
+           {64, 0}},
           text.c_str());
   }
 };
@@ -191,16 +219,17 @@ TEST_F(SchedDPrintTest, TransactionsStandInTheirColumns) {
   EXPECT_EQ(p.size(), 60u);
   const std::string gain = LineStarting(p, "100 SH ACME");
   EXPECT_EQ(Cols(gain, 13, 17), "02/01/87 06/15/87");
-  EXPECT_EQ(Cols(gain, 31, 10), Right("5,000. ", 10));      // (d)
-  EXPECT_EQ(Cols(gain, 41, 10), Right("3,000. ", 10));      // (e)
-  EXPECT_EQ(Cols(gain, 51, 10), Right("", 10));             // (f)
-  EXPECT_EQ(Cols(gain, 61, 12), Right("2,000. ", 12));      // (g)
+  EXPECT_EQ(Cols(gain, 31, 10), Right("5,000. ", 10));  // (d)
+  EXPECT_EQ(Cols(gain, 41, 10), Right("3,000. ", 10));  // (e)
+  EXPECT_EQ(Cols(gain, 51, 10), Right("", 10));         // (f)
+  EXPECT_EQ(Cols(gain, 61, 12), Right("2,000. ", 12));  // (g)
   EXPECT_EQ(At(p, "50 SH XYZ", 51, 10), Right("<1,500.>", 10));
   EXPECT_EQ(At(p, "2b Total", 31, 10), Right("6,000. ", 10));
   EXPECT_EQ(At(p, "COIN SET", 61, 12), Right("200. ", 12));
   EXPECT_EQ(At(p, "    S corporations, and fiduciaries", 51, 10), Right("<300.>", 10));
   EXPECT_EQ(At(p, " 6  Short-term capital loss carryover", 51, 10), Right("<400.>", 10));
-  EXPECT_EQ(At(p, "    in columns (f) and (g)", 51, 22), Right("<2,200.>", 10) + Right("2,200. ", 12));
+  EXPECT_EQ(At(p, "    in columns (f) and (g)", 51, 22),
+            Right("<2,200.>", 10) + Right("2,200. ", 12));
   // A zero net gain prints nothing.
   EXPECT_EQ(LineStarting(p, " 8  Net short-term gain").size(), 61u);
   // Part II from the long-term record, after its heading.
@@ -219,8 +248,20 @@ TEST_F(SchedDPrintTest, BackPageLines) {
   // The alternative tax of a single return with taxable income 40,000 and a
   // long-term gain of 10,000, an election out of the installment method.
   Store("D030",
-        {{1, 10000}, {10, 40000}, {11, 10000}, {12, 30000}, {13, 16800}, {14, 30000}, {15, 10000},
-         {16, 6496}, {17, 2800}, {18, 9296}, {31, 12000}, {32, 8550}, {45, 90}, {46, 90}},
+        {{1, 10000},
+         {10, 40000},
+         {11, 10000},
+         {12, 30000},
+         {13, 16800},
+         {14, 30000},
+         {15, 10000},
+         {16, 6496},
+         {17, 2800},
+         {18, 9296},
+         {31, 12000},
+         {32, 8550},
+         {45, 90},
+         {46, 90}},
         TextOf(40, {{0, "Y"}, {20, "BARTER CLUB"}}).c_str());
   std::vector<PageText> pages = PrintItem(kItemSchD);
   ASSERT_EQ(pages.size(), 2u);
@@ -230,16 +271,16 @@ TEST_F(SchedDPrintTest, BackPageLines) {
     const char* prefix;
     const char* amount;
   };
-  for (const Line& l : {Line{"    17 and 18 are gains, see Part IV", "10,000. "},
-                        Line{"20  Enter the amount from Form 1040, line 36", "40,000. "},
-                        Line{"22  Subtract line 21 from line 20", "30,000. "},
-                        Line{"    d) $23,000 if head of household", "16,800. "},
-                        Line{"26  Tax on line 24", "6,496. "},
-                        Line{"27  Multiply the amount on line 25 by 28%", "2,800. "},
-                        Line{"    the box for Schedule D", "9,296. "},
-                        Line{"40  Face amount of the note", "12,000. "},
-                        Line{"    (if not taxable, indicate reason)", "90. "},
-                        Line{"48  Total", "90. "}})
+  for (const Line& l :
+       {Line{"    17 and 18 are gains, see Part IV", "10,000. "},
+        Line{"20  Enter the amount from Form 1040, line 36", "40,000. "},
+        Line{"22  Subtract line 21 from line 20", "30,000. "},
+        Line{"    d) $23,000 if head of household", "16,800. "},
+        Line{"26  Tax on line 24", "6,496. "},
+        Line{"27  Multiply the amount on line 25 by 28%", "2,800. "},
+        Line{"    the box for Schedule D", "9,296. "},
+        Line{"40  Face amount of the note", "12,000. "},
+        Line{"    (if not taxable, indicate reason)", "90. "}, Line{"48  Total", "90. "}})
     EXPECT_EQ(At(p, l.prefix, 61, 12), Right(l.amount, 12)) << l.prefix;
   EXPECT_EQ(At(p, "41  Percentage of valuation", 62, 9), "    85.50");
   std::string box = LineStarting(p, "    obligation at less than full face value");

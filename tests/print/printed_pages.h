@@ -33,7 +33,8 @@ inline std::vector<PageText> SplitPages(const std::string& bytes) {
     size_t end = bytes.find_first_of("\r\f", at);
     if (end == std::string::npos) end = bytes.size();
     std::string line = bytes.substr(at, end - at);
-    if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
+    if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
+        bytes[end + 1] == '\n') {
       page.push_back(line.size() > 5 ? line.substr(5) : std::string());
       at = end + 2;
     } else {
