@@ -18,12 +18,12 @@ constexpr uint8_t kCalc = kNeedsCalc;
 const PageDesc kPages[kPageF1040P1Proof] = {
     {"F1040P1", nullptr, kGroupNone, kCalc | kIrsCapable},  // kPageF1040P1
     {"F1040P2", nullptr, kGroupNone, kCalc | kIrsCapable},  // kPageF1040P2
-    {"SCHA", nullptr, kGroupNone, kCalc},                   // kPageSchA
-    {"SCHB", nullptr, kGroupNone, kCalc},                   // kPageSchB
-    {"SCHC1", nullptr, kGroupSchC, 0},                      // kPageSchC1
-    {"SCHC2", nullptr, kGroupSchC, 0},                      // kPageSchC2
-    {"SCHD1", nullptr, kGroupNone, kCalc},                  // kPageSchD1
-    {"SCHD2", nullptr, kGroupNone, kCalc},                  // kPageSchD2
+    {"SCHA", PageSchA, kGroupNone, kCalc},                  // kPageSchA
+    {"SCHB", PageSchB, kGroupNone, kCalc},                  // kPageSchB
+    {"SCHC1", PageSchC1, kGroupSchC, 0},                    // kPageSchC1
+    {"SCHC2", PageSchC2, kGroupSchC, 0},                    // kPageSchC2
+    {"SCHD1", PageSchD1, kGroupNone, kCalc},                // kPageSchD1
+    {"SCHD2", PageSchD2, kGroupNone, kCalc},                // kPageSchD2
     {"SCHE1", PageSchE1, kGroupSchE, 0},                    // kPageSchE1
     {"SCHE2", PageSchE2, kGroupNone, 0},                    // kPageSchE2
     {"SCHF1", PageSchF1, kGroupSchF, 0},                    // kPageSchF1
