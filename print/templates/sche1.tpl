@@ -5,11 +5,11 @@
 template SCHE1
 # the title of the first page
 section
-|Schedule E             SUPPLEMENTAL INCOME SCHEDULE            1987 * 13
+|Schedule E             SUPPLEMENTAL INCOME SCHEDULE             1987 * 13
 |(Form 1040)  Attach to Form 1040. See Instructions.    OMB no. 1545-0074
 # the title of a continuation page: its page number in F[0]
 section
-|Schedule E  SUPPLEMENTAL INCOME SCHEDULE (Continued, Page ~~)  1987 * 13
+|Schedule E  SUPPLEMENTAL INCOME SCHEDULE (Continued, Page ~~)   1987 * 13
   F0=##
 |(Form 1040)                                            OMB no. 1545-0074
 # Part I: the three property columns and the totals column

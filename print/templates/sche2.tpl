@@ -4,11 +4,11 @@
 template SCHE2
 # the title when no page 1 was printed
 section
-|Schedule E             SUPPLEMENTAL INCOME SCHEDULE            1987 * 13
+|Schedule E             SUPPLEMENTAL INCOME SCHEDULE             1987 * 13
 |(Form 1040)  Attach to Form 1040. See Instructions.    OMB no. 1545-0074
 # the title after the page 1 copies: this page's number in F[0]
 section
-|Schedule E  SUPPLEMENTAL INCOME SCHEDULE (Continued, Page ~~)  1987 * 13
+|Schedule E  SUPPLEMENTAL INCOME SCHEDULE (Continued, Page ~~)   1987 * 13
   F0=##
 |(Form 1040)                                            OMB no. 1545-0074
 # Part II (E030): P/S in w[7r], the answers in w[7r+1] and w[7r+4]

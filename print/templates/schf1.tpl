@@ -3,7 +3,7 @@
 # line 12 comes from Part III on page 2.
 template SCHF1
 section
-|Schedule F               FARM INCOME AND EXPENSES              1987 * 14
+|Schedule F               FARM INCOME AND EXPENSES               1987 * 14
 |(Form 1040)  Attach to Form 1040, 1041 or 1065.        OMB no. 1545-0074
 |~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ SSN ~~~~~~~~~~~
   n21.55 n10.11

@@ -1,7 +1,7 @@
 # Schedule F page 2: Part III, accrual method (F010 + letter).
 template SCHF2
 section
-|Schedule F                  (Continued, Page 2)                1987 * 14
+|Schedule F                  (Continued, Page 2)                 1987 * 14
 |(Form 1040)                                            OMB no. 1545-0074
 |~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ SSN ~~~~~~~~~~~
   n21.55 n10.11

@@ -3,7 +3,7 @@
 # physician's statement; w[30..73] is a line of underscores to sign on.
 template SCHR1
 section
-|Schedule R          CREDIT FOR THE ELDERLY AND DISABLED        1987 * 17
+|Schedule R          CREDIT FOR THE ELDERLY AND DISABLED         1987 * 17
 |(Form 1040)  Attach to Form 1040. See Instructions.    OMB no. 1545-0074
 |~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ SSN ~~~~~~~~~~~
   n21.55 n10.11

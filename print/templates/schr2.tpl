@@ -1,7 +1,7 @@
 # Schedule R page 2: Part III, figure your credit (R010).
 template SCHR2
 section
-|Schedule R                  (Continued, Page 2)                1987 * 17
+|Schedule R                  (Continued, Page 2)                 1987 * 17
 |(Form 1040)                                            OMB no. 1545-0074
 |~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ SSN ~~~~~~~~~~~
   n21.55 n10.11

@@ -2,7 +2,7 @@
 # header is that person's. Line A only when it is checked.
 template SCHSE
 section
-|Schedule SE         SOCIAL SECURITY SELF-EMPLOYMENT TAX        1987 * 18
+|Schedule SE         SOCIAL SECURITY SELF-EMPLOYMENT TAX         1987 * 18
 |(Form 1040)  Attach to Form 1040. See Instructions.    OMB no. 1545-0074
 |Name of person with self-employment income          Social security number
 |~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ SSN ~~~~~~~~~~~

@@ -138,7 +138,7 @@ TEST_F(SchedPagesTest, ScheduleEFourPropertiesTwoGroupPagesThenPartII) {
   const Page& p1 = pages[0];
   EXPECT_NE(p1[0].find("SUPPLEMENTAL INCOME SCHEDULE"), std::string::npos);
   EXPECT_EQ(p1[0].find("Continued"), std::string::npos);
-  EXPECT_EQ(Col(p1[0], 63, 9), "1987 * 13");
+  EXPECT_EQ(Col(p1[0], 64, 9), "1987 * 13");
   EXPECT_EQ(Col(LineOf(p1, "JOHN Q SMITH"), 56, 15), "SSN 123-45-6789");
   const std::string rents = LineOf(p1, " 4 Rents received");
   EXPECT_EQ(Col(rents, kColA, kPropWidth), "6,000.");

@@ -95,6 +95,33 @@ TEST(TemplateEncoding, EveryTemplateInTheRegistryEndsAndHasItsSections) {
   EXPECT_EQ(FindTemplate("NO SUCH PAGE"), nullptr);
 }
 
+// The layout rules every page shares, read from the sources: no line is
+// wider than 74 columns, and the title line ends with the tax year (and the
+// attachment sequence number of an IRS form) in column 72. The exception
+// report keeps the exact bytes of its worked example.
+TEST(TemplateLayout, LinesFitAndTitlesEndInColumn72) {
+  namespace fs = std::filesystem;
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(RT_SOURCE_DIR) / "print/templates")) {
+    if (entry.path().extension() != ".tpl") continue;
+    ++files;
+    const std::string name = entry.path().filename().string();
+    std::ifstream in(entry.path());
+    std::string line;
+    bool titleSeen = false;
+    for (int n = 1; std::getline(in, line); ++n) {
+      if (line.empty() || line[0] != '|') continue;
+      const std::string text = line.substr(1);
+      EXPECT_LE(text.size(), 74u) << name << ":" << n;
+      if (titleSeen || name == "except.tpl") continue;
+      titleSeen = true;
+      EXPECT_NE(text.find("1987"), std::string::npos) << name << ":" << n << " has no year";
+      EXPECT_EQ(text.size(), 73u) << name << ":" << n << ": \"" << text << "\"";
+    }
+  }
+  EXPECT_GE(files, 2);
+}
+
 struct BadSource {
   const char* what;
   const char* source;
