@@ -95,7 +95,7 @@ void PageF1040P2() {
   const char* f = a.form.text.data();
   int32_t* F = a.form.num.data();
 
-  std::memset(w + 30, LeaderFill(), 99);  // w[30..128]: the note leaders
+  std::memset(w + 30, LeaderFill(), 99);       // w[30..128]: the note leaders
   for (int k = 0; k < 6; ++k) XMark(k, f[k]);  // 32a boxes, 32b, 32c
 
   // Line 37: the tax from Form 8615 (which also checks the caution box of
@@ -126,9 +126,9 @@ void PageF1040P2() {
   PrpRec& prp = Preparer();
   char savedName[25];
   bool hideName = false;
+  // A preparer number whose slot is empty leaves the block blank.
   RequestedPreparer() = TaxpayerRec().num[kTpPreparerValue];
-  if (RequestedPreparer() != 0) {
-    GetPrp();
+  if (RequestedPreparer() != 0 && GetPrp() == 1) {
     std::memcpy(w + 150, PrintDate(), 8);
     if (prp.text[0] == 'Y') w[19] = 'X';
     if (IrsMode()) {

@@ -113,7 +113,8 @@ class F1040PagesTest : public PrintTest {
     return pages;
   }
   // Stores record `id` with only these values and this text.
-  void Replace(const char* id, std::vector<std::pair<int, int32_t>> values, const std::string& text = "") {
+  void Replace(const char* id, std::vector<std::pair<int, int32_t>> values,
+               const std::string& text = "") {
     RecBuf rb;
     GetRec(rb, id, 0);
     std::fill(rb.num.begin(), rb.num.end(), 0);
@@ -126,7 +127,9 @@ class F1040PagesTest : public PrintTest {
   void SetPreparer(int number, const char* selfEmployed) {
     ClearPrp(Preparer());
     Preparer().num[0] = number;
-    auto put = [](int at, const char* text) { std::memcpy(Preparer().text + at, text, std::strlen(text)); };
+    auto put = [](int at, const char* text) {
+      std::memcpy(Preparer().text + at, text, std::strlen(text));
+    };
     put(0, selfEmployed);
     put(2, "EASY TAX SERVICE");
     put(32, "100 MAIN STREET");
@@ -172,7 +175,8 @@ TEST_F(F1040PagesTest, EveryAmountOnItsLineAtItsColumnAndAtTheSameColumnOnTheIrs
     const AmountLine& a = kAmounts[r];
     SCOPED_TRACE(a.caption);
     int32_t v = a.col == kCount ? static_cast<int32_t>(r % 90 + 2) : DistinctValue(r);
-    std::string want = a.col == kCount ? Dollars(v, 3).substr(0, 2) : Dollars(v, a.col == kMain ? 11 : 10);
+    std::string want =
+        a.col == kCount ? Dollars(v, 3).substr(0, 2) : Dollars(v, a.col == kMain ? 11 : 10);
     int at = FindLine(proof[a.page], a.caption);
     ASSERT_GE(at, 0);
     at += a.below;
@@ -183,8 +187,8 @@ TEST_F(F1040PagesTest, EveryAmountOnItsLineAtItsColumnAndAtTheSameColumnOnTheIrs
 
 TEST_F(F1040PagesTest, TheIrsCopyHoldsOnlyTheDataAtTheColumnsOfTheProofCopy) {
   Replace("1040A", {{1, 41250}, {20, 41250}, {31, 41250}, {51, 2}, {59, 2}}, "YY");
-  Replace("1040B", {{0, 41250}, {3, 3760}, {4, 37490}, {5, 3800}, {6, 33690}, {15, 5600}, {39, 5600}},
-        "Y");
+  Replace("1040B",
+          {{0, 41250}, {3, 3760}, {4, 37490}, {5, 3800}, {6, 33690}, {15, 5600}, {39, 5600}}, "Y");
   SetPreparer(4, "Y");
   // Data characters in bold by sequence: in IRS mode nothing may stand
   // outside a bold run.
@@ -217,7 +221,8 @@ TEST_F(F1040PagesTest, TheIrsCopyHoldsOnlyTheDataAtTheColumnsOfTheProofCopy) {
     ASSERT_EQ(irs[p].size(), proof[p].size());
     for (size_t i = 0; i < irs[p].size(); ++i)
       for (size_t c = 0; c < irs[p][i].size(); ++c)
-        if (irs[p][i][c] != ' ') EXPECT_EQ(irs[p][i][c], Columns(proof[p][i], static_cast<int>(c), 1)[0]) << p << ":" << i;
+        if (irs[p][i][c] != ' ')
+          EXPECT_EQ(irs[p][i][c], Columns(proof[p][i], static_cast<int>(c), 1)[0]) << p << ":" << i;
   }
   EXPECT_EQ(Columns(Line(irs[0], "JOHN Q SMITH"), 60, 11), "123-45-6789");
   EXPECT_NE(FindLine(irs[1], "EASY TAX SERVICE"), -1);
@@ -238,8 +243,8 @@ TEST_F(F1040PagesTest, FilingStatusBox) {
 
 TEST_F(F1040PagesTest, CampaignExemptionAndNameBlockOfPageOne) {
   RecBuf& tp = TaxpayerRec();
-  std::memcpy(tp.text.data() + 6, "NY", 2);           // fund: you no, spouse yes
-  std::memcpy(tp.text.data() + 9, "85", 2);           // year spouse died
+  std::memcpy(tp.text.data() + 6, "NY", 2);  // fund: you no, spouse yes
+  std::memcpy(tp.text.data() + 9, "85", 2);  // year spouse died
   std::memcpy(tp.text.data() + 75, "1234 ELM STREET", 15);
   std::memcpy(tp.text.data() + 155, "SPRINGFIELD IL 62701", 20);
   std::memcpy(tp.text.data() + 201, "987-65-4321", 11);
@@ -301,8 +306,10 @@ TEST_F(F1040PagesTest, LineFourteenMark) {
 TEST_F(F1040PagesTest, PageTwoBoxes) {
   Replace("1040B", {}, "YNYYNY");
   const PrintedPage p = BothPages()[1];
-  EXPECT_NE(Line(p, "You were 65 or over").find("[X] You were 65 or over [ ] Blind"), std::string::npos);
-  EXPECT_NE(Line(p, "Spouse was 65 or over").find("[X] Spouse was 65 or over [X] Blind"), std::string::npos);
+  EXPECT_NE(Line(p, "You were 65 or over").find("[X] You were 65 or over [ ] Blind"),
+            std::string::npos);
+  EXPECT_NE(Line(p, "Spouse was 65 or over").find("[X] Spouse was 65 or over [X] Blind"),
+            std::string::npos);
   EXPECT_EQ(Columns(Line(p, "can claim you as a dependent"), 70, 3), "[ ]");
   EXPECT_EQ(Columns(Line(p, "dual-status alien"), 70, 3), "[X]");
 }
@@ -334,7 +341,8 @@ TEST_F(F1040PagesTest, WhereTheTaxOfLineThirtySevenComesFrom) {
       ASSERT_NE(at, std::string::npos) << box;
       EXPECT_EQ(line37[at - 1], on ? 'X' : ' ') << box;
     }
-    EXPECT_EQ(Columns(Line(p, "Schedule D, or"), kMain, 11), c.tax ? Dollars(c.tax, 11) : std::string(11, ' '));
+    EXPECT_EQ(Columns(Line(p, "Schedule D, or"), kMain, 11),
+              c.tax ? Dollars(c.tax, 11) : std::string(11, ' '));
     EXPECT_EQ(Columns(Line(p, "Caution: under 14"), 70, 3), c.caution ? "[X]" : "[ ]");
   }
 }
@@ -345,7 +353,8 @@ TEST_F(F1040PagesTest, LinesThirtyEightAndFortyFiveAddTheirForms) {
   std::string line38 = Line(p, "Additional taxes from");
   EXPECT_NE(line38.find("[X] Form 4970 [X] Form 4972"), std::string::npos);
   EXPECT_EQ(Columns(line38, kMain, 11), Dollars(245, 11));
-  EXPECT_NE(Line(p, "General business credit").find("[X] 3800 [ ] 3468 [X] 5884"), std::string::npos);
+  EXPECT_NE(Line(p, "General business credit").find("[X] 3800 [ ] 3468 [X] 5884"),
+            std::string::npos);
   std::string line45 = Line(p, "6478");
   EXPECT_NE(line45.find("[ ] 6478 [ ] 6765 [X] 8586"), std::string::npos);
   EXPECT_EQ(Columns(line45, kInner, 10), Dollars(157, 10));
@@ -375,7 +384,10 @@ TEST_F(F1040PagesTest, NotesInTheLeadersOfPageTwo) {
       {{{72, 300}}, "This is your total tax", 1, 11, "............. AEIC 300. .."},
       {{{73, 200}}, "This is your total tax", 1, 11, ".......... EPP     200. ..."},
       {{{72, 300}, {73, 200}}, "This is your total tax", 1, 11, " EPP     200. AEIC 300. .."},
-      {{{80, 55}, {81, 1066}}, "These are your total payments", 1, 11,
+      {{{80, 55}, {81, 1066}},
+       "These are your total payments",
+       1,
+       11,
        "Fm4469      55.  OWPT    1,066.  ."},
   };
   for (const Case& c : cases) {
@@ -384,7 +396,8 @@ TEST_F(F1040PagesTest, NotesInTheLeadersOfPageTwo) {
     std::vector<PrintedPage> proof = BothPages();
     std::vector<PrintedPage> irs = BothPages(true);
     std::string want = c.text;
-    EXPECT_EQ(Columns(Line(proof[1], c.caption, c.below), c.col, static_cast<int>(want.size())), want);
+    EXPECT_EQ(Columns(Line(proof[1], c.caption, c.below), c.col, static_cast<int>(want.size())),
+              want);
     // On the IRS form the note alone: the leader dots (those not after a
     // digit) are blank.
     int at = FindLine(proof[1], c.caption) + c.below;
@@ -398,11 +411,14 @@ TEST_F(F1040PagesTest, PaidPreparerDatedTodayWithTheNameOnlyOnTheProofCopy) {
   Replace("1040B", {});
   SetPreparer(7, "Y");
   PrintedPage proof = BothPages()[1];
-  EXPECT_EQ(Columns(Line(proof, "Preparer's signature"), 31, 39), "PAT PREPARER              Date 04/10/88");
+  EXPECT_EQ(Columns(Line(proof, "Preparer's signature"), 31, 39),
+            "PAT PREPARER              Date 04/10/88");
   EXPECT_EQ(Columns(Line(proof, "Self-employed"), 11, 3), "[X]");
   EXPECT_EQ(Columns(Line(proof, "Self-employed"), 62, 11), "321-54-9876");
-  EXPECT_EQ(Columns(Line(proof, "Firm's name"), 22, 50), "EASY TAX SERVICE               E.I. No. 37-1234567");
-  EXPECT_EQ(Columns(Line(proof, "and address"), 22, 45), "100 MAIN STREET                ZIP code 62701");
+  EXPECT_EQ(Columns(Line(proof, "Firm's name"), 22, 50),
+            "EASY TAX SERVICE               E.I. No. 37-1234567");
+  EXPECT_EQ(Columns(Line(proof, "and address"), 22, 45),
+            "100 MAIN STREET                ZIP code 62701");
 
   PrintedPage irs = BothPages(true)[1];
   int at = FindLine(proof, "Preparer's signature");
@@ -416,12 +432,16 @@ TEST_F(F1040PagesTest, PaidPreparerDatedTodayWithTheNameOnlyOnTheProofCopy) {
   // nor filled in.
   SetPreparer(7, "N");
   EXPECT_EQ(Columns(Line(BothPages()[1], "Self-employed"), 11, 3), "[ ]");
-  TaxpayerRec().num[kTpPreparerValue] = 0;
-  SaveTaxpayer();
-  ForgetPrintTaxpayer();
-  proof = BothPages()[1];
-  EXPECT_EQ(Columns(Line(proof, "Preparer's signature"), 31, 39), std::string(26, ' ') + "Date" + std::string(9, ' '));
-  EXPECT_EQ(Columns(Line(proof, "Firm's name"), 22, 30), std::string(30, ' '));
+  for (int32_t number : {0, 9}) {  // none, and a number whose slot is empty
+    TaxpayerRec().num[kTpPreparerValue] = number;
+    SaveTaxpayer();
+    ForgetPrintTaxpayer();
+    proof = BothPages()[1];
+    EXPECT_EQ(Columns(Line(proof, "Preparer's signature"), 31, 39),
+              std::string(26, ' ') + "Date" + std::string(9, ' '))
+        << number;
+    EXPECT_EQ(Columns(Line(proof, "Firm's name"), 22, 30), std::string(30, ' ')) << number;
+  }
 }
 
 TEST_F(F1040PagesTest, TheCompleteProofReturnNeverPrintsTheIrsCopy) {
@@ -437,7 +457,8 @@ TEST_F(F1040PagesTest, TheCompleteProofReturnNeverPrintsTheIrsCopy) {
 
 TEST_F(F1040PagesTest, NamesAndNumbersHeadBothPages) {
   std::vector<PrintedPage> pages = BothPages();
-  EXPECT_EQ(pages[0][0], "Form 1040           U.S. INDIVIDUAL INCOME TAX RETURN                1987");
+  EXPECT_EQ(pages[0][0],
+            "Form 1040           U.S. INDIVIDUAL INCOME TAX RETURN                1987");
   EXPECT_EQ(Columns(pages[0][1], 56, 17), "OMB no. 1545-0074");
   EXPECT_EQ(Columns(Line(pages[0], "JOHN Q SMITH"), 51, 20), "Your SSN 123-45-6789");
   EXPECT_EQ(pages[1][0], "JOHN Q SMITH" + std::string(44, ' ') + "SSN 123-45-6789");

@@ -27,8 +27,18 @@ TEST_F(InvoicePageTest, AmountsChargesAndRemarksOnTheirLines) {
   text.replace(60, 27, "THANK YOU FOR YOUR BUSINESS");
   text.replace(200, 25, "CALL US IN JANUARY, 1988.");
   Store("W080",
-        {{0, 1234}, {1, 0}, {2, 4000}, {3, 1500}, {10, 0}, {11, 500}, {12, 1000}, {13, 1000},
-         {20, 150}, {21, 25}, {22, 40}, {29, 215}},
+        {{0, 1234},
+         {1, 0},
+         {2, 4000},
+         {3, 1500},
+         {10, 0},
+         {11, 500},
+         {12, 1000},
+         {13, 1000},
+         {20, 150},
+         {21, 25},
+         {22, 40},
+         {29, 215}},
         text.c_str());
   std::vector<PrintedPage> pages = SplitPages(PrintItemBytes(26, false));
   ASSERT_EQ(pages.size(), 1u);
@@ -58,7 +68,8 @@ TEST_F(InvoicePageTest, AmountsChargesAndRemarksOnTheirLines) {
     SCOPED_TRACE(r.caption);
     int at = FindLine(p, r.caption);
     ASSERT_GE(at, 0);
-    EXPECT_EQ(Columns(p[at], 61, 12), r.amount ? Dollars(r.amount, 11) + " " : std::string(12, ' '));
+    EXPECT_EQ(Columns(p[at], 61, 12),
+              r.amount ? Dollars(r.amount, 11) + " " : std::string(12, ' '));
   }
   EXPECT_EQ(Columns(p[FindLine(p, "BOOKKEEPING")], 0, 22), "    BOOKKEEPING, 1987 ");
   int remarks = FindLine(p, "Remarks:");
