@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/calc/arith.h"
+#include "core/calc/summary.h"
 #include "core/store/preparers.h"
 #include "core/store/taxpayer.h"
 #include "print/page_api.h"
@@ -41,7 +42,7 @@ void PageF1040P1() {
 
   YesNoPair(0, TaxpayerByte(6));  // campaign fund, yourself
   YesNoPair(2, TaxpayerByte(7));  // and spouse
-  int status = Summary(0);
+  int status = Summary(kSumFilingStatus);
   if (status >= 1 && status <= 5) w[4 + status - 1] = 'X';
   w[9] = TaxpayerByte(9);  // year the spouse died
   w[10] = TaxpayerByte(10);
