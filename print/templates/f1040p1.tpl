@@ -120,6 +120,6 @@ section
   f364.15 F29
 |       29  Add lines 23 through 28. Total adjustments .......~~~~~~~~~~~~
   F30=##,###,##0.-
-|Adj.   30  Subtract line 29 from line 22. This is your
-|Gross      adjusted gross income (under $15,432: see line 56)~~~~~~~~~~~~
+|AGI    30  Subtract line 29 from line 22. This is your
+|           adjusted gross income (if under $15,432, see 56) ~~~~~~~~~~~~
   F31
