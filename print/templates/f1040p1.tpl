@@ -121,5 +121,5 @@ section
 |       29  Add lines 23 through 28. Total adjustments .......~~~~~~~~~~~~
   F30=##,###,##0.-
 |AGI    30  Subtract line 29 from line 22. This is your
-|           adjusted gross income (if under $15,432, see 56) ~~~~~~~~~~~~
+|           adjusted gross income (if under $15,432, see 56) .~~~~~~~~~~~~
   F31
