@@ -34,6 +34,9 @@ char TaxpayerByte(int k) {
 
 }  // namespace
 
+// Both pages print whether or not their record is on file: the return is
+// Form 1040, and without "1040A"/"1040B" it still carries the name, the
+// address and the boxes.
 void PageF1040P1() {
   PrintAreas& a = Areas();
   LoadPageRecord(a.form, "1040A");

@@ -456,6 +456,7 @@ TEST_F(F1040PagesTest, TheCompleteProofReturnNeverPrintsTheIrsCopy) {
 }
 
 TEST_F(F1040PagesTest, NamesAndNumbersHeadBothPages) {
+  // Neither "1040A" nor "1040B" is on file: both pages print all the same.
   std::vector<PrintedPage> pages = BothPages();
   EXPECT_EQ(pages[0][0],
             "Form 1040           U.S. INDIVIDUAL INCOME TAX RETURN                1987");
