@@ -16,8 +16,8 @@ constexpr uint8_t kCalc = kNeedsCalc;
 // One line per page, in PageId order (the two proof-only copies of the
 // 1040 pages follow from the first two lines).
 const PageDesc kPages[kPageF1040P1Proof] = {
-    {"F1040P1", nullptr, kGroupNone, kCalc | kIrsCapable},  // kPageF1040P1
-    {"F1040P2", nullptr, kGroupNone, kCalc | kIrsCapable},  // kPageF1040P2
+    {"F1040P1", PageF1040P1, kGroupNone, kCalc | kIrsCapable},  // kPageF1040P1
+    {"F1040P2", PageF1040P2, kGroupNone, kCalc | kIrsCapable},  // kPageF1040P2
     {"SCHA", PageSchA, kGroupNone, kCalc},                  // kPageSchA
     {"SCHB", PageSchB, kGroupNone, kCalc},                  // kPageSchB
     {"SCHC1", PageSchC1, kGroupSchC, 0},                    // kPageSchC1
@@ -50,7 +50,7 @@ const PageDesc kPages[kPageF1040P1Proof] = {
     {"PENSS", PagePensionSs, kGroupNone, kCalc},            // kPagePensionSs
     {"IRAWS", PageIraWorksheet, kGroupNone, kCalc},         // kPageIraWorksheet
     {"SUPPL", PageSupplemental, kGroupSuppl, 0},            // kPageSupplemental
-    {"INVOICE", nullptr, kGroupNone, kCalc},                // kPageInvoice
+    {"INVOICE", PageInvoice, kGroupNone, kCalc},                // kPageInvoice
     {"EXCEPT", PageException, kGroupNone, kCalc},           // kPageException
 };
 

@@ -137,7 +137,7 @@ TEST_F(SessionTest, IrsOrProofOnlyForForm1040OffTheScreen) {
   EXPECT_TRUE(Session("1\r1\rOg1040.prn\rXi\r"));  // X beeps
   EXPECT_EQ(bios_.Beeps() - beeps, 1);
   EXPECT_TRUE(Prt().irsForms);
-  EXPECT_TRUE(Session("1\r1\rS\r"));
+  EXPECT_TRUE(Session("1\r1\rSQ\r"));  // the pages on the screen, quit at NEXT
   EXPECT_FALSE(Prt().irsForms);
   EXPECT_TRUE(Session("29\r1\rOall.prn\r\r"));  // never asks
   EXPECT_FALSE(Prt().irsForms);
