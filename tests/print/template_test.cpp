@@ -98,7 +98,8 @@ TEST(TemplateEncoding, EveryTemplateInTheRegistryEndsAndHasItsSections) {
 // The layout rules every page shares, read from the sources: no line is
 // wider than 74 columns, and the title line ends with the tax year (and the
 // attachment sequence number of an IRS form) in column 72. The exception
-// report keeps the exact bytes of its worked example.
+// report keeps the exact bytes of its worked example; Form 1040 page 2 has
+// no title and starts with the name line.
 TEST(TemplateLayout, LinesFitAndTitlesEndInColumn72) {
   namespace fs = std::filesystem;
   int files = 0;
@@ -113,7 +114,7 @@ TEST(TemplateLayout, LinesFitAndTitlesEndInColumn72) {
       if (line.empty() || line[0] != '|') continue;
       const std::string text = line.substr(1);
       EXPECT_LE(text.size(), 74u) << name << ":" << n;
-      if (titleSeen || name == "except.tpl") continue;
+      if (titleSeen || name == "except.tpl" || name == "f1040p2.tpl") continue;
       titleSeen = true;
       EXPECT_NE(text.find("1987"), std::string::npos) << name << ":" << n << " has no year";
       EXPECT_EQ(text.size(), 73u) << name << ":" << n << ": \"" << text << "\"";
