@@ -11,6 +11,7 @@
 #include "core/screens/version.h"
 #include "core/store/lio.h"
 #include "core/store/records.h"
+#include "tools/txtool/import_check.h"
 #include "tools/txtool/txtool.h"
 
 namespace {
@@ -24,7 +25,10 @@ const char kUsage[] =
     "  check          verify the data files found along TXDATA (exit 1 on problems)\n"
     "  dump FILE      print the B-tree of an index file\n"
     "  export [REF]   write the returns (or return REF) as JSON to standard output\n"
-    "  import FILE    store the returns of a JSON file made by export (- = stdin)\n"
+    "  import [--dry-run] [--allow-erase] FILE\n"
+    "                 store the returns of a JSON file made by export (- = stdin);\n"
+    "                 the whole file is checked first; --dry-run only reports what\n"
+    "                 it would do, --allow-erase lets empty records erase stored ones\n"
     "  calc REF       run the complete calculation of return REF, print its messages\n"
     "  print REF ITEM [--irs] [--calc] [-o FILE]\n"
     "                 print menu item ITEM (1-29) of return REF: printer bytes, a PDF\n"
@@ -52,7 +56,22 @@ int Run(int argc, char** argv) {
   if (cmd == "check" && argc == 2) return CmdCheck();
   if (cmd == "dump" && argc == 3) return CmdDump(arg);
   if (cmd == "export" && argc <= 3) return CmdExport(arg);
-  if (cmd == "import" && argc == 3) return CmdImport(arg);
+  if (cmd == "import") {
+    ImportOptions options;
+    std::vector<std::string> files;
+    for (int i = 2; i < argc; ++i) {
+      std::string a = argv[i];
+      if (a == "--dry-run") {
+        options.dryRun = true;
+      } else if (a == "--allow-erase") {
+        options.allowErase = true;
+      } else {
+        files.push_back(a);
+      }
+    }
+    if (files.size() == 1 && (files[0] == "-" || files[0].compare(0, 2, "--") != 0))
+      return CmdImport(files[0], options);
+  }
   if (cmd == "calc" && argc == 3) return CmdCalc(arg);
   if (cmd == "print") return CmdPrint(std::vector<std::string>(argv + 2, argv + argc));
   if (cmd.empty()) {

@@ -10,7 +10,9 @@ int CmdInit(const std::string& dir);
 int CmdCheck();
 int CmdDump(const std::string& file);
 int CmdExport(const std::string& ref);
-int CmdImport(const std::string& file);
+struct ImportOptions;
+// import [--dry-run] [--allow-erase] FILE
+int CmdImport(const std::string& file, const ImportOptions& options);
 int CmdCalc(const std::string& ref);
 // print REF ITEM [--irs] [--calc] [-o FILE]; the arguments after "print".
 int CmdPrint(const std::vector<std::string>& args);
