@@ -23,8 +23,10 @@ const char kUsage[] =
     "Commands:\n"
     "  init DIR       create empty data files and default options in DIR\n"
     "  check          verify the data files found along TXDATA (exit 1 on problems)\n"
-    "  dump FILE      print the B-tree of an index file\n"
-    "  export [REF]   write the returns (or return REF) as JSON to standard output\n"
+    "  dump FILE      print the B-tree of an index file (found along TXDATA)\n"
+    "  export [--with-preparers] [REF]\n"
+    "                 write the returns (or return REF) as JSON to standard output;\n"
+    "                 the preparers' social security numbers only with --with-preparers\n"
     "  import [--dry-run] [--allow-erase] FILE\n"
     "                 store the returns of a JSON file made by export (- = stdin);\n"
     "                 the whole file is checked first; --dry-run only reports what\n"
@@ -39,7 +41,8 @@ const char kUsage[] =
     "  --version      show the version and exit\n"
     "\n"
     "The data files are found along TXDATA and the options file along TXPATH\n"
-    "(directories separated by \";\"), else in the current directory.\n";
+    "(directories separated by \";\"), else in the current directory; an options\n"
+    "file on no directory of TXPATH is taken from beside the data files.\n";
 
 int Run(int argc, char** argv) {
   std::string cmd = argc > 1 ? argv[1] : "";
@@ -53,9 +56,22 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (cmd == "init" && argc == 3) return CmdInit(arg);
+  FindOptionsBesideData();
   if (cmd == "check" && argc == 2) return CmdCheck();
   if (cmd == "dump" && argc == 3) return CmdDump(arg);
-  if (cmd == "export" && argc <= 3) return CmdExport(arg);
+  if (cmd == "export") {
+    bool withPreparers = false;
+    std::vector<std::string> refs;
+    for (int i = 2; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--with-preparers") == 0) {
+        withPreparers = true;
+      } else {
+        refs.push_back(argv[i]);
+      }
+    }
+    if (refs.size() <= 1 && (refs.empty() || refs[0][0] != '-'))
+      return CmdExport(refs.empty() ? "" : refs[0], withPreparers);
+  }
   if (cmd == "import") {
     ImportOptions options;
     std::vector<std::string> files;
