@@ -53,6 +53,8 @@ TEST_F(ImportCheckTest, BadFilesAreRefusedAndChangeNoByte) {
       {"search member", R"({"search": [{"key": "SMITH 00001", "ref": 1, "name": "x"}]})",
        "search entry [SMITH 00001]: unknown member \"name\""},
       {"preparer member", R"({"preparers": [{"number": 2, "txt": "x"}]})", "unknown member \"txt\""},
+      {"note not a text", Records(R"({"key": "00001W010  0000", "note": 5, "values": {"0": 1}})"),
+       "record [00001W010  0000]: \"note\" is not a string"},
       // Duplicates.
       {"record twice", Records(R"({"key": "00001W010  0000", "values": {"0": 1}},
                                   {"key": "00001W010  0000", "values": {"0": 2}})"),
@@ -161,8 +163,8 @@ TEST_F(ImportCheckTest, SummaryDryRunAndErase) {
 }
 
 TEST_F(ImportCheckTest, NewReturnWithItsSearchEntry) {
-  Result r = Run("import '" + Write("n.json", R"({"records": [
-      {"key": "000030010  0000", "values": {"10": 1}, "text": "BROWN"},
+  Result r = Run("import '" + Write("n.json", R"({"note": "notes are for the reader", "records": [
+      {"key": "000030010  0000", "note": "Mr Brown", "values": {"10": 1}, "text": "BROWN"},
       {"key": "00003S010 T0000", "values": {"1": 9}}],
     "search": [{"key": "BROWN 00003", "ref": 3}]})") + "'");
   EXPECT_EQ(r.status, 0) << r.err;

@@ -30,8 +30,8 @@ void FindOptionsBesideData() {
   // The later lookups (ReadOptions, check) go along TXPATH: add the data
   // file's directory at its end, or the current directory and it when
   // TXPATH is not set (which meant the current directory).
-  std::string dir = beside.substr(0, beside.rfind('/') == std::string::npos ? 0 : beside.rfind('/'));
-  if (dir.empty()) dir = beside[0] == '/' ? "/" : ".";
+  size_t slash = beside.rfind('/');
+  std::string dir = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : beside.substr(0, slash);
   const char* old = getenv("TXPATH");
   std::string path = (old && *old) ? std::string(old) + ";" + dir : ".;" + dir;
   setenv("TXPATH", path.c_str(), 1);

@@ -142,6 +142,10 @@ void Parse(const json& doc, std::vector<Record>* records, std::vector<Search>* s
 int CmdImport(const std::string& file, const ImportOptions& options) {
   json doc;
   if (!ReadImportFile(file, &doc)) return 1;
+  return ImportDocument(file, doc, options);
+}
+
+int ImportDocument(const std::string& file, const json& doc, const ImportOptions& options) {
   std::vector<Record> records;
   std::vector<Search> search;
   std::vector<PreparerEntry> preparers;

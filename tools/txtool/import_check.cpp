@@ -175,10 +175,15 @@ struct DocChecker {
 
   void Problem(const std::string& where, const std::string& what) { problems.push_back(where + ": " + what); }
 
-  // Members of `obj` other than those allowed.
+  // Members of `obj` other than those allowed. "note", a text for the
+  // reader of the file, is allowed everywhere and ignored.
   void Members(const json& obj, std::initializer_list<const char*> allowed, const std::string& where,
                const char* inside = nullptr) {
     for (auto it = obj.begin(); it != obj.end(); ++it) {
+      if (it.key() == "note") {
+        if (!it.value().is_string()) Problem(where, "\"note\" is not a string");
+        continue;
+      }
       bool known = false;
       for (const char* a : allowed) known = known || it.key() == a;
       if (!known)

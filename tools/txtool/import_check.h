@@ -41,6 +41,11 @@ std::vector<std::string> CheckImportText(const std::string& text, nlohmann::json
 bool CheckImportAgainstStore(const std::string& file, const nlohmann::json& doc,
                              const ImportOptions& options, ImportSummary* summary);
 
+// The import of a document that passed ReadImportFile's checks: the checks
+// against the store, then the records, search entries and preparers
+// written; `file` names the source in messages. The exit status.
+int ImportDocument(const std::string& file, const nlohmann::json& doc, const ImportOptions& options);
+
 // "3 records new, 1 replaced, 0 erased; 1 search entry new; 0 preparers".
 std::string ImportSummaryText(const ImportSummary& s);
 

@@ -32,6 +32,8 @@ const char kUsage[] =
     "                 the whole file is checked first; --dry-run only reports what\n"
     "                 it would do, --allow-erase lets empty records erase stored ones\n"
     "  calc REF       run the complete calculation of return REF, print its messages\n"
+    "  sample [DIR]   add the sample return (search key SAMPLE), calculated; DIR is\n"
+    "                 made with the data files first when it holds none\n"
     "  print REF ITEM [--irs] [--calc] [-o FILE]\n"
     "                 print menu item ITEM (1-29) of return REF: printer bytes, a PDF\n"
     "                 when FILE ends in .pdf, standard output without -o\n"
@@ -56,6 +58,7 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (cmd == "init" && argc == 3) return CmdInit(arg);
+  if (cmd == "sample" && argc <= 3 && (arg.empty() || arg[0] != '-')) return CmdSample(arg);
   FindOptionsBesideData();
   if (cmd == "check" && argc == 2) return CmdCheck();
   if (cmd == "dump" && argc == 3) return CmdDump(arg);

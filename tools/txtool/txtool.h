@@ -15,6 +15,8 @@ struct ImportOptions;
 // import [--dry-run] [--allow-erase] FILE
 int CmdImport(const std::string& file, const ImportOptions& options);
 int CmdCalc(const std::string& ref);
+// sample [DIR]
+int CmdSample(const std::string& dir);
 // print REF ITEM [--irs] [--calc] [-o FILE]; the arguments after "print".
 int CmdPrint(const std::vector<std::string>& args);
 
