@@ -75,7 +75,18 @@ TEST_F(FileLookupTest, DumpFindsTheFileAlongTxdataAndNamesTheWrongKind) {
     Result r = Run("dump '" + c.arg + "'", DataOnly());
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err, c.message);
-    if (c.status == 0) EXPECT_NE(r.out, "");
+    if (c.status == 0) {
+      EXPECT_NE(r.out, "");
+    }
+  }
+}
+
+TEST_F(FileLookupTest, InitAndSampleRefuseAFileForADirectory) {
+  std::string file = Write("plain", "x");
+  for (const char* command : {"init", "sample"}) {
+    Result r = Run(std::string(command) + " '" + file + "'");
+    EXPECT_EQ(r.status, 1) << command;
+    EXPECT_EQ(r.err, "txtool: cannot create the data files in " + file + ": Not a directory\n") << command;
   }
 }
 
