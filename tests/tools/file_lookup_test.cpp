@@ -48,6 +48,8 @@ TEST_F(FileLookupTest, OptionsFileBesideTheDataFiles) {
     EXPECT_EQ(calc.status, 0) << calc.err;
     Result print = Run("print 7 1 -o '" + dir_ + "/p.prn'", c.env);
     EXPECT_EQ(print.status, 0) << print.err;
+    Result sample = Run("sample", c.env);
+    EXPECT_EQ(sample.status, 0) << sample.err;
   }
   // An options file on TXPATH is still the one used: a broken one there is
   // reported, not passed over.

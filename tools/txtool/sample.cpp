@@ -92,8 +92,8 @@ int CmdSample(const std::string& dirArg) {
       if (int status = CmdInit(dir)) return status;
     }
     setenv("TXDATA", dir.c_str(), 1);
-    FindOptionsBesideData();
   }
+  FindOptionsBesideData();
   json doc;
   std::vector<std::string> problems = CheckImportText(kSampleReturn, &doc);
   if (!problems.empty()) {
