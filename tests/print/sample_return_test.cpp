@@ -20,7 +20,8 @@ constexpr int kCompleteProofReturn = 29;
 
 // The one message the sample leaves: its pensions, social security and IRA
 // depend on each other, which the calculation always points out.
-const char kExpectedMessages[] = "5 Possible feedback among screens WP, SS, IRA and 8606.  See user manual.\n";
+const char kExpectedMessages[] =
+    "5 Possible feedback among screens WP, SS, IRA and 8606.  See user manual.\n";
 
 class SampleReturnTest : public PrintTest {
  protected:
@@ -34,8 +35,8 @@ class SampleReturnTest : public PrintTest {
   }
   int Txtool(const std::string& args, const std::string& data = "") {
     std::string d = data.empty() ? dir_ : data;
-    std::string cmd = "TXDATA='" + d + "' TXPATH='" + d + "' " RT_BINARY_DIR "/txtool " + args + " >'" +
-                      dir_ + "/out' 2>'" + dir_ + "/err' </dev/null";
+    std::string cmd = "TXDATA='" + d + "' TXPATH='" + d + "' " RT_BINARY_DIR "/txtool " + args +
+                      " >'" + dir_ + "/out' 2>'" + dir_ + "/err' </dev/null";
     int status = std::system(cmd.c_str());
     out_ = ReadFile(dir_ + "/out");
     err_ = ReadFile(dir_ + "/err");
@@ -46,7 +47,8 @@ class SampleReturnTest : public PrintTest {
 
 TEST_F(SampleReturnTest, AddedCalculatedAndClean) {
   ASSERT_EQ(Txtool("sample"), 0) << err_;
-  EXPECT_EQ(out_.substr(out_.rfind('\n', out_.size() - 2) + 1), "A sample return is in reference 1: SAMPLE\n");
+  EXPECT_EQ(out_.substr(out_.rfind('\n', out_.size() - 2) + 1),
+            "A sample return is in reference 1: SAMPLE\n");
   ASSERT_EQ(Txtool("calc 1"), 0) << err_;
   EXPECT_EQ(out_, kExpectedMessages);
   EXPECT_EQ(Txtool("check"), 0) << out_;
@@ -79,7 +81,8 @@ TEST_F(SampleReturnTest, EveryFormIsUsedAndEveryBuiltPagePrints) {
   MakeCurrentRecord(Areas().form);
   TakePrintTaxpayer();
   PrintList list = BuildPrintList(PrintMenuItem(kCompleteProofReturn).pages);
-  EXPECT_FALSE(list.needsCalc && TaxpayerRec().text[kStatusChanged] != ' ') << "the sample is calculated";
+  EXPECT_FALSE(list.needsCalc && TaxpayerRec().text[kStatusChanged] != ' ')
+      << "the sample is calculated";
 
   // Every page of the item has an entry: for the forms kept per business,
   // property, farm, asset group or person, an instance is on file.
@@ -90,10 +93,10 @@ TEST_F(SampleReturnTest, EveryFormIsUsedAndEveryBuiltPagePrints) {
 
   // A record of every form and worksheet with screens (single-instance
   // pages are listed whether or not their form is on file).
-  for (const char* group : {"1040A", "1040B", "W010", "W020", "W040", "W050", "W060", "W080", "W090",
-                            "A010", "B010", "B020", "C010", "D010", "D020", "E010", "F010", "R010",
-                            "S010", "2106A", "2119A", "2210A", "2441A", "3903A", "4137A", "4562A",
-                            "5695A", "6251A", "8606A"}) {
+  for (const char* group :
+       {"1040A", "1040B", "W010",  "W020",  "W040",  "W050",  "W060",  "W080",  "W090", "A010",
+        "B010",  "B020",  "C010",  "D010",  "D020",  "E010",  "F010",  "R010",  "S010", "2106A",
+        "2119A", "2210A", "2441A", "3903A", "4137A", "4562A", "5695A", "6251A", "8606A"}) {
     char prefix[16];
     snprintf(prefix, sizeof prefix, "00001%s", group);
     char key[kLioMaxKey + 1] = {};

@@ -88,7 +88,8 @@ TEST_F(FileLookupTest, InitAndSampleRefuseAFileForADirectory) {
   for (const char* command : {"init", "sample"}) {
     Result r = Run(std::string(command) + " '" + file + "'");
     EXPECT_EQ(r.status, 1) << command;
-    EXPECT_EQ(r.err, "txtool: cannot create the data files in " + file + ": Not a directory\n") << command;
+    EXPECT_EQ(r.err, "txtool: cannot create the data files in " + file + ": Not a directory\n")
+        << command;
   }
 }
 

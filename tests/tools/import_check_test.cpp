@@ -31,7 +31,9 @@ class ImportCheckTest : public tooltest::ToolTest {
     ASSERT_EQ(r.status, 0) << r.err;
   }
   // A document holding only these records (JSON array members).
-  static std::string Records(const std::string& members) { return "{\"records\": [" + members + "]}"; }
+  static std::string Records(const std::string& members) {
+    return "{\"records\": [" + members + "]}";
+  }
 };
 
 TEST_F(ImportCheckTest, BadFilesAreRefusedAndChangeNoByte) {
@@ -42,7 +44,8 @@ TEST_F(ImportCheckTest, BadFilesAreRefusedAndChangeNoByte) {
     const char* options = "";
   } cases[] = {
       // The JSON itself.
-      {"not json", "{\"records\": [\n  {\"key\": 1,}]}", "cannot parse the JSON at line 2, column 13"},
+      {"not json", "{\"records\": [\n  {\"key\": 1,}]}",
+       "cannot parse the JSON at line 2, column 13"},
       {"empty file", "", "line 1, column 1"},
       {"not an object", "[]", "not a JSON object"},
       {"records not an array", R"({"records": {}})", "records: not an array"},
@@ -52,7 +55,8 @@ TEST_F(ImportCheckTest, BadFilesAreRefusedAndChangeNoByte) {
        "record [00001W010  0000]: unknown member \"valeus\""},
       {"search member", R"({"search": [{"key": "SMITH 00001", "ref": 1, "name": "x"}]})",
        "search entry [SMITH 00001]: unknown member \"name\""},
-      {"preparer member", R"({"preparers": [{"number": 2, "txt": "x"}]})", "unknown member \"txt\""},
+      {"preparer member", R"({"preparers": [{"number": 2, "txt": "x"}]})",
+       "unknown member \"txt\""},
       {"note not a text", Records(R"({"key": "00001W010  0000", "note": 5, "values": {"0": 1}})"),
        "record [00001W010  0000]: \"note\" is not a string"},
       // Duplicates.
@@ -63,13 +67,17 @@ TEST_F(ImportCheckTest, BadFilesAreRefusedAndChangeNoByte) {
        "record [00001W010  0000]: member \"3\" given twice"},
       {"member twice", Records(R"({"key": "00001W010  0000", "text": "A", "text": "B"})"),
        "member \"text\" given twice"},
-      {"search twice", R"({"search": [{"key": "SMITH 00001", "ref": 1}, {"key": "SMITH 00001", "ref": 1}]})",
+      {"search twice",
+       R"({"search": [{"key": "SMITH 00001", "ref": 1}, {"key": "SMITH 00001", "ref": 1}]})",
        "search entry [SMITH 00001]: appears twice"},
-      {"preparer twice", R"({"preparers": [{"number": 2}, {"number": 2}]})", "preparer 2: appears twice"},
+      {"preparer twice", R"({"preparers": [{"number": 2}, {"number": 2}]})",
+       "preparer 2: appears twice"},
       // Record keys.
       {"short key", Records(R"({"key": "1W010", "values": {"0": 1}})"), "is not 15 characters"},
-      {"reference 0", Records(R"({"key": "00000W010  0000", "values": {"0": 1}})"), "00001 to 99999"},
-      {"reference letters", Records(R"({"key": "0001xW010  0000", "values": {"0": 1}})"), "00001 to 99999"},
+      {"reference 0", Records(R"({"key": "00000W010  0000", "values": {"0": 1}})"),
+       "00001 to 99999"},
+      {"reference letters", Records(R"({"key": "0001xW010  0000", "values": {"0": 1}})"),
+       "00001 to 99999"},
       {"unknown id", Records(R"({"key": "00001W999  0000", "values": {"0": 1}})"),
        "record id \"W999  \" is not a record of the system"},
       {"lettered id without letter", Records(R"({"key": "00002C010  0000", "values": {"0": 1}})"),
@@ -80,7 +88,8 @@ TEST_F(ImportCheckTest, BadFilesAreRefusedAndChangeNoByte) {
        "2106A needs its instance letter (T or S)"},
       {"letter in fifth place", Records(R"({"key": "00002C010A 0000", "values": {"0": 1}})"),
        "is not a record of the system"},
-      {"mod number", Records(R"({"key": "00001W010  0001", "values": {"0": 1}})"), "mod number \"0001\""},
+      {"mod number", Records(R"({"key": "00001W010  0001", "values": {"0": 1}})"),
+       "mod number \"0001\""},
       {"control character", Records(R"({"key": "00001W010\t 0000", "values": {"0": 1}})"),
        "key holds a control character"},
       // Values and texts.
@@ -88,28 +97,40 @@ TEST_F(ImportCheckTest, BadFilesAreRefusedAndChangeNoByte) {
        "value 0 out of range of a 32-bit amount"},
       {"below 32 bits", Records(R"({"key": "00001W010  0000", "values": {"0": -2147483649}})"),
        "out of range of a 32-bit amount"},
-      {"not an integer", Records(R"({"key": "00001W010  0000", "values": {"0": 1.5}})"), "not an integer"},
-      {"index 130", Records(R"({"key": "00001W010  0000", "values": {"130": 1}})"), "value index 130 out of range"},
-      {"taxpayer index 280", Records(R"({"key": "000010010  0000", "values": {"280": 1}, "text": "SMITH"})"),
+      {"not an integer", Records(R"({"key": "00001W010  0000", "values": {"0": 1.5}})"),
+       "not an integer"},
+      {"index 130", Records(R"({"key": "00001W010  0000", "values": {"130": 1}})"),
+       "value index 130 out of range"},
+      {"taxpayer index 280",
+       Records(R"({"key": "000010010  0000", "values": {"280": 1}, "text": "SMITH"})"),
        "value index 280 out of range"},
-      {"index letters", Records(R"({"key": "00001W010  0000", "values": {"x1": 1}})"), "bad value index \"x1\""},
-      {"text too long", Records(R"({"key": "00001W010  0000", "text": ")" + std::string(513, 'x') + "\"}"),
+      {"index letters", Records(R"({"key": "00001W010  0000", "values": {"x1": 1}})"),
+       "bad value index \"x1\""},
+      {"text too long",
+       Records(R"({"key": "00001W010  0000", "text": ")" + std::string(513, 'x') + "\"}"),
        "text longer than 512"},
-      {"text above Latin-1", Records(R"({"key": "00001W010  0000", "text": "\u20ac"})"), "above U+00FF"},
+      {"text above Latin-1", Records(R"({"key": "00001W010  0000", "text": "\u20ac"})"),
+       "above U+00FF"},
       {"text marker byte", Records(R"({"key": "00001W010  0000", "text": "A\u00ffB"})"), "U+00FF"},
       {"text control", Records(R"({"key": "00001W010  0000", "text": "A\u001fB"})"), "U+001F"},
-      {"search key form", R"({"search": [{"key": "SMITH 00002", "ref": 1}]})", "reference number 00001"},
-      {"preparer 21", R"({"preparers": [{"number": 21, "text": "X"}]})", "number out of range 1 to 20"},
+      {"search key form", R"({"search": [{"key": "SMITH 00002", "ref": 1}]})",
+       "reference number 00001"},
+      {"preparer 21", R"({"preparers": [{"number": 21, "text": "X"}]})",
+       "number out of range 1 to 20"},
       // Against the store.
       {"search without taxpayer", R"({"search": [{"key": "BROWN 00003", "ref": 3}]})",
-       "search entry [BROWN 00003]: the taxpayer record of reference 00003 is neither on file nor in the file"},
-      {"taxpayer without search", Records(R"({"key": "000030010  0000", "values": {"10": 1}, "text": "BROWN"})"),
+       "search entry [BROWN 00003]: the taxpayer record of reference 00003 is neither on file nor "
+       "in the file"},
+      {"taxpayer without search",
+       Records(R"({"key": "000030010  0000", "values": {"10": 1}, "text": "BROWN"})"),
        "record [000030010  0000]: the taxpayer has no search entry"},
       {"record without taxpayer", Records(R"({"key": "00003W010  0000", "values": {"0": 1}})"),
-       "record [00003W010  0000]: the taxpayer record of reference 00003 is neither on file nor in the file"},
+       "record [00003W010  0000]: the taxpayer record of reference 00003 is neither on file nor in "
+       "the file"},
       {"search key differs", R"({"search": [{"key": "SMYTH 00001", "ref": 1}]})",
        "the taxpayer record has the search key [SMITH ]"},
-      {"renamed taxpayer", Records(R"({"key": "000010010  0000", "values": {"10": 2}, "text": "SMYTH"})"),
+      {"renamed taxpayer",
+       Records(R"({"key": "000010010  0000", "values": {"10": 2}, "text": "SMYTH"})"),
        "search entry [SMITH 00001] does not match the search key [SMYTH ]"},
       {"empty record", Records(R"({"key": "00001W010  0000", "values": {"0": 0}, "text": "   "})"),
        "has no value and no text; importing it erases the stored record (--allow-erase allows it)"},
@@ -134,7 +155,8 @@ TEST_F(ImportCheckTest, BadFilesAreRefusedAndChangeNoByte) {
 
 TEST_F(ImportCheckTest, EveryProblemOfAFileIsListed) {
   Result r = Run("import '" + Write("bad.json", Records(R"({"key": "00001W010  0000", "valeus": {}},
-      {"key": "00001W999  0000", "values": {"0": 1}}, {"key": "00001W010  0001"})")) + "'");
+      {"key": "00001W999  0000", "values": {"0": 1}}, {"key": "00001W010  0001"})")) +
+                 "'");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("unknown member \"valeus\""), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("not a record of the system"), std::string::npos) << r.err;
@@ -150,12 +172,14 @@ TEST_F(ImportCheckTest, SummaryDryRunAndErase) {
   Result dry = Run("import --dry-run --allow-erase '" + Write("c.json", change) + "'");
   EXPECT_EQ(dry.status, 0) << dry.err;
   EXPECT_EQ(dry.out,
-            "1 record new, 1 replaced, 1 erased; 0 search entries new; 0 preparers (dry run: nothing written)\n");
+            "1 record new, 1 replaced, 1 erased; 0 search entries new; 0 preparers (dry run: "
+            "nothing written)\n");
   EXPECT_TRUE(Snapshot() == before);
 
   Result r = Run("import --allow-erase '" + dir_ + "/c.json'");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "1 record new, 1 replaced, 1 erased; 0 search entries new; 0 preparers");
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+            "1 record new, 1 replaced, 1 erased; 0 search entries new; 0 preparers");
   std::string exported = Run("export").out;
   EXPECT_EQ(exported.find("00002C010 A0000"), std::string::npos);
   EXPECT_NE(exported.find("00001A010  0000"), std::string::npos);
@@ -166,9 +190,11 @@ TEST_F(ImportCheckTest, NewReturnWithItsSearchEntry) {
   Result r = Run("import '" + Write("n.json", R"({"note": "notes are for the reader", "records": [
       {"key": "000030010  0000", "note": "Mr Brown", "values": {"10": 1}, "text": "BROWN"},
       {"key": "00003S010 T0000", "values": {"1": 9}}],
-    "search": [{"key": "BROWN 00003", "ref": 3}]})") + "'");
+    "search": [{"key": "BROWN 00003", "ref": 3}]})") +
+                 "'");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "2 records new, 0 replaced, 0 erased; 1 search entry new; 0 preparers");
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+            "2 records new, 0 replaced, 0 erased; 1 search entry new; 0 preparers");
   EXPECT_EQ(Run("check").status, 0);
 }
 

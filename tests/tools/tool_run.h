@@ -39,8 +39,8 @@ class ToolTest : public ::testing::Test {
   // TXPATH name the data directory.
   Result Run(const std::string& args, const std::string& env = "") {
     std::string e = env.empty() ? "TXDATA='" + data_ + "' TXPATH='" + data_ + "'" : env;
-    std::string cmd = "cd '" + dir_ + "' && env " + e + " " RT_BINARY_DIR "/txtool " + args + " 2>'" + dir_ +
-                      "/err' </dev/null";
+    std::string cmd = "cd '" + dir_ + "' && env " + e + " " RT_BINARY_DIR "/txtool " + args +
+                      " 2>'" + dir_ + "/err' </dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];

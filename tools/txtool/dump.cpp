@@ -36,8 +36,9 @@ int CmdDump(const std::string& file) {
     return 1;
   }
   if (slot < 0) {
-    const char* why = slot == LIO_EINUSE ? "in-use flag set (the file was not flushed after its last change)"
-                                         : "cannot be opened for reading and writing";
+    const char* why = slot == LIO_EINUSE
+                          ? "in-use flag set (the file was not flushed after its last change)"
+                          : "cannot be opened for reading and writing";
     fprintf(stderr, "txtool: %s: %s\n", path.c_str(), why);
     return 1;
   }

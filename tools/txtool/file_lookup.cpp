@@ -31,7 +31,9 @@ void FindOptionsBesideData() {
   // file's directory at its end, or the current directory and it when
   // TXPATH is not set (which meant the current directory).
   size_t slash = beside.rfind('/');
-  std::string dir = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : beside.substr(0, slash);
+  std::string dir = slash == std::string::npos ? std::string(".")
+                    : slash == 0               ? std::string("/")
+                                               : beside.substr(0, slash);
   const char* old = getenv("TXPATH");
   std::string path = (old && *old) ? std::string(old) + ";" + dir : ".;" + dir;
   setenv("TXPATH", path.c_str(), 1);

@@ -77,7 +77,8 @@ class DupSeeingBuilder {
     size_t dash = s == std::string::npos ? s : what.find(" - ", s);
     if (dash != std::string::npos) {
       std::string part = what.substr(s + sizeof kSyntax - 1, dash - (s + sizeof kSyntax - 1));
-      const char* article = part.size() && std::string("aeiou").find(part[0]) != std::string::npos ? "an " : "a ";
+      const char* article =
+          part.size() && std::string("aeiou").find(part[0]) != std::string::npos ? "an " : "a ";
       what = what.substr(0, s) + what.substr(dash + 3) + " (in " + article + part + ")";
     }
     return "cannot parse the JSON at " + what;
@@ -173,12 +174,14 @@ bool HasControl(const std::string& s) {
 struct DocChecker {
   std::vector<std::string> problems;
 
-  void Problem(const std::string& where, const std::string& what) { problems.push_back(where + ": " + what); }
+  void Problem(const std::string& where, const std::string& what) {
+    problems.push_back(where + ": " + what);
+  }
 
   // Members of `obj` other than those allowed. "note", a text for the
   // reader of the file, is allowed everywhere and ignored.
-  void Members(const json& obj, std::initializer_list<const char*> allowed, const std::string& where,
-               const char* inside = nullptr) {
+  void Members(const json& obj, std::initializer_list<const char*> allowed,
+               const std::string& where, const char* inside = nullptr) {
     for (auto it = obj.begin(); it != obj.end(); ++it) {
       if (it.key() == "note") {
         if (!it.value().is_string()) Problem(where, "\"note\" is not a string");
@@ -212,7 +215,8 @@ struct DocChecker {
       const json& x = it.value();
       bool fits = (x.is_number_unsigned() && x.get<json::number_unsigned_t>() <= INT32_MAX) ||
                   (x.is_number_integer() && !x.is_number_unsigned() &&
-                   x.get<json::number_integer_t>() >= INT32_MIN && x.get<json::number_integer_t>() <= INT32_MAX);
+                   x.get<json::number_integer_t>() >= INT32_MIN &&
+                   x.get<json::number_integer_t>() <= INT32_MAX);
       if (!x.is_number_integer())
         Problem(where, "value " + k + " is not an integer");
       else if (!fits)
@@ -237,12 +241,14 @@ struct DocChecker {
       // characters have no place on a screen either.
       if (c < 0x20 || c == 0x7F || c == 0xFF) {
         char what[80];
-        snprintf(what, sizeof what, "text holds the character U+%04X, which a record cannot store", c);
+        snprintf(what, sizeof what, "text holds the character U+%04X, which a record cannot store",
+                 c);
         Problem(where, what);
         return;
       }
     }
-    if (static_cast<int>(bytes.size()) > maxLen) Problem(where, "text longer than " + std::to_string(maxLen));
+    if (static_cast<int>(bytes.size()) > maxLen)
+      Problem(where, "text longer than " + std::to_string(maxLen));
   }
 
   void Record(const json& r, size_t i, std::set<std::string>* keys) {
@@ -269,7 +275,8 @@ struct DocChecker {
     }
     if (!keys->insert(key).second) Problem(where, "appears twice in the file");
     std::string ref = key.substr(0, 5), id = key.substr(5, 6), mod = key.substr(11, 4);
-    if (!AllDigits(ref) || ref == "00000") Problem(where, "reference number \"" + ref + "\" is not 00001 to 99999");
+    if (!AllDigits(ref) || ref == "00000")
+      Problem(where, "reference number \"" + ref + "\" is not 00001 to 99999");
     std::string why;
     if (!ValidRecordId(id, &why)) Problem(where, why);
     if (mod != "0000") Problem(where, "mod number \"" + mod + "\" is not 0000");
@@ -283,9 +290,11 @@ struct DocChecker {
       Problem(where, "not an object");
       return;
     }
-    if (s.contains("key") && s["key"].is_string()) where = "search entry [" + s["key"].get<std::string>() + "]";
+    if (s.contains("key") && s["key"].is_string())
+      where = "search entry [" + s["key"].get<std::string>() + "]";
     Members(s, {"key", "ref"}, where);
-    if (!s.contains("key") || !s["key"].is_string() || !s.contains("ref") || !s["ref"].is_number_integer()) {
+    if (!s.contains("key") || !s["key"].is_string() || !s.contains("ref") ||
+        !s["ref"].is_number_integer()) {
       Problem(where, "needs \"key\" and \"ref\"");
       return;
     }
@@ -302,7 +311,8 @@ struct DocChecker {
     if (HasControl(key)) {
       Problem(where, "key holds a control character");
     } else if (key.size() != 11 || key.compare(6, 5, digits) != 0) {
-      Problem(where, "key is not a 6-character search key and the reference number " + std::string(digits));
+      Problem(where, "key is not a 6-character search key and the reference number " +
+                         std::string(digits));
     } else if (key[0] == ' ' || key[0] == '~') {
       Problem(where, "search key starts with a blank or \"~\"");
     } else if (!keys->insert(key).second) {
@@ -321,9 +331,10 @@ struct DocChecker {
       Problem(where, "no \"number\"");
       return;
     }
-    long long n = p["number"].is_number_unsigned() && p["number"].get<json::number_unsigned_t>() > 99
-                      ? 99
-                      : p["number"].get<long long>();
+    long long n =
+        p["number"].is_number_unsigned() && p["number"].get<json::number_unsigned_t>() > 99
+            ? 99
+            : p["number"].get<long long>();
     if (n < 1 || n > kPreparerSlots) {
       Problem(where, "number out of range 1 to 20");
       return;
@@ -434,12 +445,14 @@ bool ValidRecordId(const std::string& id, std::string* why) {
   char letter = id[5];
   const std::string& letters = it->second.letters;
   if (letters.empty() && letter != ' ') {
-    *why = "record id \"" + id + "\": " + name + " is a single record, the sixth character must be blank";
+    *why = "record id \"" + id + "\": " + name +
+           " is a single record, the sixth character must be blank";
     return false;
   }
   if (!letters.empty() && (letter == ' ' || letters.find(letter) == std::string::npos)) {
     *why = "record id \"" + id + "\": " + name + " needs its instance letter (" +
-           (letters.size() == 2 ? std::string("T or S") : std::string("A to Z")) + ") in the sixth place";
+           (letters.size() == 2 ? std::string("T or S") : std::string("A to Z")) +
+           ") in the sixth place";
     return false;
   }
   return true;
@@ -451,7 +464,8 @@ std::vector<std::string> CheckImportText(const std::string& text, json* doc) {
   if (!ok) return {b.error.empty() ? std::string("not a JSON document") : b.error};
   *doc = std::move(b.root);
   DocChecker c;
-  for (const auto& d : b.duplicates) c.Problem(DuplicateWhere(*doc, d.path), "member \"" + d.name + "\" given twice");
+  for (const auto& d : b.duplicates)
+    c.Problem(DuplicateWhere(*doc, d.path), "member \"" + d.name + "\" given twice");
   c.Document(*doc);
   return c.problems;
 }
@@ -477,7 +491,8 @@ bool ReadImportFile(const std::string& file, json* doc) {
     }
   }
   std::vector<std::string> problems = CheckImportText(text, doc);
-  for (const std::string& p : problems) fprintf(stderr, "txtool: %s: %s\n", file.c_str(), p.c_str());
+  for (const std::string& p : problems)
+    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), p.c_str());
   if (!problems.empty())
     fprintf(stderr, "txtool: %s: %zu problem%s, nothing imported\n", file.c_str(), problems.size(),
             problems.size() == 1 ? "" : "s");
@@ -487,7 +502,9 @@ bool ReadImportFile(const std::string& file, json* doc) {
 bool CheckImportAgainstStore(const std::string& file, const json& doc, const ImportOptions& options,
                              ImportSummary* summary) {
   std::vector<std::string> problems;
-  auto problem = [&](const std::string& where, const std::string& what) { problems.push_back(where + ": " + what); };
+  auto problem = [&](const std::string& where, const std::string& what) {
+    problems.push_back(where + ": " + what);
+  };
   const json none = json::array();
   const json& records = doc.contains("records") ? doc["records"] : none;
   const json& search = doc.contains("search") ? doc["search"] : none;
@@ -500,7 +517,8 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
     return true;
   });
   std::map<long, std::set<std::string>> searchInDoc;
-  for (const json& s : search) searchInDoc[s["ref"].get<long>()].insert(s["key"].get<std::string>());
+  for (const json& s : search)
+    searchInDoc[s["ref"].get<long>()].insert(s["key"].get<std::string>());
 
   // The taxpayer records after the import: the document's where it has
   // one (absent when it erases it), else the store's.
@@ -548,7 +566,8 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
     if (empty) {
       if (!options.allowErase) {
         problem(where, std::string("has no value and no text; importing it ") +
-                           (onFile ? "erases the stored record" : "stores nothing") + " (--allow-erase allows it)");
+                           (onFile ? "erases the stored record" : "stores nothing") +
+                           " (--allow-erase allows it)");
       }
       if (onFile) ++summary->recordsErased;
     } else if (onFile) {
@@ -586,8 +605,9 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
               lioSearch(Files().ScKF, k.c_str()) <= 0)
             ++left;
         }
-        if (left) problem(where, "erases the taxpayer record while " + std::to_string(left) + " other record" +
-                                     (left == 1 ? "" : "s") + " of the return stay");
+        if (left)
+          problem(where, "erases the taxpayer record while " + std::to_string(left) +
+                             " other record" + (left == 1 ? "" : "s") + " of the return stay");
       }
     } else if (!empty && !taxpayerAfter(ref).exists) {
       problem(where, "the taxpayer record of reference " + key.substr(0, 5) +
@@ -600,7 +620,8 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
     long ref = s["ref"].get<long>();
     After a = taxpayerAfter(ref);
     if (!a.exists) {
-      problem(where, "the taxpayer record of reference " + key.substr(6, 5) + " is neither on file nor in the file");
+      problem(where, "the taxpayer record of reference " + key.substr(6, 5) +
+                         " is neither on file nor in the file");
     } else if (key.compare(0, 6, a.searchKey) != 0) {
       // Reported once, with the taxpayer record, when the document holds it.
       if (!taxpayerInDoc.count(ref))
@@ -610,13 +631,15 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
   }
   summary->preparers = static_cast<int>(preparers.size());
 
-  for (const std::string& p : problems) fprintf(stderr, "txtool: %s: %s\n", file.c_str(), p.c_str());
+  for (const std::string& p : problems)
+    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), p.c_str());
   if (!problems.empty()) {
     fprintf(stderr, "txtool: %s: %zu problem%s, nothing imported\n", file.c_str(), problems.size(),
             problems.size() == 1 ? "" : "s");
     return false;
   }
-  printf("%s%s\n", ImportSummaryText(*summary).c_str(), options.dryRun ? " (dry run: nothing written)" : "");
+  printf("%s%s\n", ImportSummaryText(*summary).c_str(),
+         options.dryRun ? " (dry run: nothing written)" : "");
   return true;
 }
 
@@ -624,7 +647,8 @@ std::string ImportSummaryText(const ImportSummary& s) {
   auto count = [](int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
   };
-  return count(s.recordsNew, "record", "records") + " new, " + std::to_string(s.recordsReplaced) + " replaced, " +
-         std::to_string(s.recordsErased) + " erased; " + count(s.searchNew, "search entry", "search entries") +
-         " new; " + count(s.preparers, "preparer", "preparers");
+  return count(s.recordsNew, "record", "records") + " new, " + std::to_string(s.recordsReplaced) +
+         " replaced, " + std::to_string(s.recordsErased) + " erased; " +
+         count(s.searchNew, "search entry", "search entries") + " new; " +
+         count(s.preparers, "preparer", "preparers");
 }

@@ -6,10 +6,9 @@
 // standard error as one line naming the record; nothing is written when
 // there is any.
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 struct ImportOptions {
   bool allowErase = false;  // records without values and text erase stored ones
@@ -44,7 +43,8 @@ bool CheckImportAgainstStore(const std::string& file, const nlohmann::json& doc,
 // The import of a document that passed ReadImportFile's checks: the checks
 // against the store, then the records, search entries and preparers
 // written; `file` names the source in messages. The exit status.
-int ImportDocument(const std::string& file, const nlohmann::json& doc, const ImportOptions& options);
+int ImportDocument(const std::string& file, const nlohmann::json& doc,
+                   const ImportOptions& options);
 
 // "3 records new, 1 replaced, 0 erased; 1 search entry new; 0 preparers".
 std::string ImportSummaryText(const ImportSummary& s);

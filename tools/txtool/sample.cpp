@@ -78,7 +78,8 @@ void CalculateAsKeyed(const std::string& id) {
   std::vector<int32_t> num(rb.num.begin(), rb.num.end());
   std::vector<char> text(rb.text.begin(), rb.text.end());
   proc(kEventCalc);
-  if (!std::equal(num.begin(), num.end(), rb.num.begin()) || !std::equal(text.begin(), text.end(), rb.text.begin()))
+  if (!std::equal(num.begin(), num.end(), rb.num.begin()) ||
+      !std::equal(text.begin(), text.end(), rb.text.begin()))
     PutRec(rb, 1);
 }
 
