@@ -209,6 +209,10 @@ TEST_F(ImportCheckTest, ReadFailuresArePlain) {
 
 // An export imported into an empty store exports byte for byte the same.
 TEST_F(ImportCheckTest, RoundTripIsByteIdentical) {
+  // With a calculated sample return besides the two returns on file: every
+  // kind of record, lettered and per person, and the calculation record.
+  Result sample = Run("sample");
+  ASSERT_EQ(sample.status, 0) << sample.err;
   Result first = Run("export");
   ASSERT_EQ(first.status, 0);
   std::string empty = dir_ + "/empty";
