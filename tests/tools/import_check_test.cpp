@@ -165,21 +165,22 @@ TEST_F(ImportCheckTest, EveryProblemOfAFileIsListed) {
 }
 
 TEST_F(ImportCheckTest, SummaryDryRunAndErase) {
-  const std::string change = Records(R"({"key": "00001W010  0000", "values": {"0": 1}},
+  const std::string change = R"({"records": [{"key": "00001W010  0000", "values": {"0": 1}},
       {"key": "00001A010  0000", "values": {"3": 7}},
-      {"key": "00002C010 A0000"})");
+      {"key": "00002C010 A0000"}],
+    "preparers": [{"number": 4, "text": "N OTHER FIRM"}, {"number": 5, "text": "Y NEW FIRM"}]})";
   const auto before = Snapshot();
   Result dry = Run("import --dry-run --allow-erase '" + Write("c.json", change) + "'");
   EXPECT_EQ(dry.status, 0) << dry.err;
   EXPECT_EQ(dry.out,
-            "1 record new, 1 replaced, 1 erased; 0 search entries new; 0 preparers (dry run: "
-            "nothing written)\n");
+            "1 record new, 1 replaced, 1 erased; 0 search entries new; 1 preparer new, 1 replaced "
+            "(dry run: nothing written)\n");
   EXPECT_TRUE(Snapshot() == before);
 
   Result r = Run("import --allow-erase '" + dir_ + "/c.json'");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-            "1 record new, 1 replaced, 1 erased; 0 search entries new; 0 preparers");
+            "1 record new, 1 replaced, 1 erased; 0 search entries new; 1 preparer new, 1 replaced");
   std::string exported = Run("export").out;
   EXPECT_EQ(exported.find("00002C010 A0000"), std::string::npos);
   EXPECT_NE(exported.find("00001A010  0000"), std::string::npos);
@@ -194,7 +195,7 @@ TEST_F(ImportCheckTest, NewReturnWithItsSearchEntry) {
                  "'");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-            "2 records new, 0 replaced, 0 erased; 1 search entry new; 0 preparers");
+            "2 records new, 0 replaced, 0 erased; 1 search entry new; 0 preparers new, 0 replaced");
   EXPECT_EQ(Run("check").status, 0);
 }
 

@@ -629,7 +629,11 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
     }
     if (!searchOnFile[ref].count(key)) ++summary->searchNew;
   }
-  summary->preparers = static_cast<int>(preparers.size());
+  for (const json& p : preparers) {
+    RequestedPreparer() = p["number"].get<int32_t>();
+    ++(GetPrp() ? summary->preparersReplaced : summary->preparersNew);
+  }
+  RequestedPreparer() = 0;
 
   for (const std::string& p : problems)
     fprintf(stderr, "txtool: %s: %s\n", file.c_str(), p.c_str());
@@ -650,5 +654,6 @@ std::string ImportSummaryText(const ImportSummary& s) {
   return count(s.recordsNew, "record", "records") + " new, " + std::to_string(s.recordsReplaced) +
          " replaced, " + std::to_string(s.recordsErased) + " erased; " +
          count(s.searchNew, "search entry", "search entries") + " new; " +
-         count(s.preparers, "preparer", "preparers");
+         count(s.preparersNew, "preparer", "preparers") + " new, " +
+         std::to_string(s.preparersReplaced) + " replaced";
 }

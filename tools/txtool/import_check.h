@@ -21,7 +21,8 @@ struct ImportSummary {
   int recordsReplaced = 0;
   int recordsErased = 0;
   int searchNew = 0;
-  int preparers = 0;
+  int preparersNew = 0;
+  int preparersReplaced = 0;
 };
 
 // Reads FILE ("-" = standard input) and parses it into *doc, then checks
@@ -46,7 +47,8 @@ bool CheckImportAgainstStore(const std::string& file, const nlohmann::json& doc,
 int ImportDocument(const std::string& file, const nlohmann::json& doc,
                    const ImportOptions& options);
 
-// "3 records new, 1 replaced, 0 erased; 1 search entry new; 0 preparers".
+// "3 records new, 1 replaced, 0 erased; 1 search entry new; 0 preparers new,
+// 0 replaced".
 std::string ImportSummaryText(const ImportSummary& s);
 
 // The record ids of the system: true when `id` (6 characters) names a
