@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds what is needed (txtool, rtedit, rtprint), creates the default data
-# directory on first use and starts the data-entry program, which starts the
-# print program with PR. Arguments are passed to rtedit (-m, -d, -w).
+# directory on first use, with the sample return in it, and starts the
+# data-entry program, which starts the print program with PR. Arguments are
+# passed to rtedit (-m, -d, -w).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 . "$root/tools/packages.sh"
@@ -13,7 +14,8 @@ fi
 cmake --build "$build" --target txtool rtedit rtprint >/dev/null
 data="${TXDATA:-$root/data}"
 if [ ! -e "$data/T87SC.KEY" ]; then
-  "$build/txtool" init "$data"
+  # The first data directory comes with a complete sample return to look at.
+  "$build/txtool" sample "$data" | tail -n 1
 fi
 export TXDATA="$data"
 export TXPATH="${TXPATH:-$data;$build}"

@@ -23,8 +23,14 @@ namespace {
 
 struct Checker {
   int problems = 0;
+  // Prints "FILE: what"; a text that names the file itself already (the
+  // library's findings do) is printed without naming it again.
   void Report(const std::string& file, const std::string& what) {
-    printf("%s: %s\n", file.c_str(), what.c_str());
+    if (what.compare(0, file.size() + 2, file + ": ") == 0) {
+      printf("%s\n", what.c_str());
+    } else {
+      printf("%s: %s\n", file.c_str(), what.c_str());
+    }
     ++problems;
   }
 };
@@ -52,7 +58,11 @@ int OpenChecked(Checker& c, const Expected& e, std::string* path) {
   int slot = lioOpen(path->c_str());
   if (slot < 0) {
     std::string what = "cannot open (error " + std::to_string(slot) + ": " + LioErrorText(slot) + ")";
-    if (slot == LIO_EDAMAGED) what += ": " + lioDamage();
+    if (slot == LIO_EDAMAGED) {
+      std::string damage = lioDamage();
+      if (damage.compare(0, path->size() + 2, *path + ": ") == 0) damage.erase(0, path->size() + 2);
+      what += ": " + damage;
+    }
     c.Report(*path, what);
     return -1;
   }
@@ -293,6 +303,6 @@ int CmdCheck() {
     printf("%d problem%s found\n", c.problems, c.problems == 1 ? "" : "s");
     return 1;
   }
-  printf("no problems: %zu taxpayer records checked\n", taxpayers.size());
+  printf("no problems: %zu taxpayer record%s checked\n", taxpayers.size(), taxpayers.size() == 1 ? "" : "s");
   return 0;
 }

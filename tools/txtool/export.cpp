@@ -1,4 +1,5 @@
-// txtool export [REF]: the returns as JSON.
+// txtool export [--with-preparers] [REF]: the returns as JSON. The
+// preparers' social security numbers are left out unless asked for.
 //
 //   {"records":   [{"key": "00123W010  0000", "values": {"0": 12345}, "text": "..."}],
 //    "search":    [{"key": "SMITH 00123", "ref": 123}],
@@ -38,6 +39,10 @@ void ForEachKey(int slot, const char* from, Visit visit) {
   }
 }
 
+// Text positions 140-151 of a preparer: the social security number.
+constexpr int kPreparerSsnAt = 139;
+constexpr int kPreparerSsnSize = 12;
+
 ordered_json Values(const int32_t* num, int count) {
   ordered_json values = ordered_json::object();
   for (int i = 0; i < count; ++i) {
@@ -48,7 +53,7 @@ ordered_json Values(const int32_t* num, int count) {
 
 }  // namespace
 
-int CmdExport(const std::string& refArg) {
+int CmdExport(const std::string& refArg, bool withPreparers) {
   long ref = 0;
   if (!refArg.empty() && !ParseRef(refArg, &ref)) {
     fprintf(stderr, "txtool: not a reference number: %s\n", refArg.c_str());
@@ -57,6 +62,10 @@ int CmdExport(const std::string& refArg) {
   OpenDataFiles();
   char prefix[8] = "";
   if (ref) snprintf(prefix, sizeof prefix, "%05ld", ref);
+  if (ref && lioSearch(Files().ScKF, RecordKey(ref, "0010", 0).c_str()) <= 0) {
+    fprintf(stderr, "txtool: TAXPAYER NOT ON FILE: %s\n", prefix);
+    return 1;
+  }
 
   ordered_json out;
   out["records"] = ordered_json::array();
@@ -91,6 +100,8 @@ int CmdExport(const std::string& refArg) {
     ordered_json values = Values(Preparer().num, kPreparerValues);
     values.erase("0");  // the number itself
     if (!values.empty()) p["values"] = values;
+    // The preparer's social security number only when asked for.
+    if (!withPreparers) memset(Preparer().text + kPreparerSsnAt, ' ', kPreparerSsnSize);
     p["text"] = TextToJson(Preparer().text, kPreparerText);
     out["preparers"].push_back(p);
   }

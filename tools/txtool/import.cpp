@@ -12,6 +12,7 @@
 #include "core/store/preparers.h"
 #include "core/store/records.h"
 #include "core/store/search_file.h"
+#include "tools/txtool/import_check.h"
 #include "tools/txtool/json_text.h"
 #include "tools/txtool/txtool.h"
 
@@ -138,23 +139,13 @@ void Parse(const json& doc, std::vector<Record>* records, std::vector<Search>* s
 
 }  // namespace
 
-int CmdImport(const std::string& file) {
+int CmdImport(const std::string& file, const ImportOptions& options) {
   json doc;
-  try {
-    if (file == "-") {
-      doc = json::parse(std::cin);
-    } else {
-      std::ifstream in(file);
-      if (!in) {
-        fprintf(stderr, "txtool: cannot open %s\n", file.c_str());
-        return 1;
-      }
-      doc = json::parse(in);
-    }
-  } catch (const json::exception& e) {
-    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), e.what());
-    return 1;
-  }
+  if (!ReadImportFile(file, &doc)) return 1;
+  return ImportDocument(file, doc, options);
+}
+
+int ImportDocument(const std::string& file, const json& doc, const ImportOptions& options) {
   std::vector<Record> records;
   std::vector<Search> search;
   std::vector<PreparerEntry> preparers;
@@ -166,6 +157,9 @@ int CmdImport(const std::string& file) {
   }
 
   OpenDataFiles();
+  ImportSummary summary;
+  if (!CheckImportAgainstStore(file, doc, options, &summary)) return 1;
+  if (options.dryRun) return 0;
   for (const Record& r : records) {
     CurrentRef() = r.ref;
     RecBuf rb(ValueCountFor(r.id));

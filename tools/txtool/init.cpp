@@ -17,6 +17,10 @@ int CmdInit(const std::string& dirArg) {
     fprintf(stderr, "txtool: cannot create directory %s: %s\n", dir.c_str(), strerror(errno));
     return 1;
   }
+  if (stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+    fprintf(stderr, "txtool: cannot create the data files in %s: %s\n", dir.c_str(), strerror(ENOTDIR));
+    return 1;
+  }
   std::string error;
   if (!CreateDataFiles(dir, &error)) {
     fprintf(stderr, "txtool: %s\n", error.c_str());

@@ -11,6 +11,7 @@
 #include "core/screens/version.h"
 #include "core/store/lio.h"
 #include "core/store/records.h"
+#include "tools/txtool/import_check.h"
 #include "tools/txtool/txtool.h"
 
 namespace {
@@ -22,10 +23,17 @@ const char kUsage[] =
     "Commands:\n"
     "  init DIR       create empty data files and default options in DIR\n"
     "  check          verify the data files found along TXDATA (exit 1 on problems)\n"
-    "  dump FILE      print the B-tree of an index file\n"
-    "  export [REF]   write the returns (or return REF) as JSON to standard output\n"
-    "  import FILE    store the returns of a JSON file made by export (- = stdin)\n"
+    "  dump FILE      print the B-tree of an index file (found along TXDATA)\n"
+    "  export [--with-preparers] [REF]\n"
+    "                 write the returns (or return REF) as JSON to standard output;\n"
+    "                 the preparers' social security numbers only with --with-preparers\n"
+    "  import [--dry-run] [--allow-erase] FILE\n"
+    "                 store the returns of a JSON file made by export (- = stdin);\n"
+    "                 the whole file is checked first; --dry-run only reports what\n"
+    "                 it would do, --allow-erase lets empty records erase stored ones\n"
     "  calc REF       run the complete calculation of return REF, print its messages\n"
+    "  sample [DIR]   add the sample return (search key SAMPLE), calculated; DIR is\n"
+    "                 made with the data files first when it holds none\n"
     "  print REF ITEM [--irs] [--calc] [-o FILE]\n"
     "                 print menu item ITEM (1-29) of return REF: printer bytes, a PDF\n"
     "                 when FILE ends in .pdf, standard output without -o\n"
@@ -35,7 +43,8 @@ const char kUsage[] =
     "  --version      show the version and exit\n"
     "\n"
     "The data files are found along TXDATA and the options file along TXPATH\n"
-    "(directories separated by \";\"), else in the current directory.\n";
+    "(directories separated by \";\"), else in the current directory; an options\n"
+    "file on no directory of TXPATH is taken from beside the data files.\n";
 
 int Run(int argc, char** argv) {
   std::string cmd = argc > 1 ? argv[1] : "";
@@ -49,10 +58,39 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (cmd == "init" && argc == 3) return CmdInit(arg);
+  if (cmd == "sample" && argc <= 3 && (arg.empty() || arg[0] != '-')) return CmdSample(arg);
+  FindOptionsBesideData();
   if (cmd == "check" && argc == 2) return CmdCheck();
   if (cmd == "dump" && argc == 3) return CmdDump(arg);
-  if (cmd == "export" && argc <= 3) return CmdExport(arg);
-  if (cmd == "import" && argc == 3) return CmdImport(arg);
+  if (cmd == "export") {
+    bool withPreparers = false;
+    std::vector<std::string> refs;
+    for (int i = 2; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--with-preparers") == 0) {
+        withPreparers = true;
+      } else {
+        refs.push_back(argv[i]);
+      }
+    }
+    if (refs.size() <= 1 && (refs.empty() || refs[0][0] != '-'))
+      return CmdExport(refs.empty() ? "" : refs[0], withPreparers);
+  }
+  if (cmd == "import") {
+    ImportOptions options;
+    std::vector<std::string> files;
+    for (int i = 2; i < argc; ++i) {
+      std::string a = argv[i];
+      if (a == "--dry-run") {
+        options.dryRun = true;
+      } else if (a == "--allow-erase") {
+        options.allowErase = true;
+      } else {
+        files.push_back(a);
+      }
+    }
+    if (files.size() == 1 && (files[0] == "-" || files[0].compare(0, 2, "--") != 0))
+      return CmdImport(files[0], options);
+  }
   if (cmd == "calc" && argc == 3) return CmdCalc(arg);
   if (cmd == "print") return CmdPrint(std::vector<std::string>(argv + 2, argv + argc));
   if (cmd.empty()) {

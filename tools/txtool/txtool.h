@@ -9,15 +9,26 @@
 int CmdInit(const std::string& dir);
 int CmdCheck();
 int CmdDump(const std::string& file);
-int CmdExport(const std::string& ref);
-int CmdImport(const std::string& file);
+// export [--with-preparers] [REF]
+int CmdExport(const std::string& ref, bool withPreparers);
+struct ImportOptions;
+// import [--dry-run] [--allow-erase] FILE
+int CmdImport(const std::string& file, const ImportOptions& options);
 int CmdCalc(const std::string& ref);
+// sample [DIR]
+int CmdSample(const std::string& dir);
 // print REF ITEM [--irs] [--calc] [-o FILE]; the arguments after "print".
 int CmdPrint(const std::vector<std::string>& args);
 
 // Opens the four data files found along TXDATA, as the programs do; a
 // failure ends through ErrExit (ProgramExit).
 void OpenDataFiles();
+// When the options file is on no directory of TXPATH but beside the data
+// files along TXDATA, makes TXPATH lead there too.
+void FindOptionsBesideData();
+// False, after "txtool: cannot read PATH: REASON", when PATH is missing, a
+// directory or unreadable.
+bool Readable(const std::string& path);
 // The number of numeric values of the record with this 6-character id.
 int ValueCountFor(const std::string& id);
 // Parses a reference number argument; false when it is not 1..99999.

@@ -1,0 +1,133 @@
+// txtool sample [DIR]: adds the sample return (tools/txtool/sample_return.json,
+// built into the program) under reference number 1, or the first number
+// with no record when 1 is taken, with the search key SAMPLE, and
+// calculates it. With DIR the data files there are used, and made first
+// when DIR holds none.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/calc/calc_messages.h"
+#include "core/calc/calc_pass.h"
+#include "core/calc/module_protocol.h"
+#include "core/calc/module_table.h"
+#include "core/store/lio.h"
+#include "core/store/new_files.h"
+#include "core/store/options.h"
+#include "core/store/records.h"
+#include "core/store/taxpayer.h"
+#include "tools/txtool/import_check.h"
+#include "tools/txtool/txtool.h"
+
+extern const char kSampleReturn[];  // generated from sample_return.json
+
+using nlohmann::json;
+
+namespace {
+
+const char kSearchKey[] = "SAMPLE";
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// The first reference number from 1 on that no screen record uses.
+long FreeReference() {
+  for (long ref = 1; ref <= 99999; ++ref) {
+    char prefix[8];
+    snprintf(prefix, sizeof prefix, "%05ld", ref);
+    char key[kLioMaxKey + 1] = {};
+    int32_t value = lioLocate(Files().ScKF, prefix, key);
+    if (value <= 0 || strncmp(key, prefix, 5) != 0) return ref;
+  }
+  return 0;
+}
+
+// The records of the document moved to reference number `ref`.
+void MoveTo(json& doc, long ref) {
+  char digits[8];
+  snprintf(digits, sizeof digits, "%05ld", ref);
+  for (json& r : doc["records"]) {
+    std::string key = r["key"].get<std::string>();
+    r["key"] = digits + key.substr(5);
+  }
+  doc["search"] = json::array({{{"key", std::string(kSearchKey) + digits}, {"ref", ref}}});
+}
+
+// What the data-entry program does when a screen of record `id` is left:
+// the record's module computes it (event 3), posting its totals to the
+// summary area, and the record is written when that changed it. The pass
+// leaves some records (Schedule B interest, other income, Forms 2106,
+// 3903 and 4562) to this, so an imported return needs it once.
+void CalculateAsKeyed(const std::string& id) {
+  EntryProc proc = ModuleFor(id.c_str());
+  if (!proc) return;
+  RecBuf rb(ValueCountFor(id));
+  MakeCurrent(rb);
+  ModuleState& m = Mod();
+  memset(m.recordKey, ' ', kRecordKeySize - 1);
+  memcpy(m.recordKey, id.data(), id.size() < 6 ? id.size() : 6);
+  m.recordKey[kRecordKeySize - 1] = '\0';
+  if (GetRec(rb, id.c_str(), 0) != 1) return;
+  if (id.size() == 6 && (id[5] == 'T' || id[5] == 'S')) SelectorTest(id[5]);
+  std::vector<int32_t> num(rb.num.begin(), rb.num.end());
+  std::vector<char> text(rb.text.begin(), rb.text.end());
+  proc(kEventCalc);
+  if (!std::equal(num.begin(), num.end(), rb.num.begin()) ||
+      !std::equal(text.begin(), text.end(), rb.text.begin()))
+    PutRec(rb, 1);
+}
+
+}  // namespace
+
+int CmdSample(const std::string& dirArg) {
+  if (!dirArg.empty()) {
+    std::string dir = dirArg;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    if (!Exists(dir + "/" + kScreenKeyName)) {
+      if (int status = CmdInit(dir)) return status;
+    }
+    setenv("TXDATA", dir.c_str(), 1);
+  }
+  FindOptionsBesideData();
+  json doc;
+  std::vector<std::string> problems = CheckImportText(kSampleReturn, &doc);
+  if (!problems.empty()) {
+    fprintf(stderr, "txtool: the built-in sample return is damaged: %s\n", problems[0].c_str());
+    return 1;
+  }
+  ReadOptions();
+  OpenDataFiles();
+  long ref = FreeReference();
+  CloseFiles();
+  if (ref == 0) {
+    fprintf(stderr, "txtool: every reference number is in use\n");
+    return 1;
+  }
+  MoveTo(doc, ref);
+  if (int status = ImportDocument("sample return", doc, ImportOptions{})) return status;
+
+  CurrentRef() = static_cast<int32_t>(ref);
+  if (LoadTaxpayer() != 1) {
+    fprintf(stderr, "txtool: TAXPAYER NOT ON FILE: %05ld\n", ref);
+    return 1;
+  }
+  for (const json& r : doc["records"]) {
+    std::string id = r["key"].get<std::string>().substr(5, 6);
+    while (!id.empty() && id.back() == ' ') id.pop_back();
+    if (id != kTaxpayerRecordId) CalculateAsKeyed(id);
+  }
+  SaveTaxpayer();
+  // Pensions, benefits and the IRA depend on each other: a second pass
+  // settles what the first left (calculation message 5 asks the same).
+  CalcPass(0);
+  CalcPass(0);
+  CurrentRef() = 0;
+  printf("A sample return is in reference %ld: %s\n", ref, kSearchKey);
+  return 0;
+}
