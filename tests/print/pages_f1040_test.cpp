@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "core/store/preparers.h"
-#include "pages_test_util.h"
+#include "print_fixture.h"
+#include "printed_pages.h"
 
 namespace {
 
@@ -102,12 +103,12 @@ class F1040PagesTest : public PrintTest {
     std::memcpy(Prt().date, "04/10/88", 9);
   }
   // Prints item 1 (or `item`); the pages that came out.
-  std::vector<PrintedPage> Print(bool irs = false, int item = 1) {
+  std::vector<PageText> Print(bool irs = false, int item = 1) {
     return SplitPages(PrintItemBytes(item, irs));
   }
   // The two 1040 pages; fails the test unless both printed.
-  std::vector<PrintedPage> BothPages(bool irs = false) {
-    std::vector<PrintedPage> pages = Print(irs);
+  std::vector<PageText> BothPages(bool irs = false) {
+    std::vector<PageText> pages = Print(irs);
     EXPECT_EQ(pages.size(), 2u);
     if (pages.size() < 2) pages.resize(2);
     return pages;
@@ -144,7 +145,7 @@ class F1040PagesTest : public PrintTest {
     ForgetPrintTaxpayer();
   }
   // The text of line `caption` of `page` (and `below` lines further).
-  static std::string Line(const PrintedPage& page, const char* caption, int below = 0) {
+  static std::string Line(const PageText& page, const char* caption, int below = 0) {
     int at = FindLine(page, caption);
     EXPECT_GE(at, 0) << caption;
     if (at < 0 || at + below >= static_cast<int>(page.size())) return "";
@@ -164,8 +165,8 @@ TEST_F(F1040PagesTest, EveryAmountOnItsLineAtItsColumnAndAtTheSameColumnOnTheIrs
   }
   Replace("1040A", front);
   Replace("1040B", back);
-  std::vector<PrintedPage> proof = BothPages(false);
-  std::vector<PrintedPage> irs = BothPages(true);
+  std::vector<PageText> proof = BothPages(false);
+  std::vector<PageText> irs = BothPages(true);
   ASSERT_EQ(proof[0].size(), 60u);
   ASSERT_EQ(proof[1].size(), 60u);
   ASSERT_EQ(irs[0].size(), 60u);
@@ -215,8 +216,8 @@ TEST_F(F1040PagesTest, TheIrsCopyHoldsOnlyTheDataAtTheColumnsOfTheProofCopy) {
   // Without bold the IRS lines are the proof lines with all form text blank.
   OptionsBlock()[kOptBold] = 0;
   ConvertPrinterSequences();
-  std::vector<PrintedPage> proof = BothPages(false);
-  std::vector<PrintedPage> irs = BothPages(true);
+  std::vector<PageText> proof = BothPages(false);
+  std::vector<PageText> irs = BothPages(true);
   for (int p = 0; p < 2; ++p) {
     ASSERT_EQ(irs[p].size(), proof[p].size());
     for (size_t i = 0; i < irs[p].size(); ++i)
@@ -234,7 +235,7 @@ TEST_F(F1040PagesTest, FilingStatusBox) {
                          "Head of household", "Qualifying widow(er)"};
   for (int status = 1; status <= 5; ++status) {
     Summary(0) = status;
-    std::vector<PrintedPage> pages = BothPages();
+    std::vector<PageText> pages = BothPages();
     for (int box = 1; box <= 5; ++box)
       EXPECT_EQ(Columns(Line(pages[0], lines[box - 1]), 11, 3), box == status ? "[X]" : "[ ]")
           << "status " << status << " box " << box;
@@ -257,8 +258,8 @@ TEST_F(F1040PagesTest, CampaignExemptionAndNameBlockOfPageOne) {
   text.replace(340, 24, "JONES        555-12-3456");
   text.replace(364, 15, "JURY DUTY PAY  ");
   Replace("1040A", {}, text);
-  std::vector<PrintedPage> pages = BothPages();
-  const PrintedPage& p = pages[0];
+  std::vector<PageText> pages = BothPages();
+  const PageText& p = pages[0];
   EXPECT_EQ(Columns(Line(p, "$1 to go to this fund"), 58, 14), "[ ] Yes [X] No");
   EXPECT_EQ(Columns(Line(p, "spouse want $1"), 58, 14), "[X] Yes [ ] No");
   EXPECT_EQ(Columns(Line(p, "year spouse died"), 67, 3), "85)");
@@ -293,8 +294,8 @@ TEST_F(F1040PagesTest, LineFourteenMark) {
   };
   for (const Case& c : cases) {
     Replace("1040A", {{7, 150}}, c.text);
-    std::vector<PrintedPage> proof = BothPages();
-    std::vector<PrintedPage> irs = BothPages(true);
+    std::vector<PageText> proof = BothPages();
+    std::vector<PageText> irs = BothPages(true);
     int at = FindLine(proof[0], "Capital gain or");
     ASSERT_GE(at, 0);
     EXPECT_EQ(Columns(proof[0][at], 54, 7), c.proof);
@@ -305,7 +306,7 @@ TEST_F(F1040PagesTest, LineFourteenMark) {
 
 TEST_F(F1040PagesTest, PageTwoBoxes) {
   Replace("1040B", {}, "YNYYNY");
-  const PrintedPage p = BothPages()[1];
+  const PageText p = BothPages()[1];
   EXPECT_NE(Line(p, "You were 65 or over").find("[X] You were 65 or over [ ] Blind"),
             std::string::npos);
   EXPECT_NE(Line(p, "Spouse was 65 or over").find("[X] Spouse was 65 or over [X] Blind"),
@@ -333,7 +334,7 @@ TEST_F(F1040PagesTest, WhereTheTaxOfLineThirtySevenComesFrom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.checked);
     Replace("1040B", c.values);
-    const PrintedPage p = BothPages()[1];
+    const PageText p = BothPages()[1];
     std::string line37 = Line(p, "Enter tax.") + Line(p, "Schedule D, or");
     for (const char* box : all) {
       bool on = std::strstr(c.checked, box + 1) != nullptr;
@@ -349,7 +350,7 @@ TEST_F(F1040PagesTest, WhereTheTaxOfLineThirtySevenComesFrom) {
 
 TEST_F(F1040PagesTest, LinesThirtyEightAndFortyFiveAddTheirForms) {
   Replace("1040B", {{10, 200}, {11, 45}, {24, 100}, {26, 50}, {29, 7}});
-  const PrintedPage p = BothPages()[1];
+  const PageText p = BothPages()[1];
   std::string line38 = Line(p, "Additional taxes from");
   EXPECT_NE(line38.find("[X] Form 4970 [X] Form 4972"), std::string::npos);
   EXPECT_EQ(Columns(line38, kMain, 11), Dollars(245, 11));
@@ -393,8 +394,8 @@ TEST_F(F1040PagesTest, NotesInTheLeadersOfPageTwo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Replace("1040B", c.values);
-    std::vector<PrintedPage> proof = BothPages();
-    std::vector<PrintedPage> irs = BothPages(true);
+    std::vector<PageText> proof = BothPages();
+    std::vector<PageText> irs = BothPages(true);
     std::string want = c.text;
     EXPECT_EQ(Columns(Line(proof[1], c.caption, c.below), c.col, static_cast<int>(want.size())),
               want);
@@ -410,7 +411,7 @@ TEST_F(F1040PagesTest, NotesInTheLeadersOfPageTwo) {
 TEST_F(F1040PagesTest, PaidPreparerDatedTodayWithTheNameOnlyOnTheProofCopy) {
   Replace("1040B", {});
   SetPreparer(7, "Y");
-  PrintedPage proof = BothPages()[1];
+  PageText proof = BothPages()[1];
   EXPECT_EQ(Columns(Line(proof, "Preparer's signature"), 31, 39),
             "PAT PREPARER              Date 04/10/88");
   EXPECT_EQ(Columns(Line(proof, "Self-employed"), 11, 3), "[X]");
@@ -420,7 +421,7 @@ TEST_F(F1040PagesTest, PaidPreparerDatedTodayWithTheNameOnlyOnTheProofCopy) {
   EXPECT_EQ(Columns(Line(proof, "and address"), 22, 45),
             "100 MAIN STREET                ZIP code 62701");
 
-  PrintedPage irs = BothPages(true)[1];
+  PageText irs = BothPages(true)[1];
   int at = FindLine(proof, "Preparer's signature");
   EXPECT_EQ(Columns(irs[at], 0, 70), std::string(62, ' ') + "04/10/88");
   EXPECT_EQ(Columns(irs[at + 2], 22, 30), "EASY TAX SERVICE              ");
@@ -447,7 +448,7 @@ TEST_F(F1040PagesTest, PaidPreparerDatedTodayWithTheNameOnlyOnTheProofCopy) {
 TEST_F(F1040PagesTest, TheCompleteProofReturnNeverPrintsTheIrsCopy) {
   Replace("1040A", {{1, 41250}});
   Replace("1040B", {{0, 41250}});
-  std::vector<PrintedPage> pages = Print(true, 29);
+  std::vector<PageText> pages = Print(true, 29);
   ASSERT_GE(pages.size(), 2u);
   EXPECT_EQ(pages[0][0].substr(0, 9), "Form 1040");
   EXPECT_EQ(Columns(Line(pages[0], "Wages, salaries"), kMain, 11), Dollars(41250, 11));
@@ -457,7 +458,7 @@ TEST_F(F1040PagesTest, TheCompleteProofReturnNeverPrintsTheIrsCopy) {
 
 TEST_F(F1040PagesTest, NamesAndNumbersHeadBothPages) {
   // Neither "1040A" nor "1040B" is on file: both pages print all the same.
-  std::vector<PrintedPage> pages = BothPages();
+  std::vector<PageText> pages = BothPages();
   EXPECT_EQ(pages[0][0],
             "Form 1040           U.S. INDIVIDUAL INCOME TAX RETURN                1987");
   EXPECT_EQ(Columns(pages[0][1], 56, 17), "OMB no. 1545-0074");

@@ -15,6 +15,7 @@
 #include "print/page_table.h"
 #include "print/print_list.h"
 #include "print_fixture.h"
+#include "printed_pages.h"
 
 namespace {
 
@@ -65,49 +66,7 @@ class Forms47PageTest : public PrintTest {
     BeginFileRun();
   }
 
-  // Prints menu item `item` the way txtool print does; the pages as lines
-  // without the left margin.
-  std::vector<Page> PrintItem(int item) {
-    MakeCurrentRecord(Areas().form);
-    TakePrintTaxpayer();
-    PrintList list = BuildPrintList(PrintMenuItem(item).pages);
-    FreshRun();
-    RunPrintList(list);
-    std::string out = Printed();
-    std::vector<Page> pages;
-    Page page;
-    size_t at = 0;
-    while (at < out.size()) {
-      size_t end = out.find("\r\n", at);
-      size_t ff = out.find("\r\f", at);
-      if (ff != std::string::npos && (end == std::string::npos || ff < end)) {
-        pages.push_back(page);
-        page.clear();
-        at = ff + 2;
-        continue;
-      }
-      if (end == std::string::npos) end = out.size();
-      std::string line = out.substr(at, end - at);
-      page.push_back(line.size() > 5 ? line.substr(5) : "");
-      at = end + 2;
-    }
-    if (!page.empty()) pages.push_back(page);
-    return pages;
-  }
 };
-
-// The line of `page` that starts with `caption` ("" when none does).
-std::string LineOf(const Page& page, const std::string& caption) {
-  for (const std::string& line : page)
-    if (line.compare(0, caption.size(), caption) == 0) return line;
-  return "";
-}
-
-// `width` columns of `line` from `col`, blank beyond its end.
-std::string At(const std::string& line, int col, int width) {
-  std::string padded = line + std::string(80, ' ');
-  return padded.substr(static_cast<size_t>(col), static_cast<size_t>(width));
-}
 
 // Where a value prints: its first column and its width up to the units
 // digit (or the period after it); a width of 0 is the text's own.
@@ -137,12 +96,12 @@ struct Cell {
 void ExpectCells(const std::vector<Page>& pages, const std::vector<Cell>& cells) {
   for (const Cell& c : cells) {
     ASSERT_LT(static_cast<size_t>(c.page), pages.size()) << c.caption;
-    std::string line = LineOf(pages[c.page], c.caption);
+    std::string line = LineStarting(pages[c.page], c.caption);
     ASSERT_NE(line, "") << "page " << c.page << ": no line " << c.caption;
     int n = static_cast<int>(std::strlen(c.text));
     int width = c.at.width ? c.at.width : n;
     ASSERT_GE(width, n) << c.text;
-    EXPECT_EQ(At(line, c.at.col, width), std::string(static_cast<size_t>(width - n), ' ') + c.text)
+    EXPECT_EQ(Columns(line, c.at.col, width), std::string(static_cast<size_t>(width - n), ' ') + c.text)
         << "page " << c.page << ": " << line;
   }
 }
@@ -178,12 +137,12 @@ TEST_F(Forms47PageTest, Form2106PrintsBothPagesOfEachPersonUnderItsName) {
   const char* names[] = {"JOHN Q SMITH", "MARY R SMITH"};
   const char* numbers[] = {"123-45-6789", "987-65-4321"};
   for (int p = 0; p < 4; ++p) {
-    EXPECT_EQ(At(pages[p][0], 0, 9), "Form 2106");
+    EXPECT_EQ(Columns(pages[p][0], 0, 9), "Form 2106");
     EXPECT_NE(pages[p][0].find(titles[p % 2]), std::string::npos) << pages[p][0];
-    EXPECT_EQ(At(pages[p][0], 64, 9), "1987 * 54");
+    EXPECT_EQ(Columns(pages[p][0], 64, 9), "1987 * 54");
     const std::string& nameLine = pages[p][p % 2 ? 1 : 2];
-    EXPECT_EQ(At(nameLine, 0, 12), names[p / 2]) << nameLine;
-    EXPECT_EQ(At(nameLine, 55, 16), std::string(" SSN ") + numbers[p / 2]) << nameLine;
+    EXPECT_EQ(Columns(nameLine, 0, 12), names[p / 2]) << nameLine;
+    EXPECT_EQ(Columns(nameLine, 55, 16), std::string(" SSN ") + numbers[p / 2]) << nameLine;
   }
   ExpectCells(pages, {
                          // Taxpayer, page 1: line 1 from the standard mileage rate.
@@ -244,7 +203,7 @@ TEST_F(Forms47PageTest, Form2106PrintsBothPagesOfEachPersonUnderItsName) {
                          {3, "Vehicle 2", kMain, "450."},
                      });
   // The standard mileage lines stay empty for actual expenses.
-  EXPECT_EQ(At(LineOf(pages[3], "15 Add lines 13 and 14"), 61, 12), std::string(12, ' '));
+  EXPECT_EQ(Columns(LineStarting(pages[3], "15 Add lines 13 and 14"), 61, 12), std::string(12, ' '));
 }
 
 TEST_F(Forms47PageTest, Form4137PrintsEachPersonWithTheWageBaseUsedUp) {
@@ -275,8 +234,8 @@ TEST_F(Forms47PageTest, Form4137PrintsEachPersonWithTheWageBaseUsedUp) {
                          {1, "9  Enter the smaller", kMain, "2,000."},
                          {1, "   on Form 1040, line 51", kMain, "143."},
                      });
-  EXPECT_EQ(At(LineOf(pages[0], "9  Enter the smaller"), 61, 12), std::string(12, ' '));
-  EXPECT_EQ(At(LineOf(pages[0], "   on Form 1040, line 51"), 61, 12), std::string(12, ' '));
+  EXPECT_EQ(Columns(LineStarting(pages[0], "9  Enter the smaller"), 61, 12), std::string(12, ' '));
+  EXPECT_EQ(Columns(LineStarting(pages[0], "   on Form 1040, line 51"), 61, 12), std::string(12, ' '));
 }
 
 TEST_F(Forms47PageTest, SingleRecordFormsPrintTheirLinesAnswersAndBoxes) {
@@ -364,7 +323,7 @@ TEST_F(Forms47PageTest, SingleRecordFormsPrintTheirLinesAnswersAndBoxes) {
       if (title[k] != ' ' || (!words.empty() && words.back() != ' ')) words += title[k];
     EXPECT_EQ(words, c.title);
     EXPECT_EQ(title.size(), 73u);
-    EXPECT_EQ(At(pages[0][2], 0, 23), "JOHN Q AND MARY R SMITH") << pages[0][2];
+    EXPECT_EQ(Columns(pages[0][2], 0, 23), "JOHN Q AND MARY R SMITH") << pages[0][2];
     ExpectCells(pages, c.cells);
   }
 }

@@ -3,7 +3,8 @@
 // and the charges on their lines, with the descriptions and remarks.
 #include <cstring>
 
-#include "pages_test_util.h"
+#include "print_fixture.h"
+#include "printed_pages.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ TEST_F(InvoicePageTest, AmountsChargesAndRemarksOnTheirLines) {
          {22, 40},
          {29, 215}},
         text.c_str());
-  std::vector<PrintedPage> pages = SplitPages(PrintItemBytes(26, false));
+  std::vector<PageText> pages = SplitPages(PrintItemBytes(26, false));
   ASSERT_EQ(pages.size(), 1u);
-  const PrintedPage& p = pages[0];
+  const PageText& p = pages[0];
   EXPECT_EQ(p.size(), 30u);
   EXPECT_EQ(p[0], std::string(29, ' ') + "CLIENT INVOICE" + std::string(26, ' ') + "1987");
   EXPECT_EQ(p[3], "JOHN Q SMITH" + std::string(44, ' ') + "SSN 123-45-6789");

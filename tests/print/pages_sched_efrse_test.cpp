@@ -12,6 +12,7 @@
 #include "print/module_call.h"
 #include "print/page_table.h"
 #include "print_fixture.h"
+#include "printed_pages.h"
 
 namespace {
 
@@ -50,50 +51,7 @@ class SchedPagesTest : public PrintTest {
     MakeCurrentRecord(Areas().form);
   }
 
-  // Prints menu item `item` as txtool print does and returns its pages,
-  // each a list of lines without the margin.
-  std::vector<Page> PrintItem(int item, bool irs = false) {
-    if (out_) {  // a second run of the test
-      EndRun();
-      std::fclose(out_);
-      free(buf_);
-      out_ = nullptr;
-      buf_ = nullptr;
-    }
-    TakePrintTaxpayer();
-    PrintList list = BuildPrintList(PrintMenuItem(item).pages);
-    MakeCurrentRecord(Areas().form);
-    BeginFileRun(irs);
-    RunPrintList(list);
-    std::vector<Page> pages;
-    Page page;
-    const std::string bytes = Printed();
-    size_t at = 0;
-    while (at < bytes.size()) {
-      if (bytes.compare(at, 2, "\r\f") == 0) ++at;  // the page break ends a line
-      if (bytes[at] == '\f') {
-        pages.push_back(page);
-        page.clear();
-        ++at;
-        continue;
-      }
-      size_t end = bytes.find("\r\n", at);
-      if (end == std::string::npos) end = bytes.size();
-      std::string line = bytes.substr(at, end - at);
-      page.push_back(line.size() >= 5 ? line.substr(5) : "");
-      at = end + 2;
-    }
-    if (!page.empty()) pages.push_back(page);
-    return pages;
-  }
 };
-
-// The first line of `page` that starts with `caption`, or "".
-std::string LineOf(const Page& page, const std::string& caption) {
-  for (const std::string& line : page)
-    if (line.compare(0, caption.size(), caption) == 0) return line;
-  return "";
-}
 
 // The line after the first one that starts with `caption`, or "".
 std::string After(const Page& page, const std::string& caption) {
@@ -139,44 +97,44 @@ TEST_F(SchedPagesTest, ScheduleEFourPropertiesTwoGroupPagesThenPartII) {
   EXPECT_NE(p1[0].find("SUPPLEMENTAL INCOME SCHEDULE"), std::string::npos);
   EXPECT_EQ(p1[0].find("Continued"), std::string::npos);
   EXPECT_EQ(Col(p1[0], 64, 9), "1987 * 13");
-  EXPECT_EQ(Col(LineOf(p1, "JOHN Q SMITH"), 56, 15), "SSN 123-45-6789");
-  const std::string rents = LineOf(p1, " 4 Rents received");
+  EXPECT_EQ(Col(LineStarting(p1, "JOHN Q SMITH"), 56, 15), "SSN 123-45-6789");
+  const std::string rents = LineStarting(p1, " 4 Rents received");
   EXPECT_EQ(Col(rents, kColA, kPropWidth), "6,000.");
   EXPECT_EQ(Col(rents, kColB, kPropWidth), "2,000.");
   EXPECT_EQ(Col(rents, kColC, kPropWidth), "");
   EXPECT_EQ(Col(rents, kMain, kMainWidth), "");  // totals only on the last group page
-  EXPECT_EQ(Col(LineOf(p1, " 5 Royalties"), kColC, kPropWidth), "500.");
-  EXPECT_EQ(Col(LineOf(p1, "12 Mortgage"), kColA, kPropWidth), "1,200.");
+  EXPECT_EQ(Col(LineStarting(p1, " 5 Royalties"), kColC, kPropWidth), "500.");
+  EXPECT_EQ(Col(LineStarting(p1, "12 Mortgage"), kColA, kPropWidth), "1,200.");
   // Line 23: A 6,000 - 3,000; B 2,000 - 3,000 is a rental loss.
-  const std::string line23 = LineOf(p1, "23 Income or (loss)");
+  const std::string line23 = LineStarting(p1, "23 Income or (loss)");
   EXPECT_EQ(Col(line23, kColA, kPropWidth), "3,000.");
   EXPECT_EQ(Col(line23, kColB, kPropWidth), "<1,000.>");
-  EXPECT_EQ(Col(LineOf(p1, "24 Deductible"), kColB, kPropWidth), "<1,000.>");
+  EXPECT_EQ(Col(LineStarting(p1, "24 Deductible"), kColB, kPropWidth), "<1,000.>");
   // B's description shows once, on the group's line 19, beside B's amount.
-  const std::string other = LineOf(p1, "   PEST CONTROL");
+  const std::string other = LineStarting(p1, "   PEST CONTROL");
   EXPECT_EQ(Col(other, kColB, kPropWidth), "300.");
-  EXPECT_EQ(LineOf(p1, "   Property B DUPLEX, AMES"), "   Property B DUPLEX, AMES");
+  EXPECT_EQ(LineStarting(p1, "   Property B DUPLEX, AMES"), "   Property B DUPLEX, AMES");
   // Column letters and the answers of line 2 (B: NO) and line 3 (C: YES).
-  EXPECT_EQ(Col(LineOf(p1, "Income  "), 26, 30), "A          B          C");
+  EXPECT_EQ(Col(LineStarting(p1, "Income  "), 26, 30), "A          B          C");
   EXPECT_EQ(Col(After(p1, "   than the greater"), kColB, 5), "B NO");
   EXPECT_EQ(Col(After(p1, " 3 Did you"), kColB, 5), "B YES");
   EXPECT_EQ(Col(After(p1, " 3 Did you"), kColC, 5), "C YES");
   EXPECT_FALSE(Has(p1, "25 Profits"));
-  EXPECT_EQ(LineOf(p1, "Schedule E continued"), "Schedule E continued on Page  2");
+  EXPECT_EQ(LineStarting(p1, "Schedule E continued"), "Schedule E continued on Page  2");
   EXPECT_TRUE(Has(p1, "Paperwork Reduction Act Notice"));
 
   // Group D: the continuation page with the totals column and lines 25-29.
   const Page& p2 = pages[1];
   EXPECT_NE(p2[0].find("(Continued, Page  2)"), std::string::npos);
-  const std::string rents2 = LineOf(p2, " 4 Rents received");
+  const std::string rents2 = LineStarting(p2, " 4 Rents received");
   EXPECT_EQ(Col(rents2, kColA, kPropWidth), "4,000.");
   EXPECT_EQ(Col(rents2, kMain, kMainWidth), "12,000.");
-  EXPECT_EQ(Col(LineOf(p2, " 5 Royalties"), kMain, kMainWidth), "500.");
-  EXPECT_EQ(Col(LineOf(p2, "12 Mortgage"), kMain, kMainWidth), "1,600.");
-  EXPECT_EQ(Col(LineOf(p2, "20 Total expenses"), kMain, kMainWidth), "1,900.");
-  EXPECT_EQ(Col(LineOf(p2, "21 Depreciation"), kMain, kMainWidth), "4,500.");
+  EXPECT_EQ(Col(LineStarting(p2, " 5 Royalties"), kMain, kMainWidth), "500.");
+  EXPECT_EQ(Col(LineStarting(p2, "12 Mortgage"), kMain, kMainWidth), "1,600.");
+  EXPECT_EQ(Col(LineStarting(p2, "20 Total expenses"), kMain, kMainWidth), "1,900.");
+  EXPECT_EQ(Col(LineStarting(p2, "21 Depreciation"), kMain, kMainWidth), "4,500.");
   // Column D's letters; E and F are not on file.
-  EXPECT_EQ(Col(LineOf(p2, "Income  "), 26, 30), "D          E          F");
+  EXPECT_EQ(Col(LineStarting(p2, "Income  "), 26, 30), "D          E          F");
   struct Total {
     const char* caption;
     const char* amount;
@@ -188,19 +146,19 @@ TEST_F(SchedPagesTest, ScheduleEFourPropertiesTwoGroupPagesThenPartII) {
                           {"28 Net farm rental", "250."},
                           {"29 Total rental", "6,350."}};
   for (const Total& t : totals)
-    EXPECT_EQ(Col(LineOf(p2, t.caption), kMain, kMainWidth), t.amount) << t.caption;
-  EXPECT_EQ(LineOf(p2, "Schedule E continued"), "Schedule E continued on Page  3");
+    EXPECT_EQ(Col(LineStarting(p2, t.caption), kMain, kMainWidth), t.amount) << t.caption;
+  EXPECT_EQ(LineStarting(p2, "Schedule E continued"), "Schedule E continued on Page  3");
   EXPECT_FALSE(Has(p2, "Paperwork Reduction Act Notice"));
 
   // Page 2 of the form follows as the third page.
   const Page& p3 = pages[2];
   EXPECT_NE(p3[0].find("(Continued, Page  3)"), std::string::npos);
-  const std::string rowA = LineOf(p3, "A   ");
+  const std::string rowA = LineStarting(p3, "A   ");
   EXPECT_EQ(Col(rowA, 37, 1), "P");
   EXPECT_EQ(Col(rowA, 44, 3), "NO");
-  EXPECT_EQ(Col(LineOf(p3, "31 Add amounts"), kMain, kMainWidth), "900.");
-  EXPECT_EQ(Col(LineOf(p3, "32 Add amounts"), kMain, kMainWidth), "<100.>");
-  EXPECT_EQ(Col(LineOf(p3, "   Enter total here"), kMain, kMainWidth), "7,150.");
+  EXPECT_EQ(Col(LineStarting(p3, "31 Add amounts"), kMain, kMainWidth), "900.");
+  EXPECT_EQ(Col(LineStarting(p3, "32 Add amounts"), kMain, kMainWidth), "<100.>");
+  EXPECT_EQ(Col(LineStarting(p3, "   Enter total here"), kMain, kMainWidth), "7,150.");
   EXPECT_FALSE(Has(p3, "Paperwork Reduction Act Notice"));
 }
 
@@ -209,13 +167,13 @@ TEST_F(SchedPagesTest, ScheduleELastGroupHasTwoColumns) {
   Key("E010 Z", SchedERental, {{1, 700}}, "Z");
   const std::vector<Page> pages = PrintItem(6);
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(Col(LineOf(pages[0], "Income  "), 26, 30), "Y          Z");
-  EXPECT_EQ(LineOf(pages[0], "   Property Y"), "   Property Y");
+  EXPECT_EQ(Col(LineStarting(pages[0], "Income  "), 26, 30), "Y          Z");
+  EXPECT_EQ(LineStarting(pages[0], "   Property Y"), "   Property Y");
   EXPECT_FALSE(Has(pages[0], "Property  "));
-  const std::string rents = LineOf(pages[0], " 4 Rents received");
+  const std::string rents = LineStarting(pages[0], " 4 Rents received");
   EXPECT_EQ(Col(rents, kColB, kPropWidth), "700.");
   EXPECT_EQ(Col(rents, kMain, kMainWidth), "700.");
-  EXPECT_EQ(Col(LineOf(pages[0], "29 Total rental"), kMain, kMainWidth), "700.");
+  EXPECT_EQ(Col(LineStarting(pages[0], "29 Total rental"), kMain, kMainWidth), "700.");
   EXPECT_FALSE(Has(pages[0], "continued on Page"));
 }
 
@@ -226,11 +184,11 @@ TEST_F(SchedPagesTest, ScheduleEFarmRentalAloneGivesPageOneThenPageTwo) {
   const std::vector<Page> pages = PrintItem(6);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[0][0].find("Continued"), std::string::npos);
-  EXPECT_EQ(Col(LineOf(pages[0], "28 Net farm rental"), kMain, kMainWidth), "250.");
-  EXPECT_EQ(Col(LineOf(pages[0], "25 Profits"), kMain, kMainWidth), "0.");
-  EXPECT_EQ(LineOf(pages[0], "Schedule E continued"), "Schedule E continued on Page  2");
+  EXPECT_EQ(Col(LineStarting(pages[0], "28 Net farm rental"), kMain, kMainWidth), "250.");
+  EXPECT_EQ(Col(LineStarting(pages[0], "25 Profits"), kMain, kMainWidth), "0.");
+  EXPECT_EQ(LineStarting(pages[0], "Schedule E continued"), "Schedule E continued on Page  2");
   EXPECT_NE(pages[1][0].find("(Continued, Page  2)"), std::string::npos);
-  EXPECT_EQ(Col(LineOf(pages[1], "   Enter total here"), kMain, kMainWidth), "1,150.");
+  EXPECT_EQ(Col(LineStarting(pages[1], "   Enter total here"), kMain, kMainWidth), "1,150.");
 }
 
 TEST_F(SchedPagesTest, ScheduleEPartIIAloneIsTheFirstPage) {
@@ -238,8 +196,8 @@ TEST_F(SchedPagesTest, ScheduleEPartIIAloneIsTheFirstPage) {
   const std::vector<Page> pages = PrintItem(6);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0][0].find("Continued"), std::string::npos);
-  EXPECT_EQ(Col(LineOf(pages[0], "35 Add amounts"), kMain, kMainWidth), "800.");
-  EXPECT_EQ(Col(LineOf(pages[0], "   Enter total here"), kMain, kMainWidth), "800.");
+  EXPECT_EQ(Col(LineStarting(pages[0], "35 Add amounts"), kMain, kMainWidth), "800.");
+  EXPECT_EQ(Col(LineStarting(pages[0], "   Enter total here"), kMain, kMainWidth), "800.");
   EXPECT_TRUE(Has(pages[0], "Paperwork Reduction Act Notice"));
 }
 
@@ -254,33 +212,33 @@ TEST_F(SchedPagesTest, ScheduleFPerFarmPageTwoOnlyForAccrual) {
   ASSERT_EQ(pages.size(), 3u);
 
   const Page& a1 = pages[0];
-  EXPECT_EQ(Col(LineOf(a1, "JOHN Q SMITH"), 56, 15), "SSN 123-45-6789");
-  EXPECT_EQ(Col(LineOf(a1, "Name of farm"), 14, 45), "OAK ACRES");
-  EXPECT_NE(LineOf(a1, "C Accounting method:  (1) [X] Cash   (2) [ ] Accrual"), "");
-  EXPECT_EQ(Col(LineOf(a1, "E Did you"), 66, 3), "YES");
-  EXPECT_EQ(Col(LineOf(a1, "F Do you"), 66, 3), "NO");
-  EXPECT_EQ(Col(LineOf(a1, " 1 Sales"), 46, 11), "5,000.");
-  EXPECT_EQ(Col(LineOf(a1, " 3 Subtract"), kMain, kMainWidth), "2,000.");
-  EXPECT_EQ(Col(LineOf(a1, "   11. (Accrual"), kMain, kMainWidth), "11,000.");
-  EXPECT_EQ(Col(LineOf(a1, "18 Feed"), 24, 11), "2,500.");
-  EXPECT_EQ(Col(LineOf(a1, "   you must go on"), kMain, kMainWidth), "8,500.");
+  EXPECT_EQ(Col(LineStarting(a1, "JOHN Q SMITH"), 56, 15), "SSN 123-45-6789");
+  EXPECT_EQ(Col(LineStarting(a1, "Name of farm"), 14, 45), "OAK ACRES");
+  EXPECT_NE(LineStarting(a1, "C Accounting method:  (1) [X] Cash   (2) [ ] Accrual"), "");
+  EXPECT_EQ(Col(LineStarting(a1, "E Did you"), 66, 3), "YES");
+  EXPECT_EQ(Col(LineStarting(a1, "F Do you"), 66, 3), "NO");
+  EXPECT_EQ(Col(LineStarting(a1, " 1 Sales"), 46, 11), "5,000.");
+  EXPECT_EQ(Col(LineStarting(a1, " 3 Subtract"), kMain, kMainWidth), "2,000.");
+  EXPECT_EQ(Col(LineStarting(a1, "   11. (Accrual"), kMain, kMainWidth), "11,000.");
+  EXPECT_EQ(Col(LineStarting(a1, "18 Feed"), 24, 11), "2,500.");
+  EXPECT_EQ(Col(LineStarting(a1, "   you must go on"), kMain, kMainWidth), "8,500.");
   EXPECT_FALSE(Has(a1, "Accrual method: line 12 above"));
   EXPECT_TRUE(Has(a1, "Paperwork Reduction Act Notice"));
 
   // Farm B: the spouse's page 1 with the accrual note, then its page 2.
   const Page& b1 = pages[1];
-  EXPECT_EQ(Col(LineOf(b1, "MARY R SMITH"), 56, 15), "SSN 987-65-4321");
-  EXPECT_NE(LineOf(b1, "C Accounting method:  (1) [ ] Cash   (2) [X] Accrual"), "");
+  EXPECT_EQ(Col(LineStarting(b1, "MARY R SMITH"), 56, 15), "SSN 987-65-4321");
+  EXPECT_NE(LineStarting(b1, "C Accounting method:  (1) [ ] Cash   (2) [X] Accrual"), "");
   EXPECT_TRUE(Has(b1, "Accrual method: line 12 above is line 52"));
   // Gross income 20,000 - (4,000 + 1,000 - 3,000); insurance 700.
-  EXPECT_EQ(Col(LineOf(b1, "   11. (Accrual"), kMain, kMainWidth), "18,000.");
-  EXPECT_EQ(Col(LineOf(b1, "   you must go on"), kMain, kMainWidth), "17,300.");
+  EXPECT_EQ(Col(LineStarting(b1, "   11. (Accrual"), kMain, kMainWidth), "18,000.");
+  EXPECT_EQ(Col(LineStarting(b1, "   you must go on"), kMain, kMainWidth), "17,300.");
   const Page& b2 = pages[2];
   EXPECT_NE(b2[0].find("(Continued, Page 2)"), std::string::npos);
-  EXPECT_EQ(Col(LineOf(b2, "MARY R SMITH"), 56, 15), "SSN 987-65-4321");
-  EXPECT_EQ(Col(LineOf(b2, "49 Add lines 47"), 46, 11), "5,000.");
-  EXPECT_EQ(Col(LineOf(b2, "51 Cost"), kMain, kMainWidth), "2,000.");
-  EXPECT_EQ(Col(LineOf(b2, "52 Gross income"), kMain, kMainWidth), "18,000.");
+  EXPECT_EQ(Col(LineStarting(b2, "MARY R SMITH"), 56, 15), "SSN 987-65-4321");
+  EXPECT_EQ(Col(LineStarting(b2, "49 Add lines 47"), 46, 11), "5,000.");
+  EXPECT_EQ(Col(LineStarting(b2, "51 Cost"), kMain, kMainWidth), "2,000.");
+  EXPECT_EQ(Col(LineStarting(b2, "52 Gross income"), kMain, kMainWidth), "18,000.");
 }
 
 TEST_F(SchedPagesTest, ScheduleRBoxSixWithDisabilityIncome) {
@@ -292,12 +250,12 @@ TEST_F(SchedPagesTest, ScheduleRBoxSixWithDisabilityIncome) {
   const std::vector<Page> pages = PrintItem(8);
   ASSERT_EQ(pages.size(), 2u);
   const Page& p1 = pages[0];
-  EXPECT_NE(LineOf(p1, "                 6 [X] One spouse was 65 or over"), "");
-  EXPECT_NE(LineOf(p1, "Single*          1 [ ]"), "");
-  EXPECT_NE(LineOf(p1, "      in any substantial").find("[X]"), std::string::npos);
-  EXPECT_EQ(Col(LineOf(p1, "I certify that"), 15, 55), "MARY R SMITH");
-  EXPECT_EQ(Col(LineOf(p1, "Date retired"), 50, 20), "06/30/85");
-  EXPECT_EQ(Col(LineOf(p1, "  ever improve."), 29, 44), std::string(44, '_'));
+  EXPECT_NE(LineStarting(p1, "                 6 [X] One spouse was 65 or over"), "");
+  EXPECT_NE(LineStarting(p1, "Single*          1 [ ]"), "");
+  EXPECT_NE(LineStarting(p1, "      in any substantial").find("[X]"), std::string::npos);
+  EXPECT_EQ(Col(LineStarting(p1, "I certify that"), 15, 55), "MARY R SMITH");
+  EXPECT_EQ(Col(LineStarting(p1, "Date retired"), 50, 20), "06/30/85");
+  EXPECT_EQ(Col(LineStarting(p1, "  ever improve."), 29, 44), std::string(44, '_'));
 
   const Page& p2 = pages[1];
   struct Line {
@@ -314,7 +272,7 @@ TEST_F(SchedPagesTest, ScheduleRBoxSixWithDisabilityIncome) {
       {"12 Line 10", kMain, kMainWidth, "7,500."},
   };
   for (const Line& l : lines)
-    EXPECT_EQ(Col(LineOf(p2, l.caption), l.col, l.width), l.amount) << l.caption;
+    EXPECT_EQ(Col(LineStarting(p2, l.caption), l.col, l.width), l.amount) << l.caption;
 }
 
 TEST_F(SchedPagesTest, ScheduleSETaxpayerBeforeSpouseWithLineAOnlyWhenChecked) {
@@ -350,16 +308,16 @@ TEST_F(SchedPagesTest, ScheduleSETaxpayerBeforeSpouseWithLineAOnlyWhenChecked) {
     ASSERT_EQ(pages.size(), 2u);
     const Page& t = pages[0];
     EXPECT_NE(t[0].find("SOCIAL SECURITY SELF-EMPLOYMENT TAX"), std::string::npos);
-    EXPECT_EQ(Col(LineOf(t, "JOHN Q SMITH"), 56, 15), "SSN 123-45-6789");
-    EXPECT_NE(LineOf(t, "  net earnings from self-employment").find("[X]"), std::string::npos);
-    EXPECT_EQ(Col(LineOf(t, "   multiply line 13"), kMain, kMainWidth), "3,690.");
-    EXPECT_EQ(Col(LineOf(t, "   subject to social security tax"), kMain, kMainWidth), "43,800.");
+    EXPECT_EQ(Col(LineStarting(t, "JOHN Q SMITH"), 56, 15), "SSN 123-45-6789");
+    EXPECT_NE(LineStarting(t, "  net earnings from self-employment").find("[X]"), std::string::npos);
+    EXPECT_EQ(Col(LineStarting(t, "   multiply line 13"), kMain, kMainWidth), "3,690.");
+    EXPECT_EQ(Col(LineStarting(t, "   subject to social security tax"), kMain, kMainWidth), "43,800.");
     const Page& s = pages[1];
-    EXPECT_EQ(Col(LineOf(s, "MARY R SMITH"), 56, 15), "SSN 987-65-4321");
+    EXPECT_EQ(Col(LineStarting(s, "MARY R SMITH"), 56, 15), "SSN 987-65-4321");
     EXPECT_FALSE(Has(s, "A If you are a minister"));
-    EXPECT_EQ(Col(LineOf(s, "    retirement compensation"), 46, 11), "40,000.");
-    EXPECT_EQ(Col(LineOf(s, "12a Subtract"), kMain, kMainWidth), "3,800.");
-    EXPECT_EQ(Col(LineOf(s, "   multiply line 13"), kMain, kMainWidth), "467.");
+    EXPECT_EQ(Col(LineStarting(s, "    retirement compensation"), 46, 11), "40,000.");
+    EXPECT_EQ(Col(LineStarting(s, "12a Subtract"), kMain, kMainWidth), "3,800.");
+    EXPECT_EQ(Col(LineStarting(s, "   multiply line 13"), kMain, kMainWidth), "467.");
     EXPECT_EQ(s.size() + 3, t.size());  // line A's three lines
   }
 }

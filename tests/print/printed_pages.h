@@ -45,13 +45,13 @@ inline std::vector<PageText> SplitPages(const std::string& bytes) {
   return pages;
 }
 
-// Runs `entries` (or the whole print list of menu item `item`) for the
-// selected taxpayer into a print file and returns its pages.
-inline std::vector<PageText> PrintEntries(const std::vector<PrintEntry>& entries) {
+// The printer bytes of `entries` run for the selected taxpayer into an
+// in-memory print file, with IRS forms chosen when `irs` is set.
+inline std::string PrintEntryBytes(const std::vector<PrintEntry>& entries, bool irs = false) {
   char* buf = nullptr;
   size_t size = 0;
   FILE* out = open_memstream(&buf, &size);
-  BeginRun(Device::kFile, out, false);
+  BeginRun(Device::kFile, out, irs);
   PrintList list;
   list.entries = entries;
   RunPrintList(list);
@@ -59,13 +59,23 @@ inline std::vector<PageText> PrintEntries(const std::vector<PrintEntry>& entries
   std::fclose(out);
   std::string bytes(buf, size);
   std::free(buf);
-  return SplitPages(bytes);
+  return bytes;
 }
 
-inline std::vector<PageText> PrintItem(int item) {
+// The printer bytes of menu item `item` for the selected taxpayer, as
+// txtool print writes them.
+inline std::string PrintItemBytes(int item, bool irs = false) {
   MakeCurrentRecord(Areas().form);
   TakePrintTaxpayer();
-  return PrintEntries(BuildPrintList(PrintMenuItem(item).pages).entries);
+  return PrintEntryBytes(BuildPrintList(PrintMenuItem(item).pages).entries, irs);
+}
+
+inline std::vector<PageText> PrintEntries(const std::vector<PrintEntry>& entries) {
+  return SplitPages(PrintEntryBytes(entries));
+}
+
+inline std::vector<PageText> PrintItem(int item, bool irs = false) {
+  return SplitPages(PrintItemBytes(item, irs));
 }
 
 // The first line of `page` that starts with `prefix`, or "" when none does.
@@ -112,4 +122,30 @@ inline std::vector<int> SectionLines(const char* name) {
     }
   }
   return counts;
+}
+
+// The index of the first line of `page` holding `caption`, -1 when none.
+inline int FindLine(const PageText& page, const std::string& caption) {
+  for (size_t i = 0; i < page.size(); ++i)
+    if (page[i].find(caption) != std::string::npos) return static_cast<int>(i);
+  return -1;
+}
+
+// Columns col..col+width-1 of a line (blank beyond its end).
+inline std::string Columns(const std::string& line, int col, int width) {
+  return Cols(line, static_cast<size_t>(col), static_cast<size_t>(width));
+}
+
+// A whole-dollar amount as the templates print it: digits with commas and a
+// period, right-aligned in `width` columns.
+inline std::string Dollars(int32_t value, int width) {
+  std::string digits = std::to_string(value < 0 ? -static_cast<int64_t>(value) : value);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  out += '.';
+  if (value < 0) out = "<" + out;
+  return Right(out, static_cast<size_t>(width));
 }
