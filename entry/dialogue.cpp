@@ -220,9 +220,12 @@ int SaveScreen() {
     ShowMsg(Scr().checkMsg, 1);
     return 0;
   }
+  // The screen's record and the taxpayer record change together.
+  StoreUnit unit("SaveScreen");
   PutRec(Mod().work, 0);
   CallScreenProc(kEventSaved);
   SaveTaxpayerIfChanged();
+  unit.Commit();
   return 1;
 }
 

@@ -120,6 +120,8 @@ void EditTaxpayer(int mode) {
   const std::string oldKey = TaxpayerText(kTpSearchKey);
   if (!EditRecord(kEditStatus)) return;
   TaxpayerRec().text[kTpStatusChanged] = 'C';
+  // The taxpayer record and its search entry change together.
+  StoreUnit unit("EditTaxpayer");
   SaveTaxpayer();
   const std::string newKey = TaxpayerText(kTpSearchKey);
   if (mode == 1) {
@@ -128,6 +130,7 @@ void EditTaxpayer(int mode) {
     EraSrch(oldKey.c_str());
     PutSrch(newKey.c_str());
   }
+  unit.Commit();
 }
 
 }  // namespace
@@ -149,8 +152,11 @@ void TaxpayerEntry(int mode) {
   if (step == Step::kChosen) {
     if (mode == 3) {
       if (KeepOrErase()) {
+        // The search entry and every record of the return go at once.
+        StoreUnit unit("TaxpayerEntry");
         EraSrch(TaxpayerText(kTpSearchKey).c_str());
         EraTp();
+        unit.Commit();
       }
     } else {
       EditTaxpayer(mode);

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/console/console.h"
+#include "core/console/debug_log.h"
 #include "core/console/paths.h"
 #include "core/console/program_exit.h"
+#include "core/store/journal.h"
 #include "core/store/lio.h"
 #include "core/store/records.h"
 #include "core/store/store_fail.h"
@@ -15,6 +17,7 @@ namespace {
 
 DataFiles files;
 int32_t currentRef = 0;
+std::string lastRecovery;
 
 struct FileSlot {
   const char* name;
@@ -34,10 +37,35 @@ const FileSlot kFileOrder[] = {
 DataFiles& Files() { return files; }
 int32_t& CurrentRef() { return currentRef; }
 
+std::vector<std::string> DataFilePaths() {
+  std::vector<std::string> paths;
+  for (const FileSlot& f : kFileOrder) paths.push_back(FindOnPath("TXDATA", f.name));
+  return paths;
+}
+
+std::string DataJournalPath(const std::vector<std::string>& paths) {
+  return JournalPathIn(DirectoryOf(paths[2]));  // beside T87SC.KEY
+}
+
+bool RecoverDataFiles(const std::vector<std::string>& paths, std::string* text) {
+  RecoveryResult r = RollBackJournal(DataJournalPath(paths), paths);
+  *text = r.text;
+  if (!r.text.empty()) DebugLog("%s\n", r.text.c_str());
+  return r.what == Recovery::kNone || r.what == Recovery::kRolledBack ||
+         r.what == Recovery::kDiscarded;
+}
+
+const std::string& LastRecovery() { return lastRecovery; }
+
 void OpenFiles() {
   for (const FileSlot& f : kFileOrder) files.*f.slot = -1;
-  for (const FileSlot& f : kFileOrder) {
-    std::string path = FindOnPath("TXDATA", f.name);
+  const std::vector<std::string> paths = DataFilePaths();
+  // An update cut off by a crash is rolled back before the files are used.
+  if (!RecoverDataFiles(paths, &lastRecovery)) ErrExit(lastRecovery.c_str());
+  lioJournalPath(DataJournalPath(paths));
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const FileSlot& f = kFileOrder[i];
+    const std::string& path = paths[i];
     int slot = lioOpen(path.c_str());
     if (slot < 0) {
       char text[400];

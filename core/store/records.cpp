@@ -92,6 +92,22 @@ const char* const kScreenDataName = "T87SC.DAT";
 const char* const kScreenKeyName = "T87SC.KEY";
 const char* const kPreparerFileName = "T87PR.DAT";
 
+StoreUnit::StoreUnit(const char* caller) : caller_(caller) { lioBegin(); }
+
+StoreUnit::~StoreUnit() {
+  if (!done_) lioAbandon();
+}
+
+void StoreUnit::Commit() {
+  done_ = true;
+  int r = lioEnd();
+  if (r != 0) {
+    char format[80];
+    snprintf(format, sizeof format, "lioEnd() error %%d in %s()", caller_);
+    StoreFail(format, r);
+  }
+}
+
 RecBuf::RecBuf(int values, int textSize)
     : num(values, 0), text(textSize, ' '), numCopy(values, 0), textCopy(textSize, ' ') {
   text[textSize - 1] = '\0';
@@ -210,6 +226,7 @@ void PutRec(RecBuf& rb, int force) {
   rb.exists = 1;
   if (rb.numCount() > kMaxValues) ErrExit("Numeric record too large in PutRec()");
 
+  StoreUnit unit("PutRec");
   pk.rb = &rb;
   pk.seq = '0';
   pk.cur = 0;
@@ -242,10 +259,12 @@ void PutRec(RecBuf& rb, int force) {
   if (r != 0) StoreFail("lioFlush(ScKF) error %d in PutRec()", r);
   r = lioFlush(Files().ScDF);
   if (r != 0) StoreFail("lioFlush(ScDF) error %d in PutRec()", r);
+  unit.Commit();
 }
 
 void EraRec(RecBuf& rb) {
   if (!rb.read) ErrExit("GetRec() not called before EraRec()");
+  StoreUnit unit("EraRec");
   if (rb.Nextp[0] != 0) {
     int32_t r = lioDelete(Files().ScKF, rb.key);
     if (r < 0) StoreFail("lioDelete() error %d in EraRec()", r);
@@ -259,5 +278,6 @@ void EraRec(RecBuf& rb) {
   }
   int r = lioFlush(Files().ScDF);
   if (r != 0) StoreFail("lioFlush(ScDF) error %d in EraRec()", r);
+  unit.Commit();
   ClearRec(rb);
 }

@@ -51,14 +51,46 @@ extern const char* const kPreparerFileName;
 // The selected taxpayer's reference number, 0 when none is selected.
 int32_t& CurrentRef();
 
+// OpenFiles first rolls back an update that a crash cut off (a hot
+// journal beside T87SC.KEY); a journal that does not belong to the files
+// ends the program without opening them.
 void OpenFiles();
 void CloseFiles();
+// The four data files as found along TXDATA, in opening order.
+std::vector<std::string> DataFilePaths();
+// The journal of the data files at `paths` (beside T87SC.KEY).
+std::string DataJournalPath(const std::vector<std::string>& paths);
+// Rolls back a hot journal of the files at `paths`; false when it could not
+// be applied (does not belong to them, or the roll-back failed). *text says
+// what was done, "" when there was no journal; it also goes to the debug log.
+bool RecoverDataFiles(const std::vector<std::string>& paths, std::string* text);
+// What the last OpenFiles found and did about a journal ("" for nothing).
+const std::string& LastRecovery();
 int GetRec(RecBuf& rb, const char* id, int mod);
 void PutRec(RecBuf& rb, int force);
 void EraRec(RecBuf& rb);
 int AvlRec(int16_t& entry);
 // The selector letters of the stored instances of a multi-instance record.
 void SelectorList(char* out, const char* id);
+
+// One update of the data files, all or nothing: from its construction to
+// Commit nothing reaches the files, and Commit writes all of it through the
+// rollback journal (lioBegin, lioEnd). Units nest; the outermost commits.
+// A unit left without Commit (the program ends on an error, an exception
+// passes) is abandoned: none of it is written. A failing commit ends the
+// program with "lioEnd() error %d in <caller>()".
+class StoreUnit {
+ public:
+  explicit StoreUnit(const char* caller);
+  ~StoreUnit();
+  StoreUnit(const StoreUnit&) = delete;
+  StoreUnit& operator=(const StoreUnit&) = delete;
+  void Commit();
+
+ private:
+  const char* caller_;
+  bool done_ = false;
+};
 
 // The record key of (reference, id, mod): "%05ld%-6.6s%04d".
 std::string RecordKey(int32_t ref, const char* id, int mod);

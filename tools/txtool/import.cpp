@@ -166,6 +166,9 @@ int CmdImport(const std::string& file) {
   }
 
   OpenDataFiles();
+  // The whole file is one update: an import cut off anywhere leaves the
+  // data files as they were before it.
+  StoreUnit unit("import");
   for (const Record& r : records) {
     CurrentRef() = r.ref;
     RecBuf rb(ValueCountFor(r.id));
@@ -188,6 +191,7 @@ int CmdImport(const std::string& file) {
     RequestedPreparer() = p.number;
     PutPrp();
   }
+  unit.Commit();
   CurrentRef() = 0;
   printf("imported %zu records, %zu search entries, %zu preparers\n", records.size(), search.size(),
          preparers.size());
