@@ -1,5 +1,7 @@
 // The four data files: opening them along TXDATA, closing them at every
 // end, and the selector listing of multi-instance records.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +10,7 @@
 #include "core/console/debug_log.h"
 #include "core/console/paths.h"
 #include "core/console/program_exit.h"
+#include "core/store/dir_lock.h"
 #include "core/store/journal.h"
 #include "core/store/lio.h"
 #include "core/store/records.h"
@@ -57,16 +60,28 @@ bool RecoverDataFiles(const std::vector<std::string>& paths, std::string* text) 
 
 const std::string& LastRecovery() { return lastRecovery; }
 
-void OpenFiles() {
+namespace {
+
+void OpenAll(bool readOnly) {
   for (const FileSlot& f : kFileOrder) files.*f.slot = -1;
   const std::vector<std::string> paths = DataFilePaths();
-  // An update cut off by a crash is rolled back before the files are used.
-  if (!RecoverDataFiles(paths, &lastRecovery)) ErrExit(lastRecovery.c_str());
+  if (!LockDataDirs(paths, !readOnly)) ErrExit(kInUseMessage);
+  // An update cut off by a crash is rolled back before the files are used;
+  // a reader takes the directory for itself while it does so.
+  lastRecovery.clear();
+  if (!readOnly || JournalExists(paths)) {
+    if (readOnly && !RelockDataDirs(true)) ErrExit(kInUseMessage);
+    if (!RecoverDataFiles(paths, &lastRecovery)) {
+      UnlockDataDirs();
+      ErrExit(lastRecovery.c_str());
+    }
+    if (readOnly) RelockDataDirs(false);
+  }
   lioJournalPath(DataJournalPath(paths));
   for (size_t i = 0; i < paths.size(); ++i) {
     const FileSlot& f = kFileOrder[i];
     const std::string& path = paths[i];
-    int slot = lioOpen(path.c_str());
+    int slot = readOnly ? lioOpenRead(path.c_str()) : lioOpen(path.c_str());
     if (slot < 0) {
       char text[400];
       snprintf(text, sizeof text, "Error %d opening file \"%s\" (probably not found)", slot,
@@ -76,6 +91,16 @@ void OpenFiles() {
     files.*f.slot = slot;
   }
 }
+
+}  // namespace
+
+bool JournalExists(const std::vector<std::string>& paths) {
+  return ::access(DataJournalPath(paths).c_str(), F_OK) == 0;
+}
+
+void OpenFiles() { OpenAll(false); }
+
+void OpenFilesRead() { OpenAll(true); }
 
 void CloseFiles() {
   for (const FileSlot& f : kFileOrder) {
@@ -89,6 +114,7 @@ void CloseFiles() {
       ShowMsg(text, 1);
     }
   }
+  UnlockDataDirs();
 }
 
 void SelectorList(char* out, const char* id) {

@@ -176,7 +176,11 @@ RecoveryResult RollBackJournal(const std::string& journalPath,
     if (path.empty()) {
       why = "names the file \"" + f.name + "\", which is not one of these data files";
     } else if ((fds[i] = fio::Open(path.c_str(), O_RDWR)) < 0) {
-      why = "names \"" + path + "\", which cannot be opened for writing: " + strerror(errno);
+      closeAll();
+      res.what = Recovery::kFailed;
+      res.text = journalPath + ": an interrupted update cannot be rolled back: \"" + path +
+                 "\" cannot be written: " + strerror(errno);
+      return res;
     } else {
       int64_t size = fio::Size(fds[i]);
       if (size < f.oldSize || size > f.newSize || f.oldSize > f.newSize) {

@@ -54,8 +54,15 @@ int32_t& CurrentRef();
 // OpenFiles first rolls back an update that a crash cut off (a hot
 // journal beside T87SC.KEY); a journal that does not belong to the files
 // ends the program without opening them.
+// The files are locked for this program ("DATA FILES IN USE BY ANOTHER
+// PROGRAM" when another one has them) until CloseFiles.
 void OpenFiles();
+// The same for reading only (txtool check, export): a shared lock, files
+// opened with lioOpenRead; a hot journal is still rolled back first.
+void OpenFilesRead();
 void CloseFiles();
+// Whether a journal lies beside the data files at `paths`.
+bool JournalExists(const std::vector<std::string>& paths);
 // The four data files as found along TXDATA, in opening order.
 std::vector<std::string> DataFilePaths();
 // The journal of the data files at `paths` (beside T87SC.KEY).

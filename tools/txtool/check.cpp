@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/console/paths.h"
+#include "core/store/dir_lock.h"
 #include "core/store/lio.h"
 #include "core/store/lio_check.h"
 #include "core/store/options.h"
@@ -46,10 +47,11 @@ const char* LioErrorText(int code) {
   }
 }
 
-// Opens one data file and checks its header against what the system needs.
-int OpenChecked(Checker& c, const Expected& e, std::string* path) {
-  *path = FindOnPath("TXDATA", e.name);
-  int slot = lioOpen(path->c_str());
+// Opens one data file for reading and checks its header against what the
+// system needs.
+int OpenChecked(Checker& c, const Expected& e, const std::string& found, std::string* path) {
+  *path = found;
+  int slot = lioOpenRead(path->c_str());
   if (slot < 0) {
     std::string what = "cannot open (error " + std::to_string(slot) + ": " + LioErrorText(slot) + ")";
     if (slot == LIO_EDAMAGED) what += ": " + lioDamage();
@@ -276,9 +278,29 @@ int CmdCheck() {
                             {kScreenDataName, false, kSubRecordSize},
                             {kScreenKeyName, true, 15},
                             {kPreparerFileName, false, kPreparerRecordSize}};
+  const std::vector<std::string> found = DataFilePaths();
+  if (!LockDataDirs(found, false)) {
+    fprintf(stderr, "txtool: %s\n", kInUseMessage);
+    return 1;
+  }
+  // An update a crash cut off is rolled back first (with the directory
+  // taken for this command alone while that is done).
+  if (JournalExists(found)) {
+    std::string text;
+    bool ok = RelockDataDirs(true) && RecoverDataFiles(found, &text);
+    if (text.empty()) text = kInUseMessage;
+    if (!ok) {
+      c.Report(DataJournalPath(found), text);
+      printf("1 problem found; the files were not checked\n");
+      UnlockDataDirs();
+      return 1;
+    }
+    printf("%s\n", text.c_str());
+    RelockDataDirs(false);
+  }
   std::string paths[4];
   int slots[4];
-  for (int i = 0; i < 4; ++i) slots[i] = OpenChecked(c, files[i], &paths[i]);
+  for (int i = 0; i < 4; ++i) slots[i] = OpenChecked(c, files[i], found[i], &paths[i]);
   int sf = slots[0], df = slots[1], kf = slots[2], pf = slots[3];
   std::map<long, std::string> taxpayers;
   bool recordsChecked = kf >= 0 && df >= 0;
@@ -289,6 +311,7 @@ int CmdCheck() {
   for (int slot : slots) {
     if (slot >= 0) lioClose(slot);
   }
+  UnlockDataDirs();
   if (c.problems) {
     printf("%d problem%s found\n", c.problems, c.problems == 1 ? "" : "s");
     return 1;

@@ -1,12 +1,28 @@
 // txtool dump FILE: the B-tree of an index file, one line per node.
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
+#include "core/store/dir_lock.h"
+#include "core/store/journal.h"
 #include "core/store/lio.h"
 #include "tools/txtool/txtool.h"
 
 int CmdDump(const std::string& file) {
-  int slot = lioOpen(file.c_str());
+  if (!LockDataDirs({file}, false)) {
+    fprintf(stderr, "txtool: %s\n", kInUseMessage);
+    return 1;
+  }
+  // The tree of a file whose update was cut off is not the file's: the
+  // journal has to be rolled back first, which dump (a reader) leaves to
+  // the commands that open all the data files.
+  if (access(JournalPathIn(DirectoryOf(file)).c_str(), F_OK) == 0) {
+    fprintf(stderr, "txtool: an interrupted update is pending in %s; run txtool check first\n",
+            JournalPathIn(DirectoryOf(file)).c_str());
+    return 1;
+  }
+  int slot = lioOpenRead(file.c_str());
   if (slot < 0) {
     fprintf(stderr, "txtool: cannot open %s (error %d)\n", file.c_str(), slot);
     return 1;

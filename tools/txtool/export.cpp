@@ -54,7 +54,7 @@ int CmdExport(const std::string& refArg) {
     fprintf(stderr, "txtool: not a reference number: %s\n", refArg.c_str());
     return 2;
   }
-  OpenDataFiles();
+  OpenFilesRead();
   char prefix[8] = "";
   if (ref) snprintf(prefix, sizeof prefix, "%05ld", ref);
 
