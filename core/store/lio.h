@@ -81,6 +81,9 @@ int lioOpen(const char* name);
 // The same for reading only: the file is never written, not even its
 // header; every write to the slot gives LIO_EREADONLY.
 int lioOpenRead(const char* name);
+// lioOpenRead that opens a file whose in-use flag is set as well (for the
+// checker and repair, which report the flag; LioInfo::flagSet).
+int lioOpenInspect(const char* name);
 // Flushes, closes and frees the slot in every case; the flush's result.
 // Inside an update the update is abandoned first (nothing of it is
 // written): a file closed half-way through an update was not updated.
@@ -142,6 +145,7 @@ struct LioInfo {
   int32_t keyCount;
   int32_t root;
   std::string path;
+  bool flagSet;  // the in-use flag was set on disk when the file was opened
 };
 // 0, or LIO_EOPEN for a slot that is not open.
 int lioInfo(int slot, LioInfo* info);

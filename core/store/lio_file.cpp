@@ -216,7 +216,7 @@ int lioCreate(const char* name, int size, int kind) {
 
 namespace {
 
-int openSlotFor(const char* name, bool readOnly) {
+int openSlotFor(const char* name, bool readOnly, bool anyFlag = false) {
   if (name == nullptr) return LIO_EOPEN;
   State& st = state();
   int slot = 0;
@@ -229,7 +229,7 @@ int openSlotFor(const char* name, bool readOnly) {
     pager::Close(pg);
     return LIO_EREAD;
   }
-  if (h[kHdrInUseFlag] != 0) {
+  if (h[kHdrInUseFlag] != 0 && !anyFlag) {
     pager::Close(pg);
     return LIO_EINUSE;
   }
@@ -244,6 +244,7 @@ int openSlotFor(const char* name, bool readOnly) {
   s.open = true;
   s.pg = pg;
   s.readOnly = readOnly;
+  s.flagSet = h[kHdrInUseFlag] != 0;
   s.kind = f.kind;
   s.keyLength = f.keyLength;
   s.recordSize = f.recordSize;
@@ -262,6 +263,8 @@ int openSlotFor(const char* name, bool readOnly) {
 int lioOpen(const char* name) { return openSlotFor(name, false); }
 
 int lioOpenRead(const char* name) { return openSlotFor(name, true); }
+
+int lioOpenInspect(const char* name) { return openSlotFor(name, true, true); }
 
 int lioClose(int slot) {
   Slot* s = openSlot(slot);
@@ -361,8 +364,8 @@ int lioInfo(int slot, LioInfo* info) {
   Slot* s = openSlot(slot);
   if (s == nullptr) return LIO_EOPEN;
   if (info != nullptr) {
-    *info = LioInfo{s->keyLength, s->kind,     s->recordSize, s->freeHead,
-                    s->inUse,     s->keyCount, s->root,       s->name};
+    *info = LioInfo{s->keyLength, s->kind, s->recordSize, s->freeHead, s->inUse,
+                    s->keyCount,  s->root, s->name,       s->flagSet};
   }
   return 0;
 }

@@ -26,6 +26,7 @@ struct Slot {
   bool open = false;
   int pg = -1;            // the pager's id of the file
   bool readOnly = false;  // opened by lioOpenRead
+  bool flagSet = false;   // opened by lioOpenInspect with the in-use flag set
   int keyLength = 0;
   int kind = 0;
   int recordSize = 0;

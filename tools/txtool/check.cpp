@@ -24,9 +24,14 @@ namespace {
 
 struct Checker {
   int problems = 0;
+  bool mendable = false;  // a problem txtool repair mends
   void Report(const std::string& file, const std::string& what) {
     printf("%s: %s\n", file.c_str(), what.c_str());
     ++problems;
+    for (const char* name : {kScreenKeyName, kScreenDataName, kSearchFileName}) {
+      const size_t n = strlen(name);
+      if (file.size() >= n && file.compare(file.size() - n, n, name) == 0) mendable = true;
+    }
   }
 };
 
@@ -51,7 +56,7 @@ const char* LioErrorText(int code) {
 // system needs.
 int OpenChecked(Checker& c, const Expected& e, const std::string& found, std::string* path) {
   *path = found;
-  int slot = lioOpenRead(path->c_str());
+  int slot = lioOpenInspect(path->c_str());
   if (slot < 0) {
     std::string what = "cannot open (error " + std::to_string(slot) + ": " + LioErrorText(slot) + ")";
     if (slot == LIO_EDAMAGED) what += ": " + lioDamage();
@@ -60,6 +65,13 @@ int OpenChecked(Checker& c, const Expected& e, const std::string& found, std::st
   }
   LioInfo info;
   lioInfo(slot, &info);
+  if (info.flagSet) {
+    c.Report(*path, std::string(LioErrorText(LIO_EINUSE)) + "; the programs refuse it");
+    if (strcmp(e.name, kPreparerFileName) == 0) {
+      lioClose(slot);
+      return -1;
+    }
+  }
   bool isIndex = info.kind != kLioDataKind;
   int size = isIndex ? info.keyLength : info.recordSize;
   if (isIndex != e.index || size != e.size) {
@@ -214,6 +226,18 @@ std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::
 void CheckSearch(Checker& c, int sf, int kf, const std::string& path,
                  const std::map<long, std::string>* taxpayers) {
   auto keys = AllKeys(sf);
+  if (taxpayers) {
+    // Every taxpayer can be found by its search key.
+    std::set<std::string> entries;
+    for (auto& [key, ref] : keys) entries.insert(key);
+    for (auto& [ref, search] : *taxpayers) {
+      if (search.empty() || search[0] == ' ' || search[0] == '~') continue;
+      char entry[32];
+      snprintf(entry, sizeof entry, "%-6.6s%05ld", search.c_str(), ref);
+      if (!entries.count(entry))
+        c.Report(path, "taxpayer " + std::to_string(ref) + " has no search entry [" + entry + "]");
+    }
+  }
   if (keys.empty() || keys.front().first[0] != ' ') c.Report(path, "the low bracketing entry is missing");
   if (keys.empty() || keys.back().first[0] != '~') c.Report(path, "the high bracketing entry is missing");
   for (auto& [key, ref] : keys) {
@@ -314,6 +338,10 @@ int CmdCheck() {
   UnlockDataDirs();
   if (c.problems) {
     printf("%d problem%s found\n", c.problems, c.problems == 1 ? "" : "s");
+    if (c.mendable) {
+      printf("txtool repair can mend the problems of %s, %s and %s (it backs up what it changes)\n",
+             kScreenKeyName, kScreenDataName, kSearchFileName);
+    }
     return 1;
   }
   printf("no problems: %zu taxpayer records checked\n", taxpayers.size());

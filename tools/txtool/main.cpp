@@ -21,6 +21,7 @@ const char kUsage[] =
     "Commands:\n"
     "  init DIR       create empty data files and default options in DIR\n"
     "  check          verify the data files found along TXDATA (exit 1 on problems)\n"
+    "  repair         mend the data files (a backup of what changes is kept beside them)\n"
     "  dump FILE      print the B-tree of an index file\n"
     "  export [REF]   write the returns (or return REF) as JSON to standard output\n"
     "  import FILE    store the returns of a JSON file made by export (- = stdin)\n"
@@ -46,6 +47,7 @@ int Run(int argc, char** argv) {
   }
   if (cmd == "init" && argc == 3) return CmdInit(arg);
   if (cmd == "check" && argc == 2) return CmdCheck();
+  if (cmd == "repair" && argc == 2) return CmdRepair();
   if (cmd == "dump" && argc == 3) return CmdDump(arg);
   if (cmd == "export" && argc <= 3) return CmdExport(arg);
   if (cmd == "import" && argc == 3) return CmdImport(arg);

@@ -10,6 +10,7 @@ int CmdDump(const std::string& file);
 int CmdExport(const std::string& ref);
 int CmdImport(const std::string& file);
 int CmdCalc(const std::string& ref);
+int CmdRepair();
 
 // Opens the four data files found along TXDATA, as the programs do; a
 // failure ends through ErrExit (ProgramExit).
