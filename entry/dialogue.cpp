@@ -220,12 +220,25 @@ int SaveScreen() {
     ShowMsg(Scr().checkMsg, 1);
     return 0;
   }
-  // The screen's record and the taxpayer record change together.
-  StoreUnit unit("SaveScreen");
-  PutRec(Mod().work, 0);
-  CallScreenProc(kEventSaved);
-  SaveTaxpayerIfChanged();
-  unit.Commit();
+  // The screen's record and the taxpayer record change together. When they
+  // do not fit, nothing is written and the operator stays on the screen
+  // with what was typed.
+  RecBuf& work = Mod().work;
+  RecBuf& tp = TaxpayerRec();
+  const RecPlace workPlace(work), tpPlace(tp);
+  try {
+    StoreUnit unit("SaveScreen");
+    PutRec(work, 0);
+    CallScreenProc(kEventSaved);
+    SaveTaxpayerIfChanged();
+    unit.Commit();
+  } catch (const DataFilesFull&) {
+    workPlace.Restore(work);
+    tpPlace.Restore(tp);
+    ShowMsg(kDataFilesFull, 1);
+    return 0;
+  }
+  WarnIfNearlyFull();
   return 1;
 }
 

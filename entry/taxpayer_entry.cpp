@@ -20,6 +20,7 @@
 #include "core/store/preparers.h"
 #include "core/store/search_file.h"
 #include "core/store/taxpayer.h"
+#include "entry/program.h"
 #include "entry/taxpayer_screen.h"
 
 namespace {
@@ -118,19 +119,32 @@ Step NumberStep(int mode) {
 
 void EditTaxpayer(int mode) {
   const std::string oldKey = TaxpayerText(kTpSearchKey);
-  if (!EditRecord(kEditStatus)) return;
-  TaxpayerRec().text[kTpStatusChanged] = 'C';
-  // The taxpayer record and its search entry change together.
-  StoreUnit unit("EditTaxpayer");
-  SaveTaxpayer();
-  const std::string newKey = TaxpayerText(kTpSearchKey);
-  if (mode == 1) {
-    PutSrch(newKey.c_str());
-  } else if (newKey != oldKey) {
-    EraSrch(oldKey.c_str());
-    PutSrch(newKey.c_str());
+  for (;;) {
+    if (!EditRecord(kEditStatus)) return;
+    TaxpayerRec().text[kTpStatusChanged] = 'C';
+    // The taxpayer record and its search entry change together. When they
+    // do not fit, nothing is written and the operator stays on the screen
+    // with what was typed (F5 cancels).
+    const RecPlace place(TaxpayerRec());
+    try {
+      StoreUnit unit("EditTaxpayer");
+      SaveTaxpayer();
+      const std::string newKey = TaxpayerText(kTpSearchKey);
+      if (mode == 1) {
+        PutSrch(newKey.c_str());
+      } else if (newKey != oldKey) {
+        EraSrch(oldKey.c_str());
+        PutSrch(newKey.c_str());
+      }
+      unit.Commit();
+    } catch (const DataFilesFull&) {
+      place.Restore(TaxpayerRec());
+      ShowMsg(kDataFilesFull, 1);
+      continue;
+    }
+    WarnIfNearlyFull();
+    return;
   }
-  unit.Commit();
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ void lioBegin();
 int lioEnd();
 void lioAbandon();
 bool lioInUpdate();
+// What failed in the last LIO_EWRITE ("No space left on device").
+const char* lioWriteError();
 // Where the journal of an update is kept (by default beside the first
 // file the update changes).
 void lioJournalPath(const std::string& path);

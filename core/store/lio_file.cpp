@@ -299,6 +299,7 @@ int lioEnd() {
     return LIO_EVALUE;
   }
   if (!pager::Commit()) {
+    st.writeError = std::strerror(errno);
     restoreCounts();
     return LIO_EWRITE;
   }
@@ -316,6 +317,8 @@ void lioAbandon() {
 }
 
 bool lioInUpdate() { return state().unit.depth > 0; }
+
+const char* lioWriteError() { return state().writeError.c_str(); }
 
 void lioJournalPath(const std::string& path) { pager::SetJournalPath(path); }
 

@@ -100,6 +100,7 @@ struct State {
   OpState op;
   Unit unit;
   std::string damage;
+  std::string writeError;  // strerror of the last failed commit
 };
 State& state();
 

@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr int kPayload = kSubRecordSize - kPayloadOffset;
+
 struct PackState {
   uint8_t sr[kSubRecordSize];
   int pos = kPayloadOffset;  // next payload byte
@@ -130,6 +132,19 @@ std::string RecordKey(int32_t ref, const char* id, int mod) {
   return key;
 }
 
+RecPlace::RecPlace(const RecBuf& rb) : exists(rb.exists) {
+  memcpy(Nextp, rb.Nextp, sizeof Nextp);
+}
+
+void RecPlace::Restore(RecBuf& rb) const {
+  memcpy(rb.Nextp, Nextp, sizeof Nextp);
+  rb.exists = exists;
+}
+
+bool DataFilesNearlyFull() {
+  return lioCount(Files().ScDF) >= kMaxSubRecordNumber / 100 * 95;
+}
+
 int AvlRec(int16_t& entry) {
   if (entry != 0) return entry;
   int32_t n = lioAvl(Files().ScDF);
@@ -223,8 +238,16 @@ void PutRec(RecBuf& rb, int force) {
   }
   if (!rb.read) ErrExit("GetRec() not called before PutRec()");
   if (!force && !rb.changed) return;
-  rb.exists = 1;
   if (rb.numCount() > kMaxValues) ErrExit("Numeric record too large in PutRec()");
+  // Refused before anything changes when the sub-records it needs beyond
+  // those it has are more than the numbers left.
+  long packed = 0;
+  const bool willStore = PackRecord(rb, [&](uint8_t) { ++packed; });
+  const int32_t need = willStore ? static_cast<int32_t>((packed + kPayload - 1) / kPayload) : 0;
+  int32_t have = 0;
+  for (int16_t n : rb.Nextp) have += n != 0;
+  if (need - have > kMaxSubRecordNumber - lioCount(Files().ScDF)) throw DataFilesFull{};
+  rb.exists = 1;
 
   StoreUnit unit("PutRec");
   pk.rb = &rb;

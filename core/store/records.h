@@ -80,6 +80,27 @@ int AvlRec(int16_t& entry);
 // The selector letters of the stored instances of a multi-instance record.
 void SelectorList(char* out, const char* id);
 
+// The numbers of T87SC.DAT's sub-records end at 32,767 (signed 16-bit in
+// the chains).
+constexpr int32_t kMaxSubRecordNumber = 32767;
+constexpr const char* kDataFilesFull = "DATA FILES FULL";
+// Thrown by PutRec, before it writes anything, when the record needs more
+// new sub-records than the data file has numbers left. The update it
+// belongs to is abandoned as the exception passes; the record buffer and
+// every count stay as they were.
+struct DataFilesFull {};
+// Where a record buffer's record lies on file (its sub-records and exists
+// flag), kept before an update so that an abandoned update can put the
+// buffer back where the file still has it.
+struct RecPlace {
+  explicit RecPlace(const RecBuf& rb);
+  void Restore(RecBuf& rb) const;
+  int16_t Nextp[kMaxSubRecords];
+  int exists;
+};
+// True from 95% of the sub-record numbers in use on.
+bool DataFilesNearlyFull();
+
 // One update of the data files, all or nothing: from its construction to
 // Commit nothing reaches the files, and Commit writes all of it through the
 // rollback journal (lioBegin, lioEnd). Units nest; the outermost commits.

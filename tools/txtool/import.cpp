@@ -136,6 +136,9 @@ void Parse(const json& doc, std::vector<Record>* records, std::vector<Search>* s
   }
 }
 
+void Store(const std::vector<Record>& records, const std::vector<Search>& search,
+           const std::vector<PreparerEntry>& preparers);
+
 }  // namespace
 
 int CmdImport(const std::string& file) {
@@ -166,8 +169,25 @@ int CmdImport(const std::string& file) {
   }
 
   OpenDataFiles();
-  // The whole file is one update: an import cut off anywhere leaves the
-  // data files as they were before it.
+  try {
+    Store(records, search, preparers);
+  } catch (const DataFilesFull&) {
+    fprintf(stderr, "txtool: %s: %s: the records need more sub-records than the %d the data file "
+            "can number; nothing was imported\n", file.c_str(), kDataFilesFull, kMaxSubRecordNumber);
+    CurrentRef() = 0;
+    return 1;
+  }
+  printf("imported %zu records, %zu search entries, %zu preparers\n", records.size(), search.size(),
+         preparers.size());
+  return 0;
+}
+
+namespace {
+
+void Store(const std::vector<Record>& records, const std::vector<Search>& search,
+           const std::vector<PreparerEntry>& preparers) {
+  // The whole file is one update: an import cut off anywhere, or one that
+  // does not fit, leaves the data files as they were before it.
   StoreUnit unit("import");
   for (const Record& r : records) {
     CurrentRef() = r.ref;
@@ -193,7 +213,6 @@ int CmdImport(const std::string& file) {
   }
   unit.Commit();
   CurrentRef() = 0;
-  printf("imported %zu records, %zu search entries, %zu preparers\n", records.size(), search.size(),
-         preparers.size());
-  return 0;
 }
+
+}  // namespace
