@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Builds what is needed, creates the default data directory on first use and
-# starts the data-entry program. Arguments are passed to rtedit (-m, -d, -w).
+# Builds what is needed (txtool, rtedit, rtprint), creates the default data
+# directory on first use and starts the data-entry program, which starts the
+# print program with PR. Arguments are passed to rtedit (-m, -d, -w).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+. "$root/tools/packages.sh"
+ensure_packages build
 build="$root/build"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja >/dev/null
 fi
-programs=(txtool rtedit)
-if ninja -C "$build" -t targets all 2>/dev/null | grep -q '^rtprint:'; then programs+=(rtprint); fi
-cmake --build "$build" --target "${programs[@]}" >/dev/null
+cmake --build "$build" --target txtool rtedit rtprint >/dev/null
 data="${TXDATA:-$root/data}"
 if [ ! -e "$data/T87SC.KEY" ]; then
   "$build/txtool" init "$data"

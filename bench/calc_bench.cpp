@@ -1,8 +1,10 @@
 // The complete calculation pass over 1,000 stored returns of realistic size:
 // the taxpayer record, a W-2 worksheet with three employers, both pages of
-// Form 1040, Schedules A, B, C and D, the pension, social security, IRA and
-// invoice worksheets. Each iteration selects the next return, marks it
-// changed as an edit would, and runs the pass.
+// Form 1040, Schedules A, B (Parts I and II), C, D, E (three properties),
+// F, R and SE, the pension, social security, IRA and invoice worksheets,
+// Forms 2106 and 4137 of the taxpayer, Forms 2119, 2441 and 3903, and
+// Forms 2210, 4562, 5695, 6251 and 8606. Each iteration selects the next
+// return, marks it changed as an edit would, and runs the pass.
 //
 // Counters per pass: records read and written by the pass, and the read
 // and write system calls of the process (from /proc/self/io), which are the
@@ -99,9 +101,13 @@ void StoreReturn(int32_t ref) {
        {10, "SUSAN TAXPAYER   123-45-6789DAUGHTER12  "},
        {50, "PAUL TAXPAYER    123-45-6790SON     12  "}});
   Put("1040B", {{30, 4500}, {31, 1200}, {40, 0}}, {{0, "Y"}});
-  Put("A010", {{1, 2400 + ref}, {5, 1850}, {6, 900}, {9, 6200}, {11, 450}, {14, 1200}, {18, 300}});
-  Put("B020", {{0, 340}, {1, 125}, {2, 890}, {20, 1355}},
-      {{0, "AMERICAN TEL & TEL"}, {40, "GENERAL MOTORS"}, {80, "EXXON CORP"}});
+  Put("A010", {{1, 2400 + ref}, {2, 180}, {9, 1850}, {10, 90}, {14, 6200}, {18, 450}, {24, 1200},
+               {30, 300}, {38, 220}},
+      {{10, "EYEGLASSES"}, {180, "TAX PREPARE"}});
+  Put("B010", {{1, 1100}, {2, 340}, {3, 125}, {23, 125}, {19, 1565}, {20, 1440}, {39, 125}},
+      {{0, "J DOE MORTGAGE NOTE"}, {35, "FIRST NATIONAL BANK"}, {70, "CITY OF SPRINGFIELD BONDS"}});
+  Put("B020", {{1, 340}, {2, 125}, {3, 890}, {22, 40}},
+      {{0, "AMERICAN TEL & TEL"}, {35, "GENERAL MOTORS"}, {70, "EXXON CORP"}});
   Put("C010 A", {{1, 48000 + ref}, {2, 1200}, {10, 3400}, {12, 800}, {20, 2200}, {25, 650}},
       {{0, "A"}, {1, "T"}, {10, "CONSULTING SERVICES"}});
   Put("D010", {{0, 12000}, {1, 5000}, {2, 4200}, {10, 7000}, {11, 6100}, {68, 5000}},
@@ -111,6 +117,32 @@ void StoreReturn(int32_t ref) {
   Put("W050", {{0, 7800}, {1, 3400}});
   Put("W060", {{11, 2000}, {41, 2000}}, {{0, "N"}});
   Put("W080", {{20, 150}, {21, 25}}, {{0, "THANK YOU FOR YOUR BUSINESS"}});
+  // Schedules E (three properties, Part II, the totals), F, R and SE.
+  Put("E010 A", {{1, 9600 + ref}, {3, 300}, {9, 4200}, {14, 850}, {22, 2100}},
+      {{0, "A"}, {1, "N"}, {2, "Y"}, {10, "DUPLEX 12 MAIN ST SPRINGFIELD"}});
+  Put("E010 B", {{1, 6000}, {9, 5200}, {14, 1200}, {22, 1800}, {25, 1500}},
+      {{0, "B"}, {2, "Y"}, {10, "CONDO 4B LAKE SHORE DR"}, {44, "PEST CONTROL"}});
+  Put("E010 D", {{2, 1400}, {16, 40}}, {{0, "D"}, {10, "OIL ROYALTY TEXAS"}});
+  Put("E020", {{4, 350}});
+  Put("E030", {{7, 2500}, {13, 400}}, {{0, "P"}, {20, "SMITH AND JONES PARTNERS"}});
+  Put("F010 A", {{2, 18000 + ref}, {13, 5000}, {14, 3000}, {21, 1200}, {26, 4100}, {29, 900}},
+      {{0, "A"}, {1, "S"}, {2, "Y"}, {20, "GREEN ACRES"}, {70, "CORN"}});
+  Put("R010", {{1, 3}, {6, 1200}});
+  Put("S010 T", {{4, 500}}, {{0, "T"}});
+  Put("2106AT", {{2, 240}, {3, 1800}, {5, 600}, {11, 1000}, {41, 18000}, {42, 9000 + ref}},
+      {{0, "T"}, {60, "SALES REPRESENTATIVE"}});
+  Put("2119A", {{8, 180000 + ref}, {9, 9000}, {11, 95000}, {15, 1200}, {17, 160000}},
+      {{11, "Y"}, {20, "06/15/87"}});
+  Put("2441A", {{1, 2}, {16, 3600 + ref}});
+  Put("3903A", {{1, 60}, {2, 12}, {5, 2400}, {10, 300}, {11, 120}, {20, 450}, {40, 1800}});
+  Put("4137AT", {{1, 2600 + ref}, {2, 900}}, {{0, "T"}, {1, "CORNER DINER"}});
+  // Forms 2210, 4562 (not visited by the pass), 5695, 6251 and 8606.
+  Put("2210A", {{21, 9000}, {100, 1500}, {101, 1500}, {102, 1000}},
+      {{20, "04/15/87"}, {28, "06/16/87"}, {36, "10/01/87"}});
+  Put("4562AA", {{3, 4000}, {8, 4000}, {10, 12000}, {20, 2400}, {33, 1800}}, {{0, "A"}});
+  Put("5695A", {{0, 350}});
+  Put("6251A", {{10, 1200}, {31, 800}});
+  Put("8606AT", {{20, 6000}, {14, 1500}, {25, 1000}}, {{0, "T"}});
 }
 
 struct Returns {

@@ -183,10 +183,29 @@ void ScreenDialogue() {
   }
 }
 
+// The selection prompt's status line, with the letters of the instances
+// this return already has ("ON FILE: A C"), so the operator knows which
+// letter opens which.
+std::string SelectStatusLine() {
+  char letters[32] = {};
+  SelectorList(letters, Mod().recordKey);
+  std::string line = kSelectLine;
+  if (!letters[0]) return line + "   NONE ON FILE YET";
+  line += "   ON FILE:";
+  const bool spaced = std::strlen(letters) <= 13;
+  if (!spaced) line += ' ';
+  for (const char* l = letters; *l; ++l) {
+    if (spaced) line += ' ';
+    line += *l;
+  }
+  return line;
+}
+
 int SelectLoop() {
   ExitKeyScope keys(kDataScreenExitKeys);
+  const std::string status = SelectStatusLine();
   for (;;) {
-    StatusLine(kSelectLine);
+    StatusLine(status.c_str());
     const uint16_t answer = CallScreenProc(kEventSelect);
     const int key = Con().lastExitKey;
     if (key == kKeyEnter) return answer;

@@ -5,7 +5,14 @@
 #include <cstring>
 
 #include "core/calc/calc_pass.h"
+#include "core/calc/depreciation_amt.h"
 #include "core/calc/form1040.h"
+#include "core/calc/form2210.h"
+#include "core/calc/forms_2106_4137.h"
+#include "core/calc/sched_ab.h"
+#include "core/calc/sched_c.h"
+#include "core/calc/sched_d.h"
+#include "core/calc/sched_efrse.h"
 #include "core/calc/worksheets.h"
 #include "core/console/console.h"
 #include "core/screens/screen_registry.h"
@@ -94,6 +101,93 @@ const DirEntry kDirectory[] = {
     //   Form 4562, group 4: 4562A/4562 4562B 4562C 4562D 4562E
     //   Forms 5695 and 6251, group A: 5695A/5695 6251A/6251 6251B 6251C
     //   Form 8606, group T: 8606A/8606
+
+    // Schedules A and B, group A: A010 on four screens, then the three
+    // records of Schedule B.
+    {"TSA010", ScheduleA, "SAAM   AT   "},
+    {"TSA012", ScheduleA, "SAAI   "},
+    {"TSA014", ScheduleA, "SAAC   "},
+    {"TSA016", ScheduleA, "SAAO   "},
+    {"TSB010", ScheduleBInterest, "SABI   "},
+    {"TSB020", ScheduleBDividends, "SABD   "},
+    {"TSB030", ScheduleBForeign, "SABF   "},
+
+    // Schedule C, group C: one record "C010 " + letter per business.
+    {"TSC010", ScheduleC, "SCCN   "},
+    {"TSC012", ScheduleC, "SCCI   "},
+    {"TSC014", ScheduleC, "SCCD   "},
+    {"TSC016", ScheduleC, "SCCC   "},
+
+    // Schedule D, group A: short-term (D010), long-term (D020), back page (D030).
+    {"TSD010", SchedDShortTerm, "SADS   "},
+    {"TSD012", SchedDShortTerm, "SADSC  "},
+    {"TSD020", SchedDLongTerm, "SADL   "},
+    {"TSD022", SchedDLongTerm, "SADLC  "},
+    {"TSD030", SchedDBack, "SADA   "},
+    {"TSD032", SchedDBack, "SADC   "},
+    {"TSD034", SchedDBack, "SADR   "},
+    // Schedule E: the properties, group E; the single records, group A.
+    {"TSE010", SchedERental, "SEER   "},
+    {"TSE020", SchedETotals, "SAET   "},
+    {"TSE030", SchedEPartII, "SAEP   "},
+    {"TSE040", SchedEPartIII, "SAEE   "},
+    {"TSE050", SchedEPartIVtoVI, "SAES   "},
+
+    // Schedule F, group F: one farm per letter.
+    {"TSF010", SchedF, "SFFN   "},
+    {"TSF012", SchedF, "SFFI   "},
+    {"TSF014", SchedF, "SFFD   "},
+    {"TSF016", SchedF, "SFFA   "},
+
+    // Schedule R, group A.
+    {"TSR010", SchedR, "SARQ   "},
+    {"TSR012", SchedR, "SARC   "},
+    {"TSR014", SchedR, "SARW   "},
+
+    // Schedule SE, group T: taxpayer and spouse.
+    {"TSS010", SchedSE, "STSE   "},
+    {"TSS012", SchedSE, "STSO   "},
+    {"TSS014", SchedSE, "STST   "},
+    {"TSS016", SchedSE, "STSG   "},
+
+    // Form 2106, group T.
+    {"TS2106A", Form2106, "ST2106A2106 "},
+    {"TS2106B", Form2106, "ST2106B"},
+    {"TS2106C", Form2106, "ST2106C"},
+    {"TS2106D", Form2106, "ST2106D"},
+    {"TS2106E", Form2106, "ST2106E"},
+    // Forms 2119, 2210, 2441 and 3903, group A.
+    {"TS2119A", Form2119, "SA2119A2119 "},
+    {"TS2119B", Form2119, "SA2119B"},
+    {"TS2119C", Form2119, "SA2119C"},
+    {"TS2210A", Form2210, "SA2210A2210 "},
+    {"TS2210B", Form2210, "SA2210B"},
+    {"TS2210C", Form2210, "SA2210C"},
+    {"TS2210D", Form2210, "SA2210D"},
+    {"TS2441A", Form2441, "SA2441A2441 "},
+    {"TS2441B", Form2441, "SA2441B"},
+    {"TS3903A", Form3903, "SA3903A3903 "},
+    {"TS3903B", Form3903, "SA3903B"},
+    {"TS3903C", Form3903, "SA3903C"},
+    // Form 4137, group T.
+    {"TS4137A", Form4137, "ST4137A4137 "},
+
+    // Form 4562, group 4: the front record 4562A on three screens, then
+    // 4562B and 4562C.
+    {"TS4562A", Form4562Front, "S44562A4562 "},
+    {"TS4562B", Form4562Front, "S44562B"},
+    {"TS4562C", Form4562Front, "S44562C"},
+    {"TS4562D", Form4562Listed, "S44562D"},
+    {"TS4562E", Form4562Vehicles, "S44562E"},
+
+    // Forms 5695 and 6251, group A.
+    {"TS5695A", Form5695, "SA5695A5695 "},
+    {"TS6251A", Form6251, "SA6251A6251 "},
+    {"TS6251B", Form6251, "SA6251B"},
+    {"TS6251C", Form6251, "SA6251C"},
+
+    // Form 8606, group T.
+    {"TS8606A", Form8606, "ST8606A8606 "},
 
     // The supplemental schedules, group S, and the client invoice, group A,
     // the last screen of all.
@@ -185,6 +279,7 @@ int GoScreen(GoHow how) {
       p.input[0] = '\0';
     }
   }
+  int keep = 0;  // columns of row 23 holding a message to keep
   for (;;) {
     if (!prompt) {
       const char* error = nullptr;
@@ -210,8 +305,13 @@ int GoScreen(GoHow how) {
         return 1;
       }
       ShowLookupError(error);
+      keep = static_cast<int>(std::strlen(error));
     }
-    // The prompt; an answer is looked up as typed.
+    // The prompt, on a row cleared of what stood there before (the status
+    // line of the last screen) but the lookup's message; an answer is looked
+    // up as typed.
+    ClrLin(keep, 23);
+    keep = 0;
     ColMsg();
     PutAt(57, 23, "SCREEN or \"help\" _____", 0);
     KeyIn(74, 23, p.input, kCodeWidth, "u");

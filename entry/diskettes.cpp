@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/console/console.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-constexpr int kPathWidth = 20;
+constexpr int kPathWidth = 60;  // a Linux path of up to 60 characters
 constexpr int kMessageRow = 23;
 constexpr int kPromptRow = 22;
 
@@ -29,16 +31,28 @@ constexpr int kPromptRow = 22;
 const char* const kCopyOrder[] = {kPreparerFileName, kScreenKeyName, kScreenDataName,
                                   kSearchFileName};
 
-// Writes `prompt` at (col,row) in the message colour and reads an answer of
-// up to kPathWidth characters after it, trailing blanks removed.
-std::string AskPath(int col, int row, const char* prompt) {
-  ClrLin(col, row);
+// Writes `prompt` on row 22 in the message colour and reads an answer of up
+// to kPathWidth characters on row 23 below it (a path does not fit after
+// the prompt), trailing blanks removed.
+std::string AskPath(const char* prompt) {
+  ClrLin(0, kPromptRow);
+  ClrLin(0, kMessageRow);
   ColMsg();
-  PutAt(col, row, prompt, 0);
+  PutAt(0, kPromptRow, prompt, 0);
   ColDesc();
   char answer[kPathWidth + 1];
-  KeyIn(Con().col, row, answer, kPathWidth, "t");
+  KeyIn(0, kMessageRow, answer, kPathWidth, "t");
+  ClrLin(0, kPromptRow);
+  ClrLin(0, kMessageRow);
   return answer;
+}
+
+// The directory the data files are open from ("." for the current one).
+std::string DataDirectory() {
+  const std::string key = FindOnPath("TXDATA", kScreenKeyName);
+  const size_t slash = key.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : key.substr(0, slash);
 }
 
 // "\"path\"", as the messages show a path.
@@ -86,15 +100,19 @@ int CopyFile(const std::string& src, const std::string& dst, const char* name) {
   const std::string from = JoinPath(src, name);
   const std::string to = JoinPath(dst, name);
   bool copied = false;
+  int error = 0;  // why the copy failed
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) error = errno;
   if (in >= 0 && SameFile(in, to)) {
     ::close(in);
     in = -1;
+    error = EEXIST;
   }
   if (in >= 0) {
     // The data files hold personal data: the copy is for its owner only.
     int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (out < 0) {
+      error = errno;
       ::close(in);
     } else {
       ClrLin(0, kMessageRow);
@@ -102,24 +120,33 @@ int CopyFile(const std::string& src, const std::string& dst, const char* name) {
       PutStr(("COPYING " + Quoted(from) + " TO " + Quoted(to)).c_str());
       ColDesc();
       bool ok = ::fchmod(out, 0600) == 0 && CopyBytes(in, out) && ::fsync(out) == 0;
+      if (!ok) error = errno;
       const bool inClosed = ::close(in) == 0;
       const bool outClosed = ::close(out) == 0;
+      if (ok && !outClosed) error = errno;
       copied = ok && inClosed && outClosed;
     }
   }
   if (copied) return 0;
-  ShowMsg(("CAN'T COPY " + Quoted(from) + " TO " + Quoted(to)).c_str(), 1);
+  // The reason, in the system's words, so the operator knows what to mend.
+  std::string why = error == EEXIST ? "it is the same file" : std::strerror(error ? error : EIO);
+  ShowMsg(("CAN'T COPY " + Quoted(from) + " TO " + Quoted(to) + ": " + why).c_str(), 1);
   return 1;
 }
 
 void ChangeDir() {
   CloseFiles();
   for (;;) {
-    std::string answer =
-        AskPath(0, kMessageRow, "CHANGE DISKETTES, THEN TYPE NEW DIRECTORY NAME OR <CR>:  ");
+    std::string answer = AskPath("CHANGE DISKETTES, THEN TYPE NEW DIRECTORY NAME OR <CR>:  ");
     if (answer.empty()) break;
     const std::string path = answer[0] == '/' ? answer : "/" + answer;
-    if (::chdir(path.c_str()) == 0) break;
+    if (::chdir(path.c_str()) == 0) {
+      // The data files are looked up along TXDATA: when it names other
+      // directories, the new directory takes their place (the print
+      // program started later inherits it).
+      if (std::getenv("TXDATA")) ::setenv("TXDATA", path.c_str(), 1);
+      break;
+    }
     ShowMsg(("CAN'T CHANGE TO DIRECTORY " + Quoted(path)).c_str(), 1);
   }
   OpenFiles();
@@ -127,13 +154,15 @@ void ChangeDir() {
 
 void CopyFiles() {
   CloseFiles();
-  const std::string src =
-      AskPath(0, kPromptRow, "MOUNT DISKETTES, THEN TYPE SOURCE PATH NAME OR \"<\":  ");
+  // An empty source is the data directory in use.
+  const std::string dataDir = DataDirectory();
+  std::string src = AskPath("MOUNT DISKETTES, THEN TYPE SOURCE PATH NAME OR \"<\":  ");
   if (!src.empty() && src[0] == '<') {
     OpenFiles();
     return;
   }
-  const std::string dst = AskPath(13, kMessageRow, "AND TYPE DESTINATION PATH NAME OR \"<\":  ");
+  if (src.empty()) src = dataDir;
+  const std::string dst = AskPath("AND TYPE DESTINATION PATH NAME OR \"<\":  ");
   if (!dst.empty() && dst[0] == '<') {
     OpenFiles();
     return;

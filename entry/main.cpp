@@ -13,6 +13,7 @@
 #include "core/console/bios.h"
 #include "core/console/curses_bios.h"
 #include "core/console/program_exit.h"
+#include "core/screens/version.h"
 #include "core/store/records.h"
 #include "entry/program.h"
 #include "entry/startup.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr int kMinCols = 80;
-constexpr int kMinRows = 25;
+constexpr int kMinRows = 24;  // row 24 is never written
 
 // Why the program cannot run on this terminal, or "" when it can.
 std::string TerminalProblem() {
@@ -68,9 +69,41 @@ int Finish(CursesBios& terminal, int status, const std::string& message) {
   return status;
 }
 
+const char kUsage[] =
+    "Usage: rtedit [-d | -dN] [-m] [-w]\n"
+    "The data-entry program of the 1987 return preparation system.\n"
+    "\n"
+    "  -d         raise the debug level by one (repeatable); level 1 or more\n"
+    "             appends to debug.log\n"
+    "  -dN        set the debug level to N\n"
+    "  -m         start at screen menu 1 instead of the sign-on screen\n"
+    "  -w         diskette mode: ask for the data and program disks\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "TXDATA names the directories of the data files, TXPATH those of the\n"
+    "programs and the options file, TXPRINT those of print files (each a\n"
+    "list separated by \";\").\n";
+
+// --help and --version answer without taking over the terminal.
+bool AnsweredInformation(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help") {
+      std::fputs(kUsage, stdout);
+      return true;
+    }
+    if (std::string(argv[i]) == "--version") {
+      std::printf("rtedit %s\n", kProgramVersion);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AnsweredInformation(argc, argv)) return 0;
   if (std::string problem = TerminalProblem(); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;

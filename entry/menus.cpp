@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/console/console.h"
+#include "core/lookup/taxpayer_lookup.h"
 #include "core/screens/picture.h"
 #include "core/store/records.h"
 #include "core/store/taxpayer.h"

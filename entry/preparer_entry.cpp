@@ -87,7 +87,7 @@ void PreparerEntry(int mode) {
   if (!ChoosePreparer(mode)) return;
   DrawAllFields();
   if (mode == kModeDelete) {
-    if (KeepOrErase()) {
+    if (KeepOrErase("PREPARER", "PREPARER NOT ERASED")) {
       Preparer().num[0] = 0;
       PutPrp();
     }

@@ -5,6 +5,7 @@
 #include "core/console/console.h"
 #include "core/console/debug_log.h"
 #include "core/console/program_exit.h"
+#include "core/lookup/taxpayer_lookup.h"
 #include "core/screens/draw.h"
 #include "core/screens/screen_registry.h"
 #include "core/store/records.h"

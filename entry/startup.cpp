@@ -15,6 +15,7 @@
 #include "core/console/debug_log.h"
 #include "core/console/program_exit.h"
 #include "core/console/stamps.h"
+#include "core/lookup/taxpayer_lookup.h"
 #include "core/screens/screen_state.h"
 #include "core/store/lio.h"
 #include "core/store/options.h"

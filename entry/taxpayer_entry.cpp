@@ -4,11 +4,13 @@
 // the preparer screen shares.
 #include "entry/taxpayer_entry.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/console/console.h"
 #include "core/console/program_exit.h"
+#include "core/lookup/taxpayer_lookup.h"
 #include "core/screens/areas.h"
 #include "core/screens/cursor.h"
 #include "core/screens/draw.h"
@@ -210,7 +212,7 @@ int EditRecord(const char* statusLine) {
   }
 }
 
-int KeepOrErase() {
+int KeepOrErase(const char* what, const char* notErased) {
   ExitKeyScope keys(kEnterOnlyExitKeys);
   for (;;) {
     StatusLine("     F3=KEEP   F5=ERASE");
@@ -222,10 +224,14 @@ int KeepOrErase() {
     }
     ClrLin(0, 23);
     ColMsg();
-    PutStr("IF YOU ARE SURE YOU WANT TO ERASE RETURN, TYPE \"YES\":  ");
+    PutStr("IF YOU ARE SURE YOU WANT TO ERASE ");
+    PutStr(what);
+    PutStr(", TYPE \"YES\":  ");
     char answer[4];
     KeyIn(Con().col, 23, answer, 3, "u");
     if (std::strcmp(answer, "YES") == 0) return 1;
-    ShowMsg("3-LETTER \"YES\" NOT TYPED, TAX RETURN NOT ERASED", 1);
+    char message[80];
+    std::snprintf(message, sizeof message, "3-LETTER \"YES\" NOT TYPED, %s", notErased);
+    ShowMsg(message, 1);
   }
 }

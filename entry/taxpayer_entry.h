@@ -7,4 +7,4 @@ void TaxpayerEntry(int mode);
 // on row 23; 1 when something was typed and accepted with F3.
 int EditRecord(const char* statusLine);
 // F3 keeps, F5 and "YES" erase; 1 when the erase was confirmed.
-int KeepOrErase();
+int KeepOrErase(const char* what = "RETURN", const char* notErased = "TAX RETURN NOT ERASED");

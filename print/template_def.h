@@ -87,3 +87,6 @@ struct PrintTemplate {
 
 // The compiled template named `name`, or nullptr when there is none.
 const PrintTemplate* FindTemplate(const char* name);
+
+// Every compiled template, in name order; *count receives their number.
+const PrintTemplate* TemplateList(int* count);

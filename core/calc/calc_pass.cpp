@@ -16,8 +16,10 @@
 #include "core/calc/calc_messages.h"
 #include "core/calc/module_protocol.h"
 #include "core/calc/module_table.h"
+#include "core/calc/summary.h"
 #include "core/calc/worksheets.h"
 #include "core/console/console.h"
+#include "core/screens/picture.h"
 #include "core/store/taxpayer.h"
 
 namespace {
@@ -190,6 +192,52 @@ void WriteCalcRecord() {
   WriteRecord(rb, true);
 }
 
+// Below the messages (or "NO MESSAGES"): where the return stands, the
+// refund or the amount owed, what goes to next year's estimated tax, and
+// the filing status.
+void ShowPassResult() {
+  static const char* const kStatusNames[] = {
+      "SINGLE", "MARRIED FILING JOINT RETURN", "MARRIED FILING SEPARATE RETURN",
+      "HEAD OF HOUSEHOLD", "QUALIFYING WIDOW(ER) WITH DEPENDENT CHILD"};
+  const int count = CalcMessageCount();
+  int row = 3;
+  ColDesc();
+  if (count == 0) {
+    ClrLin(0, row);
+    PutAt(0, row, "NO MESSAGES", 0);
+    row += 2;
+  } else {
+    row += count + 1;
+  }
+  if (row > 20) row = 20;
+  const int32_t balance = Summary(kSumBalance);
+  const int32_t applied = Summary(kSumApplied);
+  char line[81];
+  if (balance < 0)
+    snprintf(line, sizeof line, "REFUND, FORM 1040 LINE 63 ..........%s",
+             Picture("###,###,##0-", Neg32(balance)));
+  else if (balance > 0)
+    snprintf(line, sizeof line, "AMOUNT YOU OWE, FORM 1040 LINE 65 ..%s",
+             Picture("###,###,##0-", balance));
+  else
+    snprintf(line, sizeof line, "NO REFUND AND NOTHING OWED");
+  ClrLin(0, row);
+  PutAt(0, row, line, 0);
+  if (applied != 0) {
+    snprintf(line, sizeof line, "APPLIED TO 1988 ESTIMATED TAX, LINE 64 %s",
+             Picture("###,###,##0-", applied));
+    ClrLin(0, row + 1);
+    PutAt(0, row + 1, line, 0);
+  }
+  const int fs = Summary(kSumFilingStatus);
+  if (fs >= 1 && fs <= 5)
+    snprintf(line, sizeof line, "FILING STATUS %d, %s", fs, kStatusNames[fs - 1]);
+  else
+    snprintf(line, sizeof line, "FILING STATUS NOT ENTERED");
+  ClrLin(0, row + 2);
+  PutAt(0, row + 2, line, 0);
+}
+
 char FilingDigit() {
   return static_cast<char>('0' + Summary(0));
 }
@@ -328,6 +376,7 @@ uint16_t CalcPass(uint16_t /*event*/) {
   EndMessages();
   WriteCalcRecord();
   unit.Commit();
+  ShowPassResult();
   memcpy(m.recordKey, savedKey, kRecordKeySize);
   m.pageIndex = savedPage;
   return static_cast<uint16_t>(CalcMessageCount());

@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/depreciation_amt.h"
 #include "core/calc/form1040.h"
+#include "core/calc/forms_2106_4137.h"
+#include "core/calc/sched_ab.h"
+#include "core/calc/sched_c.h"
+#include "core/calc/sched_d.h"
+#include "core/calc/sched_efrse.h"
+#include "core/calc/form2210.h"
 #include "core/calc/worksheets.h"
 
 namespace {
@@ -28,6 +35,29 @@ const ModuleEntry kModules[] = {
     {"W060", IraWorksheet},
     {"W080", ClientInvoice},
     {"W090", SupplementalSchedule},
+    {"A010", ScheduleA},
+    {"B010", ScheduleBInterest},
+    {"B020", ScheduleBDividends},
+    {"C010", ScheduleC},
+    {"D010", SchedDShortTerm},
+    {"D020", SchedDLongTerm},
+    {"D030", SchedDBack},
+    {"E010", SchedERental},
+    {"F010", SchedF},
+    {"R010", SchedR},
+    {"S010", SchedSE},
+    {"2106A", Form2106},
+    {"2119A", Form2119},
+    {"2441A", Form2441},
+    {"3903A", Form3903},
+    {"4137A", Form4137},
+    {"2210A", Form2210},
+    {"4562A", Form4562Front},
+    {"4562B", Form4562Listed},
+    {"4562C", Form4562Vehicles},
+    {"5695A", Form5695},
+    {"6251A", Form6251},
+    {"8606A", Form8606},
 };
 
 struct Override {

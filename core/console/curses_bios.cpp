@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/console/console.h"
+#include "core/console/escape_keys.h"
 #include "core/console/program_exit.h"
 #include "core/console/scan_codes.h"
 
@@ -50,7 +52,12 @@ const KeySequence kFallbackSequences[] = {
 };
 
 // An extended key the key table does not know: it beeps as invalid.
-constexpr uint16_t kUnknownExtended = BiosPair(0, 0xFF);
+constexpr uint16_t kUnknownExtended = kInvalidExtendedKey;
+const char kEnlargeNotice[] = "Please enlarge the terminal to 80 x 24 or more.";
+
+// Tab and Shift-Tab move between fields as F8 and F7 do.
+constexpr uint16_t kTabKey = BiosPair(0, 66);
+constexpr uint16_t kBackTabKey = BiosPair(0, 65);
 
 }  // namespace
 
@@ -81,6 +88,7 @@ uint16_t CursesKeyToBios(int key) {
   switch (key) {
     case KEY_HOME:
     case KEY_A1:
+    case KEY_FIND:  // vt220: Find and Select sit where Home and End are
       return BiosPair(0, 71);
     case KEY_UP:
       return BiosPair(0, 72);
@@ -95,6 +103,7 @@ uint16_t CursesKeyToBios(int key) {
       return BiosPair(0, 77);
     case KEY_END:
     case KEY_C1:
+    case KEY_SELECT:
       return BiosPair(0, 79);
     case KEY_DOWN:
       return BiosPair(0, 80);
@@ -107,6 +116,10 @@ uint16_t CursesKeyToBios(int key) {
       return BiosPair(0, 83);
     case KEY_BACKSPACE:
       return BiosPair(8, 14);
+    case 9:
+      return kTabKey;
+    case KEY_BTAB:
+      return kBackTabKey;
     case KEY_ENTER:
     case 10:
     case 13:
@@ -133,6 +146,14 @@ void CursesBios::Start() {
   SCREEN* s = newterm(nullptr, stdout, stdin);
   if (!s) throw std::runtime_error("cannot open the terminal (check TERM)");
   set_term(s);
+  // A terminal that cannot place the cursor (TERM=dumb) cannot show a
+  // full-screen form: refused like an unknown one.
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  if (cup == nullptr || cup == reinterpret_cast<const char*>(-1) || *cup == '\0') {
+    endwin();
+    delscreen(s);
+    throw std::runtime_error("cannot open the terminal (check TERM)");
+  }
   screen_ = s;
   const char* smcup = tigetstr(const_cast<char*>("smcup"));
   alternate_ = smcup != nullptr && smcup != reinterpret_cast<const char*>(-1) && *smcup != '\0';
@@ -146,6 +167,9 @@ void CursesBios::Start() {
   wtimeout(stdscr, kKeyPollMs);
   for (const KeySequence& k : kFallbackSequences)
     if (key_defined(k.seq) == 0) define_key(k.seq, k.key);
+  // Shift-Tab as xterm, screen and tmux send it, whatever the terminal
+  // description in use calls back-tab.
+  define_key("\033[Z", KEY_BTAB);
 
   colour_ = has_colors();
   if (colour_) {
@@ -183,7 +207,15 @@ uint32_t CursesBios::CellAttributes(uint8_t attr) {
   int fg = attr & 15;
   int bg = attr >> 4;
   if (!colour_) {
-    // Monochrome: light on dark is normal, dark on light is reverse.
+    // Monochrome: entry fields in reverse video and computed (non-entry)
+    // fields in bold, so the two stay apart whatever colours are chosen.
+    const uint8_t* pair = Con().colours;
+    const int desc = pair[0] << 4 | pair[1], nonEntry = pair[2] << 4 | pair[3],
+              entry = pair[4] << 4 | pair[5];
+    if (attr == entry && entry != nonEntry && entry != desc) return A_REVERSE;
+    if (attr == nonEntry && nonEntry != desc) return A_BOLD;
+    if (attr == desc) return A_NORMAL;
+    // Other attributes: light on dark is normal, dark on light is reverse.
     uint32_t a = (fg & 8) ? A_BOLD : A_NORMAL;
     if (bg > (fg & 7)) a |= A_REVERSE;
     return a;
@@ -202,7 +234,7 @@ uint32_t CursesBios::CellAttributes(uint8_t attr) {
 }
 
 void CursesBios::DrawCell(int col, int row) {
-  if (!screen_ || row >= LINES || col >= COLS) return;  // a small terminal shows what fits
+  if (!screen_ || tooSmall_ || row >= LINES || col >= COLS) return;
   const Cell& cell = cells_[row][col];
   chtype glyph = cell.ch >= 32 && cell.ch < 127 ? cell.ch : cell.ch == 0 ? ' ' : '?';
   mvwaddch(stdscr, row, col, glyph | CellAttributes(cell.attr));
@@ -211,12 +243,24 @@ void CursesBios::DrawCell(int col, int row) {
 void CursesBios::RedrawAll() {
   if (!screen_) return;
   werase(stdscr);
+  // Rows 0..23 must fit (row 24 is never written); a smaller terminal shows
+  // one line asking for more room until it is enlarged, then the whole grid.
+  tooSmall_ = COLS < kScreenCols || LINES < kScreenRows - 1;
+  if (tooSmall_) {
+    mvwaddnstr(stdscr, 0, 0, kEnlargeNotice, COLS > 0 ? COLS : 0);
+    return;
+  }
   for (int r = 0; r < kScreenRows; ++r)
     for (int c = 0; c < kScreenCols; ++c) DrawCell(c, r);
 }
 
 void CursesBios::Refresh() {
   if (!screen_) return;
+  if (tooSmall_) {
+    wmove(stdscr, 0, 0);
+    wrefresh(stdscr);
+    return;
+  }
   int row = cursorRow_ < LINES ? cursorRow_ : LINES - 1;
   int col = cursorCol_ < COLS ? cursorCol_ : COLS - 1;
   if (row >= 0 && col >= 0) wmove(stdscr, row, col);
@@ -290,6 +334,13 @@ uint16_t CursesBios::ReadKey() {
       Refresh();
       continue;
     }
+    if (key == 27) return DecodeEscape([](int timeoutMs) {
+        wtimeout(stdscr, timeoutMs);
+        int b = wgetch(stdscr);
+        wtimeout(stdscr, kKeyPollMs);
+        if (b > 255) ungetch(b);  // a whole key of its own: Escape stands alone
+        return b == ERR || b > 255 ? -1 : b;
+      });
     if (uint16_t pair = CursesKeyToBios(key)) return pair;
   }
 }

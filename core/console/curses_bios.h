@@ -58,6 +58,7 @@ class CursesBios : public Bios {
   uint8_t border_ = 0;
   bool colour_ = false;
   bool alternate_ = false;
+  bool tooSmall_ = false;  // the terminal is below 80 x 24: a notice instead
   bool sixteen_ = false;  // 16 colours: bright ones are colours 8..15
   int maxPairs_ = 0;      // highest usable pair number
   int pairsUsed_ = 0;

@@ -19,6 +19,7 @@ struct OutputState {
   FILE* stream = nullptr;  // where printed output goes
   FILE* file = nullptr;    // what SelectOutput opened; CloseOutput closes it
   bool pipe = false;       // file came from popen
+  std::string fileName;    // the print file's path when the result was 'F'
   struct sigaction savedPipeAction {};
 };
 
@@ -95,12 +96,14 @@ FILE* OpenPrinter(std::string* shown, bool* pipe) {
 void ResetOutputState() {
   CloseOutput();
   State().stream = nullptr;
+  State().fileName.clear();
 }
 
 int SelectOutput() {
   OutputState& s = State();
   CloseOutput();
   s.stream = nullptr;
+  s.fileName.clear();
 
   std::string path;
   bool append = false;
@@ -170,6 +173,7 @@ int SelectOutput() {
   }
   s.stream = s.file = f;
   s.pipe = pipe;
+  if (result == 'F') s.fileName = path;
   return result;
 }
 
@@ -190,4 +194,8 @@ void CloseOutput() {
 
 FILE* OutputStream() {
   return State().stream;
+}
+
+const char* OutputFileName() {
+  return State().fileName.c_str();
 }

@@ -9,3 +9,5 @@ int SelectOutput();
 void CloseOutput();
 // The stream chosen by the last SelectOutput, or nullptr.
 FILE* OutputStream();
+// The path of the print file the last SelectOutput opened ("F"), else "".
+const char* OutputFileName();

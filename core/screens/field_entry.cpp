@@ -13,6 +13,9 @@ const char kMsgNumberTooLong[] = "NUMBER TOO LONG";
 const char kMsgYesNo[] = "MUST BE \"Y\", \"N\", \"1\", \"2\" or BLANK";
 const char kMsgTaxSpouse[] = "MUST BE \"T\" or \"S\"";
 const char kMsgInvalidDate[] = "INVALID DATE";
+const char kMsgNotNegative[] = "MUST NOT BE NEGATIVE";
+const char kMsgCountRange[] = "MUST BE 0 THRU 99";
+constexpr int32_t kMaxCount = 99;  // the boxes of the paper form hold two digits
 
 namespace {
 
@@ -35,6 +38,16 @@ void CheckByType() {
   if (f.isNumeric()) {
     int32_t v = ParseNum(typed, DecimalsOf(f.type));
     if (s.checkMsg) return;
+    // Lines of the paper form that cannot be negative refuse a negative
+    // entry; nothing is stored.
+    if (v < 0 && (f.flags & (kFlagNotNegative | kFlagCount))) {
+      s.checkMsg = kMsgNotNegative;
+      return;
+    }
+    if ((f.flags & kFlagCount) && v > kMaxCount) {
+      s.checkMsg = kMsgCountRange;
+      return;
+    }
     s.enteredValue = v;
     SetFieldValue(v);
     if (FormatField(1)) s.checkMsg = kMsgNumberTooLong;

@@ -7,6 +7,8 @@ extern const char kMsgNumberTooLong[];  // "NUMBER TOO LONG"
 extern const char kMsgYesNo[];          // "MUST BE \"Y\", \"N\", \"1\", \"2\" or BLANK"
 extern const char kMsgTaxSpouse[];      // "MUST BE \"T\" or \"S\""
 extern const char kMsgInvalidDate[];    // "INVALID DATE"
+extern const char kMsgNotNegative[];    // "MUST NOT BE NEGATIVE"
+extern const char kMsgCountRange[];     // "MUST BE 0 THRU 99"
 
 // Edits field Scr().curField of the current table until the operator ends
 // the input with a value that passes the checks of its type and, for a field

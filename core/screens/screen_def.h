@@ -34,7 +34,8 @@
 //   6       1     check code (signed): 0 none; else the screen procedure is
 //                 asked to check each entry (event 4) and each display
 //                 (event 7) of the field
-//   7       1     flags: kFlagEntry, kFlagRequired, kFlagUpper
+//   7       1     flags: kFlagEntry, kFlagRequired, kFlagUpper,
+//                 kFlagNotNegative, kFlagCount
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +55,8 @@ constexpr int kTypeDecimal9 = 19;
 constexpr uint8_t kFlagEntry = 1;     // the cursor stops here; entry colour
 constexpr uint8_t kFlagRequired = 2;  // an all-blank date is still checked
 constexpr uint8_t kFlagUpper = 4;     // input shifted to upper case
+constexpr uint8_t kFlagNotNegative = 8;  // a negative number is refused
+constexpr uint8_t kFlagCount = 16;       // a count of people: 0 to 99
 
 // Screen text bytes.
 constexpr uint8_t kTextEnd = 0;

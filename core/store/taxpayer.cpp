@@ -15,9 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/console/console.h"
 #include "core/console/program_exit.h"
-#include "core/screens/picture.h"
 #include "core/store/lio.h"
 #include "core/store/store_fail.h"
 #include "core/store/taxpayer_state.h"
@@ -102,14 +100,6 @@ void SaveTaxpayer() {
 
 void SaveTaxpayerIfChanged() {
   if (DiffersFromSavedState()) SaveTaxpayer();
-}
-
-void TaxpayerLine(int row) {
-  char number[8];
-  PictureTo(number, "00000-", CurrentRef());
-  char line[64];
-  snprintf(line, sizeof line, "%s %-45.45s", number, TaxpayerName().c_str());
-  PutAt(0, row, line, 0);
 }
 
 void EraTp() {

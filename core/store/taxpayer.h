@@ -1,6 +1,6 @@
 // The taxpayer directory: the taxpayer record held while a return is
-// selected, its saved state, the search-file scan and the lookup used by
-// both programs.
+// selected, its saved state and the search-file scan. The lookup and the
+// browse on the screen are in core/lookup/taxpayer_lookup.h.
 #pragma once
 #include <string>
 
@@ -25,13 +25,6 @@ void SaveTaxpayerIfChanged();
 const char* ScanTp(int mode);
 // Erases every screen record of the current taxpayer.
 void EraTp();
-// The lookup on rows 22 and 23; 1 when a taxpayer was selected.
-int TaxpayerLookup();
-// Browse from KeyedText() with the key shown at (col,row) and `show`
-// drawing the taxpayer; 1 when accepted with F3.
-int Browse(int col, int row, void (*show)());
-// The taxpayer banner: "%s %-45.45s" of the number through "00000-" and the name.
-void TaxpayerLine(int row);
 // Back to the start-of-program state (tests).
 void TaxpayerReset();
 

@@ -210,11 +210,13 @@ TEST_F(CalcPassTest, ScreenAndCalcRecord) {
   EXPECT_EQ(bios_.RowText(4).substr(0, 20), "Excess FICA withheld");
   EXPECT_EQ(CalcCodes(), (std::vector<int32_t>{11, 3}));
 
-  // A pass without messages removes the record and clears old rows.
+  // A pass without messages removes the record and clears old rows; the
+  // screen says so.
   noteMessages = false;
   EXPECT_EQ(CalcPass(0), 0);
   EXPECT_FALSE(OnFile("CALC"));
-  EXPECT_EQ(bios_.RowText(3), std::string(80, ' '));
+  EXPECT_EQ(bios_.RowText(3), "NO MESSAGES" + std::string(69, ' '));
+  EXPECT_EQ(bios_.RowText(4), std::string(80, ' '));
 }
 
 TEST_F(CalcPassTest, NoTaxpayerSelectedDoesNothing) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/console/curses_bios.h"
+#include "core/console/escape_keys.h"
 #include "tests/console/console_fixture.h"
 
 namespace {
@@ -41,12 +42,42 @@ TEST(CursesKeysTest, TranslatesToBiosPairs) {
       {27, P(27, 1)},         {1, P(1, 30)},
       {'a', P('a', 30)},      {'A', P('A', 30)},
       {KEY_RESIZE, 0},        {ERR, 0},
+      {9, P(0, 66)},          {KEY_BTAB, P(0, 65)},  // Tab as F8, Shift-Tab as F7
   };
   for (const auto& c : cases) EXPECT_EQ(CursesKeyToBios(c.key), c.pair) << "key " << c.key;
   // Keys the BIOS never had come out as invalid extended keys.
   uint16_t unknown = CursesKeyToBios(KEY_SRESET);
   EXPECT_EQ(unknown & 0xFF, 0);
   EXPECT_NE(unknown >> 8, 0);
+}
+
+// What follows an Escape byte: the pair it gives and the bytes left over.
+TEST(EscapeKeysTest, SequencesBecomeOneKeystroke) {
+  struct {
+    const char* name;
+    std::string after;  // the bytes after the Escape
+    uint16_t pair;
+    std::string left;   // bytes the decoder must not consume
+  } cases[] = {
+      {"lone Escape", "", P(27, 1), ""},
+      {"Esc 1 is F1", "1", P(0, 59), ""},
+      {"Esc 9 is F9", "9x", P(0, 67), "x"},
+      {"Esc 0 is F10", "0", P(0, 68), ""},
+      {"Ctrl-Right", "[1;5C", kInvalidExtendedKey, ""},
+      {"Shift-Up", "[1;2A", kInvalidExtendedKey, ""},
+      {"Ctrl-Home", "[1;5H", kInvalidExtendedKey, ""},
+      {"Linux console F1 unknown to terminfo", "[[A", kInvalidExtendedKey, "A"},
+      {"SS3 key", "Ox", kInvalidExtendedKey, ""},
+      {"Alt-letter", "ab", kInvalidExtendedKey, "b"},
+      {"back-tab", "[Z", P(0, 65), ""},
+      {"sequence cut short", "[1;", kInvalidExtendedKey, ""},
+  };
+  for (const auto& c : cases) {
+    size_t at = 0;
+    uint16_t pair = DecodeEscape([&](int) { return at < c.after.size() ? (unsigned char)c.after[at++] : -1; });
+    EXPECT_EQ(pair, c.pair) << c.name;
+    EXPECT_EQ(c.after.substr(at), c.left) << c.name;
+  }
 }
 
 TEST(CursesColoursTest, IbmBgrBecomesCursesRgb) {
@@ -122,14 +153,14 @@ class TmuxTest : public ::testing::Test {
   // Starts keyecho with `term` in a detached session of the given size; the
   // shell around it records the terminal modes before and after and the
   // exit status.
-  void Start(const char* term, int cols, int rows) {
+  void Start(const char* term, int cols, int rows, const char* shows = "KEYECHO PID") {
     std::string inner = "stty -g > before; TERM=" + std::string(term) + " " + Quote(keyecho_) +
                         "; echo EXIT=$?; stty -g > after; sleep 60";
     std::string cmd = Tmux() + " new-session -d -s ke -c " + Quote(dir_.path()) + " -x " +
                       std::to_string(cols) + " -y " + std::to_string(rows) + " " + Quote(inner);
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     started_ = true;
-    ASSERT_TRUE(WaitFor("KEYECHO PID")) << Screen();
+    ASSERT_TRUE(WaitFor(shows)) << Screen();
   }
   std::string Screen(bool escapes = false) const {
     return Capture(Tmux() + " capture-pane -p " + (escapes ? "-e " : "") + "-t ke");
@@ -154,7 +185,8 @@ class TmuxTest : public ::testing::Test {
   void ExpectEnded(int status) const {
     ASSERT_TRUE(WaitFor("EXIT=")) << Screen();
     EXPECT_NE(Screen().find("EXIT=" + std::to_string(status)), std::string::npos) << Screen();
-    for (int i = 0; i < 100 && !std::filesystem::exists(dir_ / "after"); ++i)
+    // The shell creates "after" before stty has written into it.
+    for (int i = 0; i < 250 && ReadFile(dir_ / "after").empty(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(ReadFile(dir_ / "after"), ReadFile(dir_ / "before")) << "terminal modes not restored";
     EXPECT_FALSE(ReadFile(dir_ / "before").empty());
@@ -170,9 +202,12 @@ class TmuxTest : public ::testing::Test {
 // yellow on an eight-colour terminal).
 struct TermCase {
   const char* term;
-  int background;
+  int background;  // -1: a terminal without colours
   int foreground;
+  int backspace;   // the key code of Backspace: 8, or DEL where ^H is not the key
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const TermCase& c, std::ostream* os) { *os << c.term; }
 
 class KeyEchoTest : public TmuxTest, public ::testing::WithParamInterface<TermCase> {};
 
@@ -181,26 +216,35 @@ TEST_P(KeyEchoTest, KeysArriveAsKeyCodesAndTheTerminalIsRestored) {
   ASSERT_NO_FATAL_FAILURE(Start(c.term, 80, 25));
   // Delete and F11 are invalid keys: they beep and show nothing. Ctrl-A then
   // ";" is F1. tmux reads a lone ";" as a command separator; -H sends it.
-  Send("F1 F2 F5 F9 Home End PPage NPage Up Down Left Right DC F11 a Z BSpace Tab C-a");
+  // Keys the terminal description may not know (Ctrl-Right, Shift-Up,
+  // Ctrl-Home, Alt-letter) are swallowed whole: they type nothing. Esc and
+  // a digit is a function key; Tab and Shift-Tab are F8 and F7.
+  Send("F1 F2 F5 F9 Home End PPage NPage Up Down Left Right DC F11 a Z BSpace Tab BTab C-a");
   Send("-H 3b");
+  Send("C-Right S-Up C-Home M-x");
+  Send("Escape 2");
   Send("Enter");
-  const std::vector<int> expected = {130, 131, 134, 138, 170, 175, 172, 177, 171,
-                                     176, 173, 174, 97,  90,  8,   9,   130, 10};
+  const std::vector<int> expected = {130, 131, 134, 138, 170, 175, 172,       177, 171, 176,
+                                     173, 174, 97,  90,  c.backspace, 137, 136, 130, 131, 10};
   for (int i = 0; i < 100 && Codes().size() < expected.size(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(Codes(), expected) << Screen();
 
-  std::set<int> sgr = SgrParameters(Screen(true));
-  EXPECT_TRUE(sgr.count(c.background)) << ::testing::PrintToString(sgr);
-  EXPECT_TRUE(sgr.count(c.foreground)) << ::testing::PrintToString(sgr);
+  if (c.background >= 0) {  // vt220 has no colours
+    std::set<int> sgr = SgrParameters(Screen(true));
+    EXPECT_TRUE(sgr.count(c.background)) << ::testing::PrintToString(sgr);
+    EXPECT_TRUE(sgr.count(c.foreground)) << ::testing::PrintToString(sgr);
+  }
 
   Send("F10");
   ExpectEnded(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, KeyEchoTest,
-                         ::testing::Values(TermCase{"xterm-256color", 44, 93},
-                                           TermCase{"screen", 44, 33}),
+                         ::testing::Values(TermCase{"xterm-256color", 44, 93, 8},
+                                           TermCase{"screen", 44, 33, 8},
+                                           TermCase{"linux", 44, 33, 8},
+                                           TermCase{"vt220", -1, -1, 127}),
                          [](const auto& info) {
                            std::string name = info.param.term;
                            for (char& ch : name)
@@ -216,12 +260,26 @@ TEST_F(TmuxTest, SigtermEndsKeyechoWithTheTerminalRestored) {
   ExpectEnded(128 + SIGTERM);
 }
 
-TEST_F(TmuxTest, ATerminalSmallerThan80x25Works) {
-  ASSERT_NO_FATAL_FAILURE(Start("screen", 40, 10));
+// Below 80 x 24 the screen gives way to a notice; keys still arrive, and
+// the whole screen comes back when the terminal is enlarged.
+TEST_F(TmuxTest, ATerminalTooSmallShowsANoticeUntilEnlarged) {
+  ASSERT_NO_FATAL_FAILURE(Start("screen", 40, 10, "Please enlarge"));
   Send("a b");
+  std::system((Tmux() + " resize-window -t ke -x 80 -y 24").c_str());
   ASSERT_TRUE(WaitFor("KEY 98")) << Screen();
+  EXPECT_EQ(Screen().find("Please enlarge"), std::string::npos) << Screen();
   Send("F10");
   ExpectEnded(0);
+}
+
+TEST_F(TmuxTest, ADumbTerminalIsRefused) {
+  std::string inner = "TERM=dumb " + Quote(keyecho_) + " 2> err; echo EXIT=$?; cat err; sleep 60";
+  std::string cmd = Tmux() + " new-session -d -s ke -c " + Quote(dir_.path()) + " -x 80 -y 25 " +
+                    Quote(inner);
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  started_ = true;
+  ASSERT_TRUE(WaitFor("EXIT=1")) << Screen();
+  EXPECT_NE(Screen().find("check TERM"), std::string::npos) << Screen();
 }
 
 }  // namespace

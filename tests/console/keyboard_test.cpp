@@ -17,6 +17,8 @@ struct KeyCase {
   int code;
   int beeps;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << "script \"" << c.script << "\""; }
 
 class KeyTableTest : public ConsoleTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -64,6 +66,8 @@ struct ExitCase {
   int code;
   int lastExit;  // -1: left as it was (0)
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
 class ExitSetTest : public ConsoleTest, public ::testing::WithParamInterface<ExitCase> {};
 
@@ -122,6 +126,8 @@ struct LineCase {
   const char* row;  // row 5 afterwards, typed from column 0
   int beeps;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class GetLinTest : public ConsoleTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -203,6 +209,8 @@ struct KeyInCase {
   const char* result;
   const char* area;  // the 6 cells of the input area afterwards
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const KeyInCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyInOptionsTest : public KeyInTest, public ::testing::WithParamInterface<KeyInCase> {};
 

@@ -122,6 +122,8 @@ struct ClearCase {
   int firstCol, firstRow;  // first cell cleared
   int lastCol, lastRow;    // last cell cleared
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
 
 class ClearTest : public ConsoleTest, public ::testing::WithParamInterface<ClearCase> {};
 

@@ -7,8 +7,19 @@ namespace {
 
 TEST_F(DialogueTest, WithoutASelectorTheInstanceIsChosenFirst) {
   RunUntilWaiting(kInstancePage1, "");
-  EXPECT_EQ(Row(23), kSelectLine);
+  EXPECT_EQ(Row(23), std::string(kSelectLine) + "   NONE ON FILE YET");
   EXPECT_EQ(Events(), (std::vector<Seen>{{kEventOpen}, {kEventSelect}}));
+}
+
+// The selection shows the letters already on file, here A and C after two
+// instances were stored.
+TEST_F(DialogueTest, TheSelectionListsTheInstancesOnFile) {
+  Run(kInstancePage1, "c\r5\r<F2>");
+  Prog().selector = ' ';
+  Run(kInstancePage1, "a\r6\r<F2>");
+  Prog().selector = ' ';
+  RunUntilWaiting(kInstancePage1, "");
+  EXPECT_EQ(Row(23), std::string(kSelectLine) + "   ON FILE: A C");
 }
 
 TEST_F(DialogueTest, TheLetterChosenKeysTheRecordAndCarriesToTheNextPage) {

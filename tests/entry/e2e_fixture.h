@@ -106,7 +106,7 @@ class RtEditTmuxTest : public ::testing::Test {
     const std::string previous = session_;
     if (started_) {
       ASSERT_TRUE(std::filesystem::exists(dir_ / "status")) << "the last run has not ended";
-      for (int i = 0; i < 100 && !std::filesystem::exists(dir_ / "after"); ++i)
+      for (int i = 0; i < 250 && e2e::ReadText(dir_ / "after").empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       for (const char* f : {"pid", "before", "after", "stderr", "status"})
         std::filesystem::remove(dir_ / f);
@@ -166,7 +166,8 @@ class RtEditTmuxTest : public ::testing::Test {
   }
   std::string Stderr() const { return e2e::ReadText(dir_ / "stderr"); }
   void ExpectModesRestored() const {
-    for (int i = 0; i < 100 && !std::filesystem::exists(dir_ / "after"); ++i)
+    // The shell creates "after" before stty has written into it.
+    for (int i = 0; i < 250 && e2e::ReadText(dir_ / "after").empty(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(e2e::ReadText(dir_ / "before").empty());
     EXPECT_EQ(e2e::ReadText(dir_ / "after"), e2e::ReadText(dir_ / "before"))

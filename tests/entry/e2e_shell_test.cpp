@@ -73,11 +73,28 @@ TEST_F(RtEditTmuxTest, SigtermEndsWithItsStatusAndTheTerminalRestored) {
   ExpectModesRestored();
 }
 
-TEST_F(RtEditTmuxTest, ATerminalSmallerThan80x25IsRefused) {
-  ASSERT_NO_FATAL_FAILURE(Start("", 60, 20));
+TEST_F(RtEditTmuxTest, ATerminalSmallerThan80x24IsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Start("", 80, 23));
   EXPECT_EQ(WaitForStatus(), 1) << Screen();
-  EXPECT_NE(Stderr().find("at least 80 columns by 25 rows"), std::string::npos) << Stderr();
+  EXPECT_NE(Stderr().find("at least 80 columns by 24 rows"), std::string::npos) << Stderr();
   ExpectModesRestored();
+}
+
+// Row 24 is never written: 80 x 24 holds the whole screen.
+TEST_F(RtEditTmuxTest, An80x24TerminalShowsTheWholeScreen) {
+  ASSERT_NO_FATAL_FAILURE(Start("-m", 80, 24));
+  ASSERT_TRUE(WaitFor("SCREEN or \"help\" _____")) << Screen();
+  EXPECT_EQ(Line(0).substr(0, 6), "TSH210");
+  Send("quit Enter");
+  EXPECT_EQ(WaitForStatus(), 0) << Screen();
+}
+
+TEST(RtEditInformationTest, HelpAndVersionAnswerWithoutATerminal) {
+  std::string rtedit = Quote(std::string(RT_BINARY_DIR) + "/rtedit");
+  std::string help = Capture(rtedit + " --help </dev/null; echo status=$?");
+  EXPECT_NE(help.find("Usage: rtedit"), std::string::npos) << help;
+  EXPECT_NE(help.find("status=0"), std::string::npos) << help;
+  EXPECT_EQ(Capture(rtedit + " --version </dev/null"), "rtedit 87.1c\n");
 }
 
 TEST_F(RtEditTmuxTest, AStartUpFailureIsReportedOnStandardError) {

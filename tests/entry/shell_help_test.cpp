@@ -119,3 +119,40 @@ TEST_F(HelpTest, AFailedLookupKeepsTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the screen menus every code that leads nowhere is marked with "*",
+// and no code that leads to a screen is; the note explains the mark.
+TEST_F(HelpTest, TheScreenMenusMarkCodesWithoutAScreen) {
+  for (const char* menu : {"M1", "M2", "M3"}) {
+    SCOPED_TRACE(menu);
+    Prog().current = FindCode(menu);
+    Outcome out = Run("", [] { HelpLoop(); });
+    ASSERT_TRUE(out.waiting);
+    bool anyHere = false;
+    for (int row = 4; row <= 22; ++row) {
+      const std::string text = bios.RowText(row);
+      for (int col : {0, 40}) {
+        std::string cell = text.substr(col, 14);
+        std::string codes = cell.substr(0, cell.find_first_of(" *"));
+        if (codes.empty() || codes.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789,?") !=
+                                 std::string::npos || text[col + 14] == ' ' ||
+            text.compare(col + 14, 6, "SCREEN") == 0)
+          continue;
+        const bool hasMark = cell[codes.size()] == '*';
+        if (cell.find_first_not_of(' ', codes.size() + hasMark) != std::string::npos) continue;
+        const bool exists = FindCode(codes.substr(0, codes.find(',')).c_str()) != nullptr;
+        EXPECT_EQ(hasMark, !exists) << codes;
+        anyHere = anyHere || hasMark;
+      }
+    }
+    EXPECT_EQ(bios.RowText(2).find("* not built yet") != std::string::npos, anyHere);
+  }
+  // Form 1040 and the worksheets are always there: menu 1 marks nothing.
+  Prog().current = FindCode("M1");
+  Run("", [] { HelpLoop(); });
+  EXPECT_EQ(bios.RowText(2).find('*'), std::string::npos);
+}
+
+}  // namespace

@@ -211,3 +211,17 @@ TEST_F(MainLoopTest, TheEndCodesEndTheProgramWithTheClosingNotice) {
 }
 
 }  // namespace
+
+namespace {
+
+// F3 on a data screen asks for a screen code on a row cleared of the
+// screen's status line: nothing of "F8=DOWN" is left to run into the prompt.
+TEST_F(MainLoopTest, TheScreenCodePromptStandsOnACleanRow) {
+  Select(123);
+  Outcome out = RunFrom("W2", "<F3>");
+  ASSERT_TRUE(out.waiting);
+  EXPECT_EQ(Row(23).find("F8="), std::string::npos) << Row(23);
+  EXPECT_EQ(Row(23).find_first_not_of(' '), 57u) << Row(23);
+}
+
+}  // namespace

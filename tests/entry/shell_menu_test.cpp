@@ -140,7 +140,7 @@ TEST_F(MenuTest, MainMenuItemsReachTheirHandlers) {
       {"2", 23, "ENTER REFERENCE NUMBER, OR PRESS ENTER KEY FOR TAXPAYER ALPHABETIC SEARCH"},
       {"3", 0, " -- DELETE"},
       {"6", 0, "TAX RETURN SUPPORT FUNCTIONS"},
-      {"7", 23, "CHANGE DISKETTES, THEN TYPE NEW DIRECTORY NAME OR <CR>:"},
+      {"7", 22, "CHANGE DISKETTES, THEN TYPE NEW DIRECTORY NAME OR <CR>:"},
       {"8", 22, "MOUNT DISKETTES, THEN TYPE SOURCE PATH NAME OR \"<\":"},
   };
   for (const ItemCase& c : cases) {

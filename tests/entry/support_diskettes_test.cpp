@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/console/paths.h"
 #include "entry/diskettes.h"
 #include "entry/support.h"
 #include "tests/entry/support_fixture.h"
@@ -105,9 +106,38 @@ TEST_F(SupportDiskettesTest, EveryFailedCopyIsReportedAndSummed) {
   ASSERT_EQ(messages.size(), 5u);
   for (int k = 0; k < 4; ++k)
     EXPECT_EQ(messages[k], "CAN'T COPY \"" + dir + "/" + kDataFiles[k] + "\" TO \"" + missing +
-                               "/" + kDataFiles[k] + "\"");
+                               "/" + kDataFiles[k] + "\": No such file or directory");
   EXPECT_EQ(messages[4], kRemount);
   EXPECT_EQ(Row(22), "!!! ONE OR MORE FILES FAILED TO COPY !!!");
+}
+
+// TXDATA names the data directory (as run.sh sets it): Change Directory
+// still moves the data files to the new directory.
+TEST_F(SupportDiskettesTest, ChangeDirectoryWorksWithTxdataSet) {
+  const std::string other = OtherDir();
+  for (const char* name : kDataFiles)
+    std::filesystem::copy_file(dir + "/" + name, other + "/" + name);
+  setenv("TXDATA", dir.c_str(), 1);
+  bios.SetScript(other + "\r");
+  ChangeDir();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(std::string(getenv("TXDATA")), other);
+  EXPECT_TRUE(FilesOpen());
+  EXPECT_EQ(FindOnPath("TXDATA", "T87SC.KEY"), other + "/T87SC.KEY");
+}
+
+// Long Linux paths fit the answer, and an empty source is the data
+// directory in use.
+TEST_F(SupportDiskettesTest, AnEmptySourceCopiesTheDataDirectoryInUse) {
+  std::string dest = OtherDir() + "/a-rather-long-directory-name-for-copies";
+  ASSERT_GT(dest.size(), 40u);
+  ASSERT_LE(dest.size(), 60u);
+  std::filesystem::create_directory(dest);
+  setenv("TXDATA", dir.c_str(), 1);
+  bios.SetScript("\r" + dest + "\r\r");
+  CopyFiles();
+  EXPECT_EQ(messages, std::vector<std::string>{kRemount});
+  for (const char* name : kDataFiles) EXPECT_EQ(Contents(dest + "/" + name), Contents(dir + "/" + name));
 }
 
 TEST_F(SupportDiskettesTest, AFileIsNotCopiedOntoItself) {

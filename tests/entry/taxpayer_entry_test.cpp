@@ -146,6 +146,8 @@ struct EraseCase {
   std::vector<std::string> refused;
   int beeps;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const EraseCase& c, std::ostream* os) { *os << "keys \"" << c.keys << "\""; }
 
 class TaxpayerDeleteTest : public TaxpayerSession,
                            public ::testing::WithParamInterface<EraseCase> {};

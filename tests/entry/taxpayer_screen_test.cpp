@@ -140,6 +140,8 @@ struct FieldCheck {
   const char* typed;
   const char* message;  // nullptr: accepted
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const FieldCheck& c, std::ostream* os) { *os << "field " << c.field << " typed \"" << c.typed << "\""; }
 
 class TaxpayerFieldCheckTest : public TaxpayerSession,
                                public ::testing::WithParamInterface<FieldCheck> {};
@@ -216,6 +218,8 @@ struct SaveCheck {
   std::vector<int> leftOut;           // required fields not typed
   const char* message;                // nullptr: stored
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const SaveCheck& c, std::ostream* os) { *os << c.what; }
 
 class TaxpayerSaveCheckTest : public TaxpayerSession,
                               public ::testing::WithParamInterface<SaveCheck> {};

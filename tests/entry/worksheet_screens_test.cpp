@@ -285,7 +285,7 @@ TEST_F(WorksheetScreensTest, DeliveredTablesCarryOnlyPlainDescriptors) {
                   f.type == kTypeYesNo || f.type == kTypeCents || f.type == kTypeDecimal0 + 4)
           << c.id << " field " << n + 1 << " type " << int(f.type);
       EXPECT_EQ(f.check, 0) << c.id << " field " << n + 1;
-      EXPECT_EQ(f.flags & ~kFlagEntry, 0) << c.id << " field " << n + 1;
+      EXPECT_EQ(f.flags & ~(kFlagEntry | kFlagNotNegative), 0) << c.id << " field " << n + 1;
       EXPECT_GE(f.row, 3) << c.id << " field " << n + 1;
       EXPECT_LE(f.row, 22) << c.id << " field " << n + 1;
       EXPECT_LE(f.col + f.cells(), 80) << c.id << " field " << n + 1;

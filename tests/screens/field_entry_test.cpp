@@ -71,6 +71,11 @@ TEST_F(FieldEntryTest, RejectedNumbersKeepTheOldValue) {
       {kTypeWhole, 9, kFlagEntry, "1,234", "INVALID INTEGER"},
       {kTypeWhole, 9, kFlagEntry, "-5-", "INVALID INTEGER"},
       {kTypeCents, 9, kFlagEntry, "5.555", "INVALID INTEGER"},
+      // Lines the paper form cannot have negative, and counts of people.
+      {kTypeCents, 9, kFlagEntry | kFlagNotNegative, "-0.01", "MUST NOT BE NEGATIVE"},
+      {kTypeWhole, 9, kFlagEntry | kFlagNotNegative, "5-", "MUST NOT BE NEGATIVE"},
+      {kTypeWhole, 3, kFlagEntry | kFlagCount, "-1", "MUST NOT BE NEGATIVE"},
+      {kTypeWhole, 3, kFlagEntry | kFlagCount, "100", "MUST BE 0 THRU 99"},
   };
   for (const RejectCase& c : kCases) {
     SCOPED_TRACE(c.typed);
@@ -256,6 +261,31 @@ TEST_F(FieldEntryTest, EventSevenZeroLeavesTheFieldAsTyped) {
   EXPECT_EQ(num[4], 5);
   EXPECT_EQ(Shown(6), "5_____");
   EXPECT_EQ(Con().attr, kDesc);
+}
+
+}  // namespace
+
+namespace {
+
+// The limits a count or a not-negative line still accepts.
+TEST_F(FieldEntryTest, CountsAndNotNegativeLinesTakeTheirWholeRange) {
+  const struct {
+    int flags;
+    const char* script;
+    int32_t stored;
+  } kCases[] = {
+      {kFlagEntry | kFlagCount, "0\r", 0},
+      {kFlagEntry | kFlagCount, "99\r", 99},
+      {kFlagEntry | kFlagNotNegative, "0\r", 0},
+      {kFlagEntry | kFlagNotNegative, "123456\r", 123456},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.script);
+    num[4] = 42;
+    EXPECT_EQ(Edit(kTypeWhole, 9, c.flags, c.script), kKeyEnter);
+    EXPECT_TRUE(Scr().entered);
+    EXPECT_EQ(num[4], c.stored);
+  }
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ struct FaultCase {
   std::function<void(Crafted&)> plant;
   const char* text;  // one of the reports, after "<path>: "; "" for none
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class LioCheckFault : public LioTest, public ::testing::WithParamInterface<FaultCase> {};
 

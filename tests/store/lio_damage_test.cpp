@@ -17,6 +17,8 @@ struct HeaderCase {
   THeader header;
   const char* text;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
 
 class LioBadHeader : public LioTest, public ::testing::WithParamInterface<HeaderCase> {};
 
@@ -90,6 +92,8 @@ struct TreeCase {
   std::function<int32_t(int)> op;
   const char* text;  // the damage text after the file name
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
 
 size_t NodeAt(int32_t n) { return 128 + static_cast<size_t>(n - 1) * NodeSize(L); }
 

@@ -14,6 +14,8 @@ struct CreateCase {
   int kind;
   int recordSize;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const CreateCase& c, std::ostream* os) { *os << "size " << c.size << " kind " << c.kind; }
 
 class LioCreate : public LioTest, public ::testing::WithParamInterface<CreateCase> {};
 

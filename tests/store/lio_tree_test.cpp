@@ -135,6 +135,8 @@ struct DeleteCase {
   int32_t inUse;
   std::vector<int32_t> freeChain;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 
 class LioDelete : public LioTree, public ::testing::WithParamInterface<DeleteCase> {};
 

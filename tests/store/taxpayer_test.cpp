@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lookup/taxpayer_lookup.h"
 #include "core/screens/screen_state.h"
 #include "core/store/lio_check.h"
 #include "core/store/search_file.h"

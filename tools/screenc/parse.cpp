@@ -249,7 +249,7 @@ void Parser::FieldTableLine(int line, const std::string& text) {
   FieldLine f;
   f.line = line;
   if (w.size() < 5) {
-    Error(line, "expected \"NAME TYPE WIDTH pos|val INDEX [check N] [entry] [required] [upper]\"");
+    Error(line, "expected \"NAME TYPE WIDTH pos|val INDEX [check N] [entry] [required] [upper] [notneg] [count]\"");
     return;
   }
   f.name = w[0];
@@ -277,6 +277,10 @@ void Parser::FieldTableLine(int line, const std::string& text) {
       f.flags |= kFlagRequired;
     } else if (w[k] == "upper") {
       f.flags |= kFlagUpper;
+    } else if (w[k] == "notneg") {
+      f.flags |= kFlagNotNegative;
+    } else if (w[k] == "count") {
+      f.flags |= kFlagCount;
     } else if (w[k] == "check" && k + 1 < w.size()) {
       if (!ParseInt(w[++k], f.check) || f.check < 1 || f.check > 127) {
         Error(line, "field " + f.name + ": check code must be 1..127");

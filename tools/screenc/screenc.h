@@ -30,7 +30,9 @@
 //
 // The field table lists the fields in table order (field 1 first), one line
 // each: name, type, width, index, then any of "check N", "entry",
-// "required", "upper". Types: text, whole, date, datetext, yesno, tors,
+// "required", "upper", "notneg" (a line of the paper form that cannot be
+// negative: a negative entry is refused), "count" (a count of people: 0 to
+// 99). Types: text, whole, date, datetext, yesno, tors,
 // num0..num9 (numbers with that many decimals) and cents (= num2). The
 // index is "pos N" (1-based text position) for text-area fields and "val N"
 // (0-based numeric value) for numeric fields.

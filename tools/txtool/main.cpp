@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/console/bios.h"
 #include "core/console/memory_bios.h"
@@ -26,6 +27,9 @@ const char kUsage[] =
     "  export [REF]   write the returns (or return REF) as JSON to standard output\n"
     "  import FILE    store the returns of a JSON file made by export (- = stdin)\n"
     "  calc REF       run the complete calculation of return REF, print its messages\n"
+    "  print REF ITEM [--irs] [--calc] [-o FILE]\n"
+    "                 print menu item ITEM (1-29) of return REF: printer bytes, a PDF\n"
+    "                 when FILE ends in .pdf, standard output without -o\n"
     "\n"
     "Options:\n"
     "  --help         show this help and exit\n"
@@ -52,6 +56,7 @@ int Run(int argc, char** argv) {
   if (cmd == "export" && argc <= 3) return CmdExport(arg);
   if (cmd == "import" && argc == 3) return CmdImport(arg);
   if (cmd == "calc" && argc == 3) return CmdCalc(arg);
+  if (cmd == "print") return CmdPrint(std::vector<std::string>(argv + 2, argv + argc));
   if (cmd.empty()) {
     fputs(kUsage, stderr);
   } else {

@@ -1,8 +1,10 @@
 // txtool: administration of the data files (init, check, dump, export,
-// import) and the calculation of a stored return (calc). Each command
+// import), the calculation of a stored return (calc) and its print runs
+// (print). Each command
 // returns the process exit status.
 #pragma once
 #include <string>
+#include <vector>
 
 int CmdInit(const std::string& dir);
 int CmdCheck();
@@ -11,6 +13,8 @@ int CmdExport(const std::string& ref);
 int CmdImport(const std::string& file);
 int CmdCalc(const std::string& ref);
 int CmdRepair();
+// print REF ITEM [--irs] [--calc] [-o FILE]; the arguments after "print".
+int CmdPrint(const std::vector<std::string>& args);
 
 // Opens the four data files found along TXDATA, as the programs do; a
 // failure ends through ErrExit (ProgramExit).

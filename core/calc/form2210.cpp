@@ -1,0 +1,298 @@
+// Form 2210, underpayment of estimated tax by individuals: the required
+// annual payment, the four installments, what was paid for each, and the
+// penalty, interest on each installment's underpayment from its due date
+// until it was paid, at 9%, 10% and 11% in three rate periods, payments
+// applied in date order.
+//
+// Record "2210A". Values: 0 line H, the 1986 tax; 1 to 9 lines 1, 2, 3, 7,
+// 8, 10, 11, 12, 13; 10 to 16 the other taxes of line 2 (10
+// self-employment tax, 11 alternative minimum tax, 12 recapture, 13 and 14
+// typed, 15 parachute excise tax, 16 advance earned income credit); 17 to
+// 19 the credits of lines 4 to 6; 20 line 9. The 1986 tax: 21 line A, 25
+// to 31 the parts of line B and 22 their total, 23 line C, 32 to 34 lines
+// D to F and 24 line G. By installment column: 35..38 line 15 (estimated
+// tax paid), 39..42 line 14 (required installment), 43..45, 46..48 and
+// 49..51 lines 16, 17 and 18 of columns 2 to 4, 52..55 line 19, 56..59
+// line 20, 60..63 line 21 (underpayment), 64..67 line 22 (overpayment);
+// 96..99 the withholding assigned to the columns. 70 to 89 the days and
+// penalty of lines 24 to 26 (column c, period p: days 70 + 2c + 6p and
+// penalty the value after it; column 4 only in period 3, 88 and 89); 90
+// to 95 lines 27 to 32; 69 the penalty less the amount waived, 109 (typed).
+// Eight estimated payments: amounts 100..107, dates "MM/DD/YY" at text
+// 20 + 8k.
+#include "core/calc/form2210.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/calc/arith.h"
+#include "core/calc/calc_messages.h"
+#include "core/calc/forms_present.h"
+#include "core/calc/module_protocol.h"
+#include "core/calc/summary.h"
+#include "core/console/debug_log.h"
+#include "core/screens/screen_def.h"
+#include "core/store/taxpayer.h"
+
+const char kErase2210[] = "ERASE ALL OF FORM 2210";
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr int kPeriods = 3;
+constexpr int kPayments = 8;
+constexpr int kDateText = 20;
+constexpr int kDateWidth = 8;
+constexpr int kMsgMayOwePenalty = 11;
+constexpr int32_t kMinimumUnderpayment = 500;
+constexpr int32_t kRate80 = 800;
+
+const char* const kDueDates[kColumns] = {"04/15/87", "06/15/87", "09/15/87", "01/15/88"};
+const char* const kBoundaries[kPeriods + 1] = {"04/15/87", "09/30/87", "12/31/87", "04/15/88"};
+constexpr int32_t kPeriodRate[kPeriods] = {90, 100, 110};  // tenths of a percent
+constexpr int64_t kPeriodDivisor[kPeriods] = {365000, 365000, 366000};
+// The rounding addend of every part, the same in all three periods.
+constexpr int64_t kPartRounding = 182000;
+
+struct Dates {
+  bool converted = false;
+  int32_t due[kColumns];
+  int32_t boundary[kPeriods + 1];
+};
+
+Dates& Converted() {
+  static Dates dates;
+  if (!dates.converted) {
+    for (int c = 0; c < kColumns; ++c) dates.due[c] = DayNumber(kDueDates[c]);
+    for (int p = 0; p <= kPeriods; ++p) dates.boundary[p] = DayNumber(kBoundaries[p]);
+    dates.converted = true;
+  }
+  return dates;
+}
+
+struct Payment {
+  int32_t amount;
+  int32_t day;
+};
+
+struct Table {
+  PenaltyPart parts[kMaxPenaltyParts];
+  int count = 0;
+};
+
+Table& Penalties() {
+  static Table table;
+  return table;
+}
+
+// trunc((days x rate x amount + 182,000) / divisor), negated when exactly
+// one of days and amount is negative; formed exactly in 64 bits and cut to
+// 32 like every amount.
+int32_t PartPenalty(int32_t days, int p, int32_t amount) {
+  if (days == 0 || amount == 0) return 0;
+  const int64_t d = days < 0 ? -static_cast<int64_t>(days) : days;
+  const int64_t a = amount < 0 ? -static_cast<int64_t>(amount) : amount;
+  int64_t q = (d * kPeriodRate[p] * a + kPartRounding) / kPeriodDivisor[p];
+  if ((days < 0) != (amount < 0)) q = -q;
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(q)));
+}
+
+// One part of the penalty: kept in the table (and traced) when above 0;
+// its value counts toward the period's penalty in every case.
+int32_t AddPart(int c, int p, int32_t days, int32_t amount) {
+  const int32_t penalty = PartPenalty(days, p, amount);
+  if (penalty > 0) {
+    if (DebugLevel() > 0)
+      DebugLog("  per=%d, col=%d, days=%3ld, pct=%3d, amt=%6ld, ans=%6ld\n", p, c,
+               static_cast<long>(days), static_cast<int>(kPeriodRate[p]),
+               static_cast<long>(amount), static_cast<long>(penalty));
+    Table& t = Penalties();
+    if (t.count < kMaxPenaltyParts) t.parts[t.count++] = PenaltyPart{p, c, days, penalty, 0};
+  }
+  return penalty;
+}
+
+// The penalty of column c in period p on what is still unpaid (`remaining`,
+// reduced as payments of the period are applied to it); its days and
+// penalty go to the record's values of lines 24 to 26.
+void PeriodPenalty(int32_t* v, int c, int p, int32_t& remaining, Payment* list, int n) {
+  const Dates& dt = Converted();
+  const int32_t start = Larger(dt.due[c], dt.boundary[p]);
+  int32_t lastDays = 0;
+  int32_t sum = 0;
+  for (int k = 0; k < n && remaining > 0; ++k) {
+    Payment& e = list[k];
+    if (e.amount <= 0 || e.day <= dt.boundary[p] || e.day > dt.boundary[p + 1]) continue;
+    const int32_t days = Sub32(e.day, start);
+    const int32_t applied = FloorZero(Smaller(remaining, e.amount));
+    if (days > 0) {
+      sum = Add32(sum, AddPart(c, p, days, applied));
+      lastDays = days;
+    }
+    remaining = Sub32(remaining, applied);
+    e.amount = Sub32(e.amount, applied);
+  }
+  if (remaining > 0) {
+    const int32_t days = Sub32(dt.boundary[p + 1], start);
+    sum = Add32(sum, AddPart(c, p, days, remaining));
+    lastDays = days;
+  }
+  v[70 + 2 * c + 6 * p] = lastDays;
+  v[71 + 2 * c + 6 * p] = sum;
+}
+
+const char* PaymentDate(const char* text, int k) { return text + kDateText + kDateWidth * k; }
+
+// Lines A to H: the 1986 tax.
+void Tax1986(int32_t* v) {
+  v[22] = SumLines(v, 25, 31);
+  v[23] = Add32(v[21], v[22]);
+  v[24] = SumLines(v, 32, 34);
+  v[0] = Sub32(v[23], v[24]);
+}
+
+// Lines 1 to 11.
+void TaxAndWithholding(int32_t* v) {
+  v[1] = Summary(kSumLine47);
+  v[10] = Add32(Summary(kSumSelfEmploymentTax), Summary(kSumSelfEmploymentTax + 1));
+  v[11] = Summary(kSumAmt);
+  v[12] = Summary(kSumRecapture);
+  v[15] = Summary(kSumParachuteTax);
+  v[16] = Summary(kSumAdvanceEic);
+  v[2] = SumLines(v, 10, 16);
+  v[3] = Add32(v[1], v[2]);
+  v[17] = Summary(kSumEic);
+  v[18] = Summary(kSumGasoline);
+  v[19] = Summary(kSumWindfallProfit);
+  v[4] = SumLines(v, 17, 19);
+  v[5] = FloorZero(Sub32(v[3], v[4]));
+  Summary(kSum2210Tax) = v[5];
+  v[20] = Rate(kRate80, v[5]);
+  v[6] = Add32(Summary(kSumWithheld), Summary(kSumExcessFica));
+  v[7] = FloorZero(Sub32(v[5], v[6]));
+}
+
+// Lines 14 to 22 of the four columns.
+void Installments(int32_t* v, const char* text) {
+  const Dates& dt = Converted();
+  const int32_t quarter = Add32(v[9], 1) / 4;
+  v[39] = v[40] = v[41] = quarter;
+  v[42] = Sub32(Sub32(Sub32(v[9], v[39]), v[40]), v[41]);
+  for (int k = 0; k < kPayments; ++k) {
+    if (v[100 + k] <= 0) continue;
+    const int32_t d = DayNumber(PaymentDate(text, k));
+    for (int j = 0; j < kColumns; ++j) {
+      if (dt.due[j] >= d) {
+        v[35 + j] = Add32(v[35 + j], v[100 + k]);
+        break;
+      }
+    }
+  }
+  const int32_t t = Add32(Add32(Summary(kSumWithheld), Summary(kSumExcessFica)),
+                          Summary(kSumMedicareCredit));
+  const int32_t withheld = Add32(t, 1) / 4;
+  v[96] = v[97] = v[98] = withheld;
+  v[99] = Sub32(Sub32(Sub32(t, v[96]), v[97]), v[98]);
+  v[52] = Add32(v[35], v[96]);
+  for (int c = 0; c < kColumns; ++c) {
+    if (c > 0) {
+      const int i = c - 1;
+      v[43 + i] = v[64 + i];
+      v[46 + i] = Add32(Add32(v[36 + i], v[97 + i]), v[43 + i]);
+      v[49 + i] = Add32(v[56 + i], v[60 + i]);
+      v[53 + i] = FloorZero(Sub32(v[46 + i], v[49 + i]));
+      v[57 + i] = FloorZero(Sub32(v[49 + i], v[46 + i]));
+    }
+    v[60 + c] = FloorZero(Sub32(v[39 + c], v[52 + c]));
+    v[64 + c] = FloorZero(Sub32(v[52 + c], v[39 + c]));
+  }
+}
+
+// The payments in date order: the withholding of columns 2 to 4 on their
+// due dates and the estimated payments made by the end of the last period.
+int PaymentList(const int32_t* v, const char* text, Payment* list) {
+  const Dates& dt = Converted();
+  int n = 0;
+  for (int a = 0; a < 3; ++a)
+    if (v[97 + a] > 0) list[n++] = Payment{v[97 + a], dt.due[a + 1]};
+  for (int k = 0; k < kPayments; ++k) {
+    if (v[100 + k] <= 0) continue;
+    const int32_t d = DayNumber(PaymentDate(text, k));
+    if (d <= dt.boundary[kPeriods]) list[n++] = Payment{v[100 + k], d};
+  }
+  std::stable_sort(list, list + n, [](const Payment& a, const Payment& b) { return a.day < b.day; });
+  return n;
+}
+
+void Calculate() {
+  RecBuf& rec = CurrentRecord();
+  int32_t* v = rec.num.data();
+  const char* text = rec.text.data();
+  Penalties().count = 0;
+
+  Tax1986(v);
+  TaxAndWithholding(v);
+  ClearLines(v, 35, 99);
+  if (v[7] < kMinimumUnderpayment) {
+    v[8] = v[9] = 0;
+    Summary(kSumPenalty) = 0;
+    return;
+  }
+  v[8] = v[0];
+  v[9] = v[0] > 0 ? Smaller(v[20], v[8]) : v[20];
+  Installments(v, text);
+
+  Payment list[3 + kPayments];
+  const int n = PaymentList(v, text, list);
+  if (DebugLevel() > 0) DebugLog("2210 Penalties:\n");
+  for (int c = 0; c < kColumns; ++c) {
+    int32_t remaining = v[60 + c];
+    for (int p = c == kColumns - 1 ? kPeriods - 1 : 0; p < kPeriods; ++p)
+      PeriodPenalty(v, c, p, remaining, list, n);
+  }
+
+  v[90] = 0;
+  for (int k = 71; k <= 89; k += 2) v[90] = Add32(v[90], v[k]);
+  v[91] = Add32(Summary(kSumWages), Summary(kSumWages + 1));
+  v[92] = Summary(kSumAgi);
+  v[93] = Smaller(FloorZero(ScaledProduct(v[91], 10000, v[92], 5000)), 10000);
+  v[94] = ScaledProduct(v[90], v[93], 10000, 5000);
+  v[95] = FloorZero(Sub32(v[90], v[94]));
+  v[69] = FloorZero(Sub32(v[95], v[109]));
+  Summary(kSumPenalty) = v[69];
+  if (v[95] > 0 && !CurrentPresent()) {
+    NoteMessage(kMsgMayOwePenalty);
+    Summary(kSumPenalty) = 0;
+  }
+}
+
+}  // namespace
+
+int32_t DayNumber(const char* date) {
+  static const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  auto digit = [&](int k) { return date[k] >= '0' && date[k] <= '9'; };
+  for (int k : {0, 1, 3, 4, 6, 7})
+    if (!digit(k)) return kNoDate;
+  if (date[2] != '/' || date[5] != '/') return kNoDate;
+  const int m = (date[0] - '0') * 10 + (date[1] - '0');
+  const int d = (date[3] - '0') * 10 + (date[4] - '0');
+  const int y = (date[6] - '0') * 10 + (date[7] - '0');
+  if (m < 1 || m > 12) return kNoDate;
+  int32_t n = d;
+  for (int k = 0; k < m - 1; ++k) n += kMonthDays[k] + (k == 1 && y % 4 == 0 ? 1 : 0);
+  for (int year = 80; year < y; ++year) n += 365 + (year % 4 == 0 ? 1 : 0);
+  return n;
+}
+
+int PenaltyPartCount() { return Penalties().count; }
+PenaltyPart* PenaltyParts() { return Penalties().parts; }
+
+uint16_t Form2210(uint16_t event) {
+  if (event == kEventOpen) {
+    Mod().eraseTitle = kErase2210;
+    if (Mod().pageIndex == 2)
+      for (int f = 1; f <= 2 * kPayments - 1; f += 2) SetFieldType(f, kTypeDate);
+  }
+  if (event == kEventCalc) Calculate();
+  return 1;
+}

@@ -1,0 +1,157 @@
+// Form 2441, credit for child and dependent care expenses ("2441A"): the
+// qualified expenses within the $2,400 limit per qualifying person (two at
+// most), the earned income of both spouses, the credit percentage for the
+// adjusted gross income, and the credit-limitation worksheet that holds
+// the credit to the tax less the alternative minimum tax items. The credit
+// goes to Form 1040 line 40.
+//
+// Record layout (value v, text t, 0-based):
+//   screen TS2441A: v1 line 1 qualifying persons; v16 expenses paid, v17
+//   the limit, v2 line 2; v3 line 3a your earned income, v4 your other
+//   earned income (entered), v5 line 3b spouse's earned income, v6 the
+//   spouse's other earned income (entered), v7 line 3c; v8 line 4; v9 line
+//   5 the percentage (shown with two decimals, 30 reads .30); v10 line 6;
+//   v18 1986 expenses paid in 1987, v19 the 1986 percentage (entered as
+//   v9 shows), v11 line 7; v12 line 8; v13 amount disallowed; v14 the
+//   credit, to Form 1040 line 40
+//   screen TS2441B (worksheet): t5..7 "YES"/"NO " filed Schedule C, D, E
+//   or F; v20 total income, v21 private activity bond interest, v22 net
+//   operating loss deduction, v31 line W1, v32 its threshold; v23 W2, v24
+//   W3, v25 W4, v26 W5, v27 W6; v28 WA, v29 WB, v30 WC
+//   t0 is the cursor's place on the worksheet screen, blanked every time
+#include <cstring>
+
+#include "core/calc/arith.h"
+#include "core/calc/calc_messages.h"
+#include "core/calc/form1040.h"
+#include "core/calc/forms_2106_4137.h"
+#include "core/calc/forms_present.h"
+#include "core/calc/module_protocol.h"
+#include "core/calc/summary.h"
+#include "core/screens/screen_def.h"
+#include "core/store/taxpayer.h"
+
+const char kErase2441[] = "ERASE ALL OF FORM 2441";
+
+namespace {
+
+constexpr int32_t kLimitPerPerson = 2400;
+constexpr int kFilingJoint = 2;
+constexpr int kMsgNeed6251 = 8;
+
+// Worksheet line W1 threshold and line W2 amount, by filing status 1..5.
+constexpr int32_t kW1Threshold[] = {112500, 150000, 75000, 112500, 112500};
+constexpr int32_t kW2Amount[] = {30000, 40000, 20000, 30000, 30000};
+
+// The Schedule C, E and F totals whose presence means the return files
+// one of those schedules.
+constexpr int kScheduleTotals[] = {121, 122, 123, 124, kSumSchedE, 178, 179, 180, 181};
+
+bool FilesScheduleCDEF() {
+  for (int k : kScheduleTotals)
+    if (Summary(k) != 0) return true;
+  return FormPresent(kPresentSchedD);
+}
+
+int FilingIndex() {
+  const int32_t fs = Summary(kSumFilingStatus);
+  return fs >= 1 && fs <= 5 ? fs - 1 : 0;
+}
+
+// Line 5: 30% up to $10,000 of adjusted gross income, one point less for
+// each further $2,000 or part of it, 20% above $28,000; 0 without income.
+int32_t CreditPercent(int32_t agi) {
+  if (agi <= 0) return 0;
+  const int32_t c = agi < 10000 ? 10000 : agi > 30000 ? 30000 : agi;
+  return 34 - (c - 1) / 2000;
+}
+
+void Calculate() {
+  RecBuf& rec = CurrentRecord();
+  int32_t* v = rec.num.data();
+  char* t = rec.text.data();
+
+  t[0] = ' ';
+
+  // Lines 1 and 2: expenses within the limit of two persons at most.
+  const int32_t persons = v[1] > 2 ? 2 : v[1];
+  v[17] = ScaledProduct(persons, kLimitPerPerson, 1, 0);
+  v[2] = Smaller(v[16], v[17]);
+
+  // Lines 3 and 4: earned income.
+  v[3] = Add32(Summary(kSumWages), Summary(kSumSelfEmployment));
+  v[5] = Add32(Summary(kSumWages + 1), Summary(kSumSelfEmployment + 1));
+  int32_t earned;
+  if (Summary(kSumFilingStatus) == kFilingJoint) {
+    v[7] = Smaller(Add32(v[3], v[4]), Add32(v[5], v[6]));
+    earned = v[7];
+  } else {
+    v[7] = 0;
+    v[5] = 0;
+    earned = Add32(v[3], v[4]);
+  }
+  v[8] = Smaller(v[2], earned);
+
+  // Lines 5 to 8: the credit.
+  v[9] = CreditPercent(Summary(kSumAgi));
+  v[10] = Rate(ScaledProduct(10, v[9], 1, 0), v[8]);
+  v[11] = Rate(ScaledProduct(10, v[19], 1, 0), v[18]);
+  v[12] = Add32(v[10], v[11]);
+  v[13] = 0;
+
+  // The credit-limitation worksheet.
+  const bool schedules = FilesScheduleCDEF();
+  std::memcpy(t + 5, schedules ? "YES" : "NO ", 3);
+  if (schedules && CurrentPresent() && !FormPresent(kPresentForm6251)) NoteMessage(kMsgNeed6251);
+
+  const int fs = FilingIndex();
+  v[32] = kW1Threshold[fs];
+  v[20] = Summary(kSumTotalIncome);
+  v[21] = Summary(kSumPrivateBondInterest);
+  v[22] = Summary(kSumNolDeduction);
+  v[31] = Add32(Add32(v[20], v[21]), v[22]);
+  ClearLines(v, 23, 30);
+
+  bool full = schedules || v[31] > v[32];
+  if (!full) {
+    v[23] = kW2Amount[fs];
+    v[24] = Sub32(v[31], v[23]);
+    if (v[24] > 0) {
+      v[25] = Summary(kSumLine39);
+      v[26] = Rate(210, v[24]);
+      v[27] = FloorZero(Sub32(v[25], v[26]));
+      full = v[27] < v[12];
+    }
+  }
+  if (full) {
+    v[28] = Summary(kSumLine39);
+    v[29] = Summary(kSum6251Line15);
+    v[30] = FloorZero(Sub32(v[28], v[29]));
+    v[13] = FloorZero(Sub32(v[12], v[30]));
+  }
+
+  // The credit, to Form 1040 line 40.
+  const int32_t disallowed = v[13] < 0 ? Neg32(v[13]) : v[13];
+  v[14] = Sub32(v[12], disallowed);
+  Summary(kSumChildCareCredit) = v[14];
+  TaxpayerRec().text[kTpCareCreditLimited] = v[13] > 0 && v[14] > 0 ? 'Y' : ' ';
+}
+
+}  // namespace
+
+uint16_t Form2441(uint16_t event) {
+  switch (event) {
+    case kEventOpen:
+      Mod().eraseTitle = kErase2441;
+      // The worksheet page has nothing to type: its one entry field is the
+      // cursor's place, shown as plain text.
+      if (Mod().pageIndex == 1) SetFieldType(1, kTypeText);
+      break;
+    case kEventCalc:
+      Calculate();
+      break;
+    default:
+      break;
+  }
+  return 1;
+}

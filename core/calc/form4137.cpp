@@ -1,0 +1,53 @@
+// Form 4137, social security tax on unreported tip income ("4137A" plus T
+// or S, one record per person with tips). The unreported tips go to the
+// wages (W-2 worksheet line 1c); the part of them within what remains of
+// the 1987 wage base after the social security wages and railroad
+// retirement compensation is taxed at 7.15% (Form 1040 line 51, W-2
+// worksheet line 4) and counts as wages for Schedule SE.
+//
+// Record layout (value v, text t, 0-based):
+//   t1..40 employer(s) to whom the tips were not reported
+//   v1 line 1 tips received, v2 line 2 tips reported to the employer, v3
+//   line 3 unreported tips, v4 line 4 tips not required to be reported, v5
+//   line 5, v6 line 6 the wage base, v7 line 7 social security wages from
+//   Forms W-2, v8 railroad retirement compensation (entered), v11 line 8,
+//   v12 line 9 tips subject to the tax, v15 line 10 the tax
+#include "core/calc/arith.h"
+#include "core/calc/forms_2106_4137.h"
+#include "core/calc/module_protocol.h"
+#include "core/calc/selector_handler.h"
+#include "core/calc/summary.h"
+#include "core/store/taxpayer.h"
+
+namespace {
+
+void Calculate() {
+  RecBuf& rec = CurrentRecord();
+  int32_t* v = rec.num.data();
+  const int s = SelectorTest(rec.text[0]);
+
+  // The person's wages of the W-2 worksheet include its line 1c, which is
+  // this form's line 3 as last posted: that part is no social security
+  // wage, and counting it would use up the wage base with the very tips
+  // being taxed.
+  const int32_t w2Wages = Sub32(Summary(kSumWages + s), Summary(kSum4137Adjust + s));
+
+  v[3] = Sub32(v[1], v[2]);
+  Summary(kSum4137Adjust + s) = v[3];
+  v[5] = Sub32(v[3], v[4]);
+  v[6] = kWageBase1987;
+  v[7] = w2Wages;
+  v[11] = FloorZero(Sub32(Sub32(kWageBase1987, w2Wages), v[8]));
+  v[12] = FloorZero(Smaller(v[5], v[11]));
+  Summary(kSumTipsWages + s) = v[12];
+  v[15] = ScaledProduct(715, v[12], 10000, 5000);  // 7.15%, rounded
+  Summary(kSumTipsTax + s) = v[15];
+}
+
+}  // namespace
+
+uint16_t Form4137(uint16_t event) {
+  const uint16_t answer = SelectorHandler(event, kSelectTaxpayerSpouse);
+  if (event == kEventCalc) Calculate();
+  return answer;
+}

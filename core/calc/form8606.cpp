@@ -1,0 +1,56 @@
+// Form 8606, nondeductible IRA contributions ("8606A" plus T or S, screen
+// TS8606A). Text 0 the owner; 1..35 the home address and 36..70 city, state
+// and ZIP code (the form is filed on its own when there is no return).
+// Values: 20..22 line 1a to 1c, the value of the IRAs at the end of 1987,
+// and 10 line 2, their total; 11 line 3, the nondeductible contributions
+// from the IRA worksheet; 12 line 4, those made in 1988 for 1987 (typed);
+// 13 line 5; 14 line 6, the contributions of earlier years (typed); 15
+// line 7, the basis; 25 line 9, the 1987 distributions (typed); 29 the
+// rollovers outstanding at the end of 1987 (typed); 28 line 8 and 24 line
+// 8 plus the rollovers; 26 line 10; 27 line 11, line 7 divided by line 10
+// in hundredths (shown as a decimal with two places); 18 line 12, the nontaxable distributions; 19
+// line 13, the basis carried to 1988; 17 the taxable distributions.
+#include "core/calc/arith.h"
+#include "core/calc/depreciation_amt.h"
+#include "core/calc/forms_present.h"
+#include "core/calc/module_protocol.h"
+#include "core/calc/selector_handler.h"
+#include "core/calc/summary.h"
+#include "core/store/taxpayer.h"
+
+const char kErase8606[] = "ERASE ALL OF FORM 8606";
+
+namespace {
+
+void Calculate() {
+  RecBuf& rec = CurrentRecord();
+  int32_t* v = rec.num.data();
+  const int s = rec.text[0] == 'S' ? 1 : 0;
+  v[10] = SumLines(v, 20, 22);
+  v[11] = Summary(kSumNonDeductible + s);
+  v[13] = FloorZero(Sub32(v[11], v[12]));
+  v[15] = Add32(v[13], v[14]);
+  if (v[25] > 0) {
+    v[28] = v[10];
+    v[24] = Add32(v[10], v[29]);
+    v[26] = Add32(v[24], v[25]);
+    v[27] = ScaledProduct(100, v[15], v[26], v[26] / 2);
+    v[18] = ScaledProduct(v[25], v[27], 100, 50);
+  } else {
+    v[18] = v[24] = v[26] = v[27] = v[28] = 0;
+  }
+  v[19] = Sub32(v[15], v[18]);
+  v[17] = Sub32(v[25], v[18]);
+  Summary(kSum8606Ira + s) = v[25];
+  Summary(kSum8606TaxableIra + s) = v[17];
+  UpdatePresentBit(kPresentForm8606);
+}
+
+}  // namespace
+
+uint16_t Form8606(uint16_t event) {
+  const uint16_t answer = SelectorHandler(event, kSelectTaxpayerSpouse);
+  if (event == kEventOpen) Mod().eraseTitle = kErase8606;
+  if (event == kEventCalc) Calculate();
+  return answer;
+}

@@ -1,0 +1,127 @@
+// Schedule A, itemized deductions for 1987 ("A010"). The medical expenses
+// count above 7.5% of adjusted gross income, personal interest at 65%, the
+// miscellaneous deductions above 2% of adjusted gross income; a negative
+// adjusted gross income counts as 0 for both floors. State tax withheld on
+// the Forms W-2, moving expenses (Form 3903) and the employee business
+// expenses of Form 2106 are brought in; the lines Form 1040 and Form 6251
+// need go to the summary area.
+//
+// Record layout (values): 1 line 1a, 2 line 1b, 3 and 4 line 1c (two rows),
+// 5 line 2, 6 line 3, 7 line 4; 60 state tax withheld, 61 other state and
+// local income taxes, 8 line 5, 9 line 6, 10 line 7, 11 line 8; 14 line 9a,
+// 15 line 9b, 16 line 10, 17 line 11, 18 line 12a, 19 line 12b, 20 line 13;
+// 24 line 14a, 29 line 14b, 30 line 15, 31 line 16, 32 line 17; 35 line 18,
+// 36 line 19, 37 line 20, 38 line 21, 39 line 22, 40 line 23, 41 line 24;
+// 42 line 25 from Form 2106, 43 line 25 other; 50 line 26.
+// Text: 0 the Form 8598 box (Y/N); the descriptions at the positions the
+// screen source lists.
+#include "core/calc/arith.h"
+#include "core/calc/module_protocol.h"
+#include "core/calc/sched_ab.h"
+#include "core/calc/summary.h"
+#include "core/store/taxpayer.h"
+
+const char kEraseScheduleA[] = "ERASE ALL OF SCHEDULE A";
+
+namespace {
+
+enum : int {
+  kL1a = 1,
+  kL1cLast = 4,
+  kL2 = 5,
+  kL3 = 6,
+  kL4 = 7,
+  kL5 = 8,
+  kL6 = 9,
+  kL7 = 10,
+  kL8 = 11,
+  kL9a = 14,
+  kL9b = 15,
+  kL10 = 16,
+  kL11 = 17,
+  kL12a = 18,
+  kL12b = 19,
+  kL13 = 20,
+  kL14a = 24,
+  kL14b = 29,
+  kL15 = 30,
+  kL16 = 31,
+  kL17 = 32,
+  kL18 = 35,
+  kL19 = 36,
+  kL20 = 37,
+  kL21 = 38,
+  kL22 = 39,
+  kL23 = 40,
+  kL24 = 41,
+  kL25Handicapped = 42,
+  kL25Other = 43,
+  kL26 = 50,
+  kL5Withheld = 60,
+  kL5Other = 61,
+};
+
+constexpr int32_t kMedicalFloor = 75;   // 7.5%, in tenths of a percent
+constexpr int32_t kPersonalPart = 650;  // 65%
+constexpr int32_t kMiscFloor = 20;      // 2%
+
+int32_t Pair(int k) {
+  return Add32(Summary(k), Summary(k + 1));
+}
+
+void Calculate() {
+  int32_t* v = CurrentRecord().num.data();
+  const int32_t agi = FloorZero(Summary(kSumAgi));
+
+  // Lines 1 to 4: medical and dental expenses.
+  v[kL2] = SumLines(v, kL1a, kL1cLast);
+  v[kL3] = Rate(kMedicalFloor, agi);
+  v[kL4] = FloorZero(Sub32(v[kL2], v[kL3]));
+  Summary(kSumSchedALine4) = v[kL4];
+
+  // Lines 5 to 8: taxes.
+  v[kL5Withheld] = Pair(kSumState);
+  v[kL5] = Add32(v[kL5Withheld], v[kL5Other]);
+  v[kL8] = SumLines(v, kL5, kL7);
+  Summary(kSumSchedALine8) = v[kL8];
+
+  // Lines 9 to 13: interest.
+  v[kL12b] = Rate(kPersonalPart, v[kL12a]);
+  Summary(kSumSchedALine12b) = v[kL12b];
+  v[kL13] = Add32(SumLines(v, kL9a, kL11), v[kL12b]);
+
+  // Lines 14 to 17: contributions.
+  v[kL17] = Add32(Add32(v[kL14a], v[kL14b]), Add32(v[kL15], v[kL16]));
+
+  // Lines 19 to 25: moving, job and miscellaneous expenses.
+  v[kL19] = Summary(kSumMovingExpenses);
+  v[kL20] = Pair(kSumUnreimbursed);
+  v[kL22] = Add32(v[kL20], v[kL21]);
+  v[kL23] = Rate(kMiscFloor, agi);
+  v[kL24] = FloorZero(Sub32(v[kL22], v[kL23]));
+  Summary(kSumSchedALine24) = v[kL24];
+  v[kL25Handicapped] = Pair(kSumHandicapped);
+
+  // Line 26: the total, Form 1040 line 33a.
+  const int kTotalOf[] = {kL4, kL8, kL13, kL17, kL18, kL19, kL24, kL25Handicapped, kL25Other};
+  int32_t total = 0;
+  for (int k : kTotalOf) total = Add32(total, v[k]);
+  v[kL26] = total;
+  Summary(kSumItemized) = total;
+}
+
+}  // namespace
+
+uint16_t ScheduleA(uint16_t event) {
+  switch (event) {
+    case kEventOpen:
+      Mod().eraseTitle = kEraseScheduleA;
+      break;
+    case kEventCalc:
+      Calculate();
+      break;
+    default:
+      break;
+  }
+  return 1;
+}

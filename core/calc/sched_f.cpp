@@ -1,0 +1,96 @@
+// Schedule F, farm income and expenses: one record per farm ("F010 " plus a
+// letter A to Z), owned by the taxpayer or the spouse (text 1). Part I
+// figures the gross income of a cash-method farm, Part III that of an
+// accrual-method farm (text 3 'Y'), which then replaces it; Part II the
+// deductions. Each farm's gross income and net profit or allowed loss go to
+// the Schedule F instance table at summary 177, whose totals per person
+// feed Form 1040 line 19 and Schedule SE.
+//
+// Values: 13, 14 lines 1, 2; 1 line 3; 2 line 4; 15, 16 lines 5a, 5b; 3
+// line 6; 4..9 lines 7a to 11; 11 line 12 (Part I); 12 the gross income
+// used; 21..32 lines 13 to 23b; 55, 56 lines 24a, 24b; 33 line 24c; 34..43
+// lines 25 to 34; 44..46 line 35; 50 line 36; 51 line 37; 52 the
+// disallowed loss (at risk, either sign); 53 net profit or allowed loss;
+// Part III: 61 line 39, 73, 74 lines 40a, 40b, 62 line 41, 63..67 lines 42a
+// to 45, 70 line 46, 75, 76 lines 47, 48, 77 line 49, 78 line 50, 71 line
+// 51, 72 line 52.
+#include "core/calc/arith.h"
+#include "core/calc/module_protocol.h"
+#include "core/calc/sched_efrse.h"
+#include "core/calc/selector_handler.h"
+#include "core/calc/summary.h"
+#include "core/screens/screen_def.h"
+#include "core/store/taxpayer.h"
+
+const char kEraseSchedF[] = "ERASE ALL OF THIS SCHEDULE F";
+
+namespace {
+
+constexpr int kLetters = 26;
+constexpr int kOwnerField = 2;
+
+// The instance table at summary `base`: the spouse set, the gross income
+// and the net totals of taxpayer and spouse, then 26 gross amounts and 26
+// net amounts by letter. Entry `letter` takes (gross, net) and the totals
+// are recomputed from all letters.
+void UpdateInstanceTable(int base, int32_t gross, int32_t net, char letter, int spouse) {
+  int k = letter - 'A';
+  k = k < 0 ? 0 : (k >= kLetters ? kLetters - 1 : k);
+  uint32_t set = static_cast<uint32_t>(Summary(base));
+  set = spouse ? (set | (1u << k)) : (set & ~(1u << k));
+  Summary(base) = static_cast<int32_t>(set);
+  const int grossList = base + 5;
+  const int netList = grossList + kLetters;
+  Summary(grossList + k) = gross;
+  Summary(netList + k) = net;
+  for (int t = 1; t <= 4; ++t) Summary(base + t) = 0;
+  for (int j = 0; j < kLetters; ++j) {
+    const int p = (set >> j) & 1u;
+    Summary(base + 1 + p) = Add32(Summary(base + 1 + p), Summary(grossList + j));
+    Summary(base + 3 + p) = Add32(Summary(base + 3 + p), Summary(netList + j));
+  }
+}
+
+void Calculate() {
+  RecBuf& rec = CurrentRecord();
+  int32_t* v = rec.num.data();
+  const char* t = rec.text.data();
+  const int spouse = SelectorTest(t[1]);
+
+  // Part I, cash method.
+  v[1] = Sub32(v[13], v[14]);
+  v[3] = Sub32(v[15], v[16]);
+  v[11] = SumLines(v, 1, 9);
+  v[12] = v[11];
+
+  // Part III, accrual method.
+  v[62] = Sub32(v[73], v[74]);
+  v[70] = SumLines(v, 61, 67);
+  v[77] = Add32(v[75], v[76]);
+  v[71] = Sub32(v[77], v[78]);
+  v[72] = Sub32(v[70], v[71]);
+  if (t[3] == 'Y') v[12] = v[72];
+
+  // Part II.
+  v[33] = Sub32(v[55], v[56]);
+  v[50] = SumLines(v, 21, 46);
+
+  v[51] = Sub32(v[12], v[50]);
+  v[53] = v[51];
+  v[52] = v[52] < 0 ? Neg32(v[52]) : v[52];
+  if (v[51] < 0) v[53] = Smaller(Add32(v[51], v[52]), 0);
+
+  UpdateInstanceTable(kSumSchedFTable, v[12], v[53], t[0], spouse);
+}
+
+}  // namespace
+
+uint16_t SchedF(uint16_t event) {
+  const uint16_t answer = SelectorHandler(event, kSelectAnyLetter);
+  if (event == kEventOpen) {
+    Mod().eraseTitle = kEraseSchedF;
+    if (Mod().pageIndex == 0) SetFieldType(kOwnerField, kTypeTaxSpouse);
+  }
+  if (event == kEventCalc) Calculate();
+  return answer;
+}

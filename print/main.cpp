@@ -1,0 +1,6 @@
+// rtprint: the print program.
+#include "print/rtprint.h"
+
+int main(int argc, char** argv) {
+  return RtprintMain(argc, argv);
+}

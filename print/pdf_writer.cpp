@@ -1,0 +1,123 @@
+// The PDF writer on cairo's PDF surface with DejaVu Sans Mono. Each line
+// is drawn run by run (form text, data) at the column where it prints, so
+// the text of the PDF keeps the columns of the printed page.
+#include "print/pdf_writer.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <string>
+
+#include "core/store/options.h"
+#include "print/print_state.h"
+
+namespace {
+
+constexpr double kPageWidth = 612;   // US Letter, points
+constexpr double kPageHeight = 792;
+constexpr double kColumn = 7.2;      // 10 characters per inch
+constexpr double kLine = 12;         // 6 lines per inch
+constexpr double kLeft = 14.4;       // two columns: 80 columns fit 8.5 inches
+constexpr double kTop = 18;
+constexpr int kLinesPerPage = 64;
+constexpr int kUnderlineColumns = 73;
+const char kFont[] = "DejaVu Sans Mono";
+
+struct PdfState {
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  int lineOnPage = 0;
+  double fontSize = 12;
+};
+
+PdfState& Pdf() {
+  static PdfState state;
+  return state;
+}
+
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
+  FILE* f = static_cast<FILE*>(closure);
+  return std::fwrite(data, 1, length, f) == length ? CAIRO_STATUS_SUCCESS
+                                                    : CAIRO_STATUS_WRITE_ERROR;
+}
+
+void SelectFace(bool bold) {
+  PdfState& s = Pdf();
+  cairo_select_font_face(s.cr, kFont, CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(s.cr, s.fontSize);
+}
+
+}  // namespace
+
+bool PdfBegin(FILE* f) {
+  PdfState& s = Pdf();
+  s = PdfState{};
+  s.surface = cairo_pdf_surface_create_for_stream(WriteToFile, f, kPageWidth, kPageHeight);
+  if (cairo_surface_status(s.surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s.surface);
+    s.surface = nullptr;
+    return false;
+  }
+  s.cr = cairo_create(s.surface);
+  // The size at which one character advances exactly one column.
+  cairo_select_font_face(s.cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(s.cr, 10);
+  cairo_text_extents_t e;
+  cairo_text_extents(s.cr, "MMMMMMMMMM", &e);
+  if (e.x_advance > 0) s.fontSize = 10 * kColumn * 10 / e.x_advance;
+  cairo_set_source_rgb(s.cr, 0, 0, 0);
+  return true;
+}
+
+void PdfLine(const unsigned char* line, int len) {
+  PdfState& s = Pdf();
+  if (!s.cr) return;
+  if (s.lineOnPage >= kLinesPerPage) PdfPageBreak();
+  const PrintState& p = Prt();
+  const bool bold = OptionsBlock()[kOptBold] == 1;
+  const bool underline = !p.irsPage && OptionsBlock()[kOptUnderline] == 1 && p.lineCount % 2 == 1;
+  const double baseline = kTop + kLine * s.lineOnPage + kLine * 0.75;
+  const double x0 = kLeft + kColumn * p.margin;
+
+  for (int k = 0; k < len;) {
+    bool data = line[k] & 0x80;
+    int end = k;
+    std::string run;
+    while (end < len && static_cast<bool>(line[end] & 0x80) == data) {
+      unsigned char c = line[end] & 0x7F;
+      run += c < 32 || c == 127 ? ' ' : static_cast<char>(c);
+      ++end;
+    }
+    if (run.find_first_not_of(' ') != std::string::npos) {
+      SelectFace(data && bold);
+      cairo_move_to(s.cr, x0 + kColumn * k, baseline);
+      cairo_show_text(s.cr, run.c_str());
+    }
+    k = end;
+  }
+  if (underline) {
+    cairo_set_line_width(s.cr, 0.5);
+    cairo_move_to(s.cr, x0, baseline + 2);
+    cairo_line_to(s.cr, x0 + kColumn * kUnderlineColumns, baseline + 2);
+    cairo_stroke(s.cr);
+  }
+  ++s.lineOnPage;
+}
+
+void PdfPageBreak() {
+  PdfState& s = Pdf();
+  if (!s.cr || s.lineOnPage == 0) return;
+  cairo_show_page(s.cr);
+  s.lineOnPage = 0;
+}
+
+void PdfEnd() {
+  PdfState& s = Pdf();
+  if (!s.cr) return;
+  PdfPageBreak();
+  cairo_destroy(s.cr);
+  cairo_surface_finish(s.surface);
+  cairo_surface_destroy(s.surface);
+  s = PdfState{};
+}

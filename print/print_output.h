@@ -1,0 +1,35 @@
+// The output layer of a print run: the printer and print-file writer
+// (margin, bold by sequence or by overstrike, underlined lines, form
+// feeds), the PDF writer, the screen preview with its paging prompts, and
+// the printer sequences converted from caret notation.
+#pragma once
+#include <string>
+
+// Converts a printer sequence of the options file (15 characters, caret
+// notation) into bytes: trailing blanks and tabs cut; "^A".."^_" (the letter
+// upper-cased) control-A..control-_, "^?" DEL, "^!" a caret; a caret
+// before any other character, or at the end, ends the sequence there.
+std::string CaretSequence(const char* field, int width = 15);
+// Converts the four sequences of the options block into the print state.
+void ConvertPrinterSequences();
+
+// The bytes WritePrinterLine sends for `line` (80-column line buffer, data
+// characters with the high bit set, `len` columns) as the options, the
+// sequences, the margin, IRS mode and the line counter of the print state
+// ask.
+std::string PrinterLineBytes(const unsigned char* line, int len);
+// Writes one line to the printer or the print file.
+void WritePrinterLine(const unsigned char* line, int len);
+// Writes one line to the screen: plain characters, then a new line.
+void WriteScreenLine(const unsigned char* line, int len);
+// Sends one line to the device of the run.
+void OutputLine(const unsigned char* line, int len);
+// Ends a printed page: carriage return and form feed on paper, a new page
+// of a PDF, nothing on the screen.
+void PageBreak();
+// Flushes the output after a form.
+void FlushPrintOutput();
+
+// The screen paging: (1) before every line, 1 when the line is shown;
+// (2) at the end of every form that printed. Always 1 off the screen.
+int LinePause(int mode);

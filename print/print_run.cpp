@@ -1,0 +1,187 @@
+#include "print/print_run.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/calc/calc_pass.h"
+#include "core/console/console.h"
+#include "core/console/output.h"
+#include "core/console/program_exit.h"
+#include "core/lookup/taxpayer_lookup.h"
+#include "core/store/options.h"
+#include "core/store/taxpayer.h"
+#include "print/module_call.h"
+#include "print/pdf_writer.h"
+#include "print/print_output.h"
+
+void FillPageHeader();  // page_api.cpp
+
+namespace {
+
+constexpr int kPromptRow = 23;
+constexpr int kProgressRow = 22;
+
+int Upper(int c) {
+  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+bool ReturnChanged() {
+  return TaxpayerRec().text[kTpStatusChanged] != ' ';
+}
+
+// "MOUNT FORM ..." before a page on the printer; false when the operator
+// quits.
+bool MountForm() {
+  ClrLin(0, kPromptRow);
+  Beep();
+  PutAt(0, kPromptRow, "MOUNT FORM IN PRINTER, THEN PRESS ENTER KEY, OR \"Q\" TO QUIT:  _\b", 0);
+  int key = Upper(GetKey());
+  ClrLin(0, kPromptRow);
+  return key != 'Q';
+}
+
+// "I=IRS, P=PROOF FORMS": true for IRS forms.
+bool AskIrsForms() {
+  for (;;) {
+    ClrLin(0, kPromptRow);
+    PutAt(0, kPromptRow, "I=IRS, P=PROOF FORMS:  _\b", 0);
+    int key = Upper(GetKey());
+    if (key == 'I' || key == 'P') {
+      ClrLin(0, kPromptRow);
+      return key == 'I';
+    }
+    Beep();
+  }
+}
+
+}  // namespace
+
+bool IsPdfName(const char* name) {
+  size_t n = std::strlen(name);
+  if (n < 4) return false;
+  const char* ext = name + n - 4;
+  return ext[0] == '.' && Upper(ext[1]) == 'P' && Upper(ext[2]) == 'D' && Upper(ext[3]) == 'F';
+}
+
+bool BeginRun(Device device, FILE* stream, bool irsForms) {
+  PrintState& p = Prt();
+  p.device = device;
+  p.stream = stream;
+  p.irsForms = irsForms;
+  p.quit = false;
+  p.linesLeft = 23;
+  p.skipToPageEnd = false;
+  p.pageCount = 0;
+  if (device == Device::kPdf && !PdfBegin(stream)) {
+    p.device = Device::kNone;
+    return false;
+  }
+  return true;
+}
+
+void EndRun() {
+  PrintState& p = Prt();
+  if (p.device == Device::kPdf) PdfEnd();
+  if (p.stream) std::fflush(p.stream);
+  p.device = Device::kNone;
+  p.stream = nullptr;
+}
+
+void RunEntry(const PrintEntry& entry) {
+  PrintState& p = Prt();
+  if (p.quit) return;
+  const PageDesc& d = Page(entry.page);
+  p.page = entry.page;
+  p.selector = entry.selector;
+  p.lineCount = 0;
+  p.margin = 5;
+  ClearWorkAreas();
+  p.irsPage = p.irsForms && (d.flags & kIrsCapable);
+  p.ffFirst = OptionsBlock()[kOptFormFeedFirst] == 1;
+  if (p.device == Device::kPrinter && (OptionsBlock()[kOptPause] == 1 || p.irsPage)) {
+    p.ffFirst = false;
+    if (!MountForm()) {
+      p.quit = true;
+      return;
+    }
+  }
+  FillPageHeader();
+  p.printed = false;
+  p.tpl = nullptr;
+  if (!d.routine) return;  // the page of a form not built yet
+  p.tpl = FindTemplate(d.templateName);
+  if (!p.tpl) {
+    std::string text = std::string("Print template ") + d.templateName + " not found in RunEntry()";
+    ErrExit(text.c_str());
+  }
+  d.routine();
+  if (p.printed) {
+    if (!p.ffFirst) PageBreak();
+    FlushPrintOutput();
+    LinePause(2);
+  }
+}
+
+void RunPrintList(const PrintList& list) {
+  for (const PrintEntry& e : list.entries) RunEntry(e);
+}
+
+int CalculateFirst(const PrintList& list) {
+  if (!list.needsCalc || !ReturnChanged()) return 0;
+  return AskYN(0, kPromptRow, "MUST CALCULATE, DO IT AND THEN PRINT (Y/N)?") ? 1 : -1;
+}
+
+void PrintRun(int item) {
+  PrintState& p = Prt();
+  MakeCurrentRecord(Areas().form);
+  if (CurrentRef() == 0 && !TaxpayerLookup()) return;
+  if (CurrentRef() == 0) return;
+  TakePrintTaxpayer();
+  PrintList list = BuildPrintList(PrintMenuItem(item).pages);
+
+  int calc = CalculateFirst(list);
+  if (calc < 0) return;
+
+  ClrLin(0, kPromptRow);
+  int result = SelectOutput();
+  if (result == 0) return;
+  Device device = result == 'S' ? Device::kScreen : result == 'P' ? Device::kPrinter : Device::kFile;
+  if (device == Device::kFile && IsPdfName(OutputFileName())) {
+    device = Device::kPdf;
+    // A second PDF document after the first would leave a file no reader
+    // shows whole: a PDF is only ever written into an empty file.
+    struct stat st {};
+    if (fstat(fileno(OutputStream()), &st) == 0 && st.st_size > 0) {
+      std::string text = std::string("CAN'T APPEND TO PDF FILE \"") + OutputFileName() + "\"";
+      ShowMsg(text.c_str(), 1);
+      CloseOutput();
+      return;
+    }
+  }
+  bool irs = device != Device::kScreen && list.irsCapable && AskIrsForms();
+
+  if (!BeginRun(device, device == Device::kScreen ? nullptr : OutputStream(), irs)) {
+    std::string text = std::string("CAN'T OPEN PRINTER FILE \"") + OutputFileName() + "\"";
+    ShowMsg(text.c_str(), 1);
+    CloseOutput();
+    return;
+  }
+
+  if (calc > 0) {
+    if (CalcPass(0) != 0) LinePause(2);
+    MakeCurrentRecord(Areas().form);
+    if (p.quit || ReturnChanged()) {
+      EndRun();
+      CloseOutput();
+      return;
+    }
+  }
+
+  PutAt(0, kProgressRow, "                       PRINTING NOW IN PROGRESS", 0);
+  ClrLin(0, kPromptRow);
+  RunPrintList(list);
+  EndRun();
+  CloseOutput();
+}

@@ -1,0 +1,250 @@
+// Printer control: the bytes of a printed line, the caret notation of the
+// printer sequences, the two page-break rules, the form-mount prompt and
+// the screen paging keys.
+#include <string>
+
+#include "print/page_table.h"
+#include "print_fixture.h"
+
+namespace {
+
+// A line buffer from a picture of it: characters inside [...] are data.
+std::string LineOf(const std::string& shown) {
+  std::string line;
+  bool data = false;
+  for (char c : shown) {
+    if (c == '[') {
+      data = true;
+    } else if (c == ']') {
+      data = false;
+    } else {
+      line += data ? static_cast<char>(c | 0x80) : c;
+    }
+  }
+  return line;
+}
+
+struct LineCase {
+  const char* what;
+  const char* line;
+  bool bold, underline;
+  const char* startBold;  // "" = no bold sequence
+  int lineCount;
+  bool irs;
+  std::string bytes;
+};
+
+TEST_F(PrintTest, WritePrinterLine) {
+  const std::string m = "     ";  // the left margin
+  const std::string pad68(68, ' '), pad73(73, ' ');
+  const LineCase cases[] = {
+      {"plain", "AB[12]C", false, false, "", 0, false, m + "AB12C\r\n"},
+      {"empty line", "", false, false, "", 0, false, m + "\r\n"},
+      {"bold by sequence", "AB[12]C", true, false, "<B>", 0, false, m + "AB<B>12</B>C\r\n"},
+      {"bold run to the end of the line", "AB[12]", true, false, "<B>", 0, false,
+       m + "AB<B>12</B>\r\n"},
+      {"bold by overstrike", "AB[12]C", true, false, "", 0, false, m + "AB12C\r" + m + "  12\r\n"},
+      {"overstrike stops at the last data", "[1 ]AB", true, false, "", 0, false,
+       m + "1 AB\r" + m + "1\r\n"},
+      {"overstrike without data: one blank", "AB", true, false, "", 0, false,
+       m + "AB\r" + m + " \r\n"},
+      {"underline in the same pass", "AB[12]C", false, true, "", 1, false,
+       m + "<U>AB12C" + pad68 + "</U>\r\n"},
+      {"even lines are not underlined", "AB", false, true, "", 2, false, m + "AB\r\n"},
+      {"never in IRS mode", "AB", false, true, "", 1, true, m + "AB\r\n"},
+      {"underline in a separate pass", "AB[12]C", true, true, "<B>", 3, false,
+       m + "AB<B>12</B>C\r" + m + "<U>" + pad73 + "</U>\r\n"},
+      {"underline and overstrike", "A[1]", true, true, "", 1, false,
+       m + "<U>A1" + std::string(71, ' ') + "</U>\r" + m + " 1\r\n"},
+  };
+  for (const LineCase& c : cases) {
+    OptionsBlock()[kOptBold] = c.bold;
+    OptionsBlock()[kOptUnderline] = c.underline;
+    std::strcpy(Prt().startBold, c.startBold);
+    std::strcpy(Prt().stopBold, c.startBold[0] ? "</B>" : "");
+    std::strcpy(Prt().startUnderline, "<U>");
+    std::strcpy(Prt().stopUnderline, "</U>");
+    Prt().lineCount = c.lineCount;
+    Prt().irsPage = c.irs;
+    std::string line = LineOf(c.line);
+    EXPECT_EQ(PrinterLineBytes(reinterpret_cast<const unsigned char*>(line.data()),
+                               static_cast<int>(line.size())),
+              c.bytes)
+        << c.what;
+  }
+}
+
+TEST_F(PrintTest, NoUnderlineWithoutItsSequence) {
+  OptionsBlock()[kOptUnderline] = 1;
+  Prt().startUnderline[0] = '\0';
+  Prt().lineCount = 1;
+  EXPECT_EQ(PrinterLineBytes(reinterpret_cast<const unsigned char*>("AB"), 2), "     AB\r\n");
+}
+
+TEST(CaretSequence, Conversions) {
+  struct Case {
+    const char* field;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"^[E", "\x1b" "E"},
+      {"^[e            ", "\x1b" "e"},
+      {"^a^_", std::string("\x01\x1f")},
+      {"^?", "\x7f"},
+      {"^!x", "^x"},
+      {"^1abc", ""},
+      {"ab^1cd", "ab"},
+      {"ab^", "ab"},
+      {"ab^@", "ab"},
+      {"x\t \t", "x"},
+      {"", ""},
+      {"0123456789ABCDEFGH", "0123456789ABCDE"},  // 15 characters at most
+  };
+  for (const Case& c : cases) EXPECT_EQ(CaretSequence(c.field), c.bytes) << c.field;
+}
+
+TEST_F(PrintTest, SequencesComeFromTheOptions) {
+  std::memcpy(OptionsBlock() + kOptStartBold, "^[E            ", 15);
+  std::memcpy(OptionsBlock() + kOptStopBold, "^[F            ", 15);
+  ConvertPrinterSequences();
+  EXPECT_STREQ(Prt().startBold, "\x1b" "E");
+  EXPECT_STREQ(Prt().stopBold, "\x1b" "F");
+  EXPECT_STREQ(Prt().startUnderline, "");
+}
+
+// The exception report of a return with two messages, through the page
+// table: one page.
+class PageBreakTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    NewReturn(1);
+    Store("CALC", {{0, 3}, {1, 11}});
+  }
+  std::string Run(Device device = Device::kFile) {
+    BeginFileRun(false, device);
+    RunEntry(PrintEntry{kPageException, ' '});
+    return Printed();
+  }
+};
+
+TEST_F(PageBreakTest, FormFeedAfterTheForm) {
+  std::string out = Run();
+  EXPECT_EQ(out.substr(0, 5), "     ");
+  EXPECT_EQ(out.substr(out.size() - 4), "\r\n\r\f");
+  EXPECT_EQ(out.find('\f'), out.size() - 1);
+  EXPECT_NE(out.find("JOHN Q SMITH"), std::string::npos);
+  EXPECT_NE(out.find("Excess FICA withheld"), std::string::npos);
+}
+
+TEST_F(PageBreakTest, FormFeedFirst) {
+  OptionsBlock()[kOptFormFeedFirst] = 1;
+  std::string out = Run();
+  EXPECT_EQ(out.substr(0, 2), "\r\f");
+  EXPECT_EQ(out.find('\f', 2), std::string::npos);
+  EXPECT_EQ(out.substr(out.size() - 2), "\r\n");
+}
+
+TEST_F(PageBreakTest, NothingPrintsWithoutMessages) {
+  Store("CALC", {{0, 0}, {1, 0}});
+  EXPECT_EQ(Run(), "");
+}
+
+TEST_F(PageBreakTest, PrinterPausesForTheFormAndFeedsAfter) {
+  OptionsBlock()[kOptPause] = 1;
+  OptionsBlock()[kOptFormFeedFirst] = 1;
+  bios_.SetScript("\r");
+  std::string out = Run(Device::kPrinter);
+  EXPECT_EQ(bios_.ScriptLeft(), 0u);
+  EXPECT_EQ(out.substr(out.size() - 2), "\r\f");
+  EXPECT_NE(out.substr(0, 2), "\r\f");
+  // "Q" at the prompt quits the run before anything is printed.
+  EndRun();
+  std::fclose(out_);
+  out_ = nullptr;
+  free(buf_);
+  buf_ = nullptr;
+  bios_.SetScript("q");
+  EXPECT_EQ(Run(Device::kPrinter), "");
+  EXPECT_TRUE(Prt().quit);
+  bios_.SetScript("");
+  Prt().quit = false;
+  EXPECT_THROW(RunEntry(PrintEntry{kPageException, ' '}), ScriptExhausted);
+  EXPECT_EQ(bios_.RowText(23).substr(0, 66),
+            "MOUNT FORM IN PRINTER, THEN PRESS ENTER KEY, OR \"Q\" TO QUIT:  _   ");
+}
+
+TEST_F(PrintTest, LinePauseKeys) {
+  struct Case {
+    const char* keys;
+    int result;
+    int linesLeft;
+    bool skip, quit;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"S", 1, 22, false, false, 0}, {" ", 1, 22, false, false, 0},
+      {"h", 1, 12, false, false, 0}, {"L", 1, 0, false, false, 0},
+      {"P", 0, 23, true, false, 0},  {"q", 0, -1, false, true, 0},
+      {"x\rS", 1, 22, false, false, 2},
+  };
+  for (const Case& c : cases) {
+    BeginRun(Device::kScreen, nullptr, false);
+    Prt().linesLeft = 0;
+    bios_.SetScript(c.keys);
+    int beeps = bios_.Beeps();
+    EXPECT_EQ(LinePause(1), c.result) << c.keys;
+    EXPECT_EQ(Prt().linesLeft, c.linesLeft) << c.keys;
+    EXPECT_EQ(Prt().skipToPageEnd, c.skip) << c.keys;
+    EXPECT_EQ(Prt().quit, c.quit) << c.keys;
+    EXPECT_EQ(bios_.Beeps() - beeps, c.beeps) << c.keys;
+  }
+  // Lines left: no prompt until they are used up; quit or skip hides lines.
+  BeginRun(Device::kScreen, nullptr, false);
+  bios_.SetScript("");
+  Prt().linesLeft = 2;
+  EXPECT_EQ(LinePause(1), 1);
+  EXPECT_EQ(LinePause(1), 1);
+  EXPECT_EQ(Prt().linesLeft, 0);
+  Prt().skipToPageEnd = true;
+  EXPECT_EQ(LinePause(1), 0);
+  // Off the screen it never asks.
+  BeginRun(Device::kFile, nullptr, false);
+  Prt().linesLeft = 0;
+  EXPECT_EQ(LinePause(1), 1);
+  EXPECT_EQ(LinePause(2), 1);
+}
+
+TEST_F(PrintTest, PageEndPause) {
+  BeginRun(Device::kScreen, nullptr, false);
+  // After "P" the form ends without the prompt.
+  Prt().skipToPageEnd = true;
+  Prt().linesLeft = 5;
+  LinePause(2);
+  EXPECT_FALSE(Prt().skipToPageEnd);
+  EXPECT_EQ(Prt().linesLeft, 23);
+  EXPECT_EQ(bios_.ScriptLeft(), 0u);
+  const struct {
+    const char* keys;
+    bool quit;
+    int beeps;
+  } cases[] = {{" ", false, 0}, {"p", false, 0}, {"S", false, 0}, {"Q", true, 0}, {"zS", false, 1}};
+  for (const auto& c : cases) {
+    Prt().quit = false;
+    bios_.SetScript(c.keys);
+    int beeps = bios_.Beeps();
+    LinePause(2);
+    EXPECT_EQ(Prt().quit, c.quit) << c.keys;
+    EXPECT_EQ(bios_.Beeps() - beeps, c.beeps) << c.keys;
+    EXPECT_EQ(bios_.ScriptLeft(), 0u) << c.keys;
+  }
+  bios_.SetScript("");
+  EXPECT_THROW(LinePause(2), ScriptExhausted);
+  EXPECT_EQ(bios_.RowText(23).substr(0, 30), "S,P,<SP>=NEXT PAGE, Q=QUIT:  _");
+  Prt().linesLeft = 0;
+  EXPECT_THROW(LinePause(1), ScriptExhausted);
+  EXPECT_EQ(bios_.RowText(23).substr(0, 66),
+            "NEXT: L=LINE, H=HALF-SCREEN, S,<SP>=SCREEN, P=PAGE;  Q=QUIT:  _   ");
+}
+
+}  // namespace

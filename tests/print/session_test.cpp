@@ -1,0 +1,163 @@
+// Scripted sessions of the print menu through the memory backend: a
+// taxpayer is looked up, a report goes to the screen page by page with the
+// NEXT prompts, and the run is quit.
+#include <string>
+
+#include "core/console/output.h"
+#include "print/rtprint.h"
+#include "print_fixture.h"
+
+namespace {
+
+class SessionTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    NewReturn(1);
+    // Twenty messages: a report of 28 lines, more than a screen.
+    std::vector<std::pair<int, int32_t>> codes;
+    for (int i = 0; i < 20; ++i) codes.push_back({i, i + 1});
+    Store("CALC", codes);
+    CurrentRef() = 0;
+    ClearTaxpayer();
+  }
+  // Runs the menu on `keys` from the start; true when it was left, false
+  // when the script ran out while a key was awaited.
+  bool Session(const std::string& keys) {
+    PrintReset();
+    ResetScreenState();
+    CurrentRef() = 0;
+    ClearTaxpayer();
+    bios_.SetScript(keys);
+    try {
+      PrintMenu();
+    } catch (const ScriptExhausted&) {
+      return false;
+    }
+    return true;
+  }
+  void ResetScreenState() {
+    EndRun();
+    CloseOutput();
+  }
+};
+
+TEST_F(SessionTest, MenuLayout) {
+  EXPECT_FALSE(Session(""));
+  EXPECT_EQ(bios_.RowText(0).substr(20, 36), "1987 Form 1040 Tax Return Print Menu");
+  EXPECT_EQ(bios_.RowText(0).substr(74, 5), "87.1c");
+  EXPECT_EQ(bios_.RowText(1), std::string(79, '=') + " ");
+  EXPECT_EQ(bios_.RowText(4).substr(0, 14), " 1.  Form 1040");
+  EXPECT_EQ(bios_.RowText(19).substr(0, 40), "16.  4562 - Depreciation & Amortization ");
+  EXPECT_EQ(bios_.RowText(4).substr(40, 40), "17.  5695 - Residenial Energy Credit Cf ");
+  EXPECT_EQ(bios_.RowText(17).substr(40, 28), "30.  Select Another Taxpayer");
+  EXPECT_EQ(bios_.RowText(19).substr(45, 35), "Which:  __  (<ENTER> to leave menu)");
+  EXPECT_NE(bios_.RowText(21).find_first_not_of(' '), std::string::npos);
+  // Anything but 1..30 beeps and asks again.
+  int beeps = bios_.Beeps();
+  EXPECT_FALSE(Session("31\rx\r0\r"));
+  EXPECT_EQ(bios_.Beeps() - beeps, 3);
+  EXPECT_TRUE(Session("\r"));
+}
+
+TEST_F(SessionTest, ReportToTheScreenPageByPage) {
+  // The lookup, the device, then the first screenful and the NEXT prompt.
+  EXPECT_FALSE(Session("27\r1\rS"));
+  EXPECT_EQ(bios_.RowText(0).substr(25, 16), "EXCEPTION REPORT");
+  EXPECT_EQ(bios_.RowText(3).substr(0, 12), "JOHN Q SMITH");
+  EXPECT_EQ(bios_.RowText(6).substr(0, 20), "You may qualify for ");
+  EXPECT_EQ(bios_.RowText(23).substr(0, 63),
+            "NEXT: L=LINE, H=HALF-SCREEN, S,<SP>=SCREEN, P=PAGE;  Q=QUIT:  _");
+  // "L" shows one more line, then asks again.
+  EXPECT_FALSE(Session("27\r1\rSL"));
+  EXPECT_EQ(bios_.RowText(21).substr(0, 20), "Not joint return, bu");
+  EXPECT_EQ(bios_.RowText(22).substr(0, 20), "Not joint return, bu");
+  EXPECT_EQ(bios_.RowText(23).substr(0, 5), "NEXT:");
+  // A blank shows the rest and the page-end prompt follows.
+  EXPECT_FALSE(Session("27\r1\rS "));
+  EXPECT_EQ(bios_.RowText(22).substr(0, 73), std::string(73, '*'));
+  EXPECT_EQ(bios_.RowText(21), std::string(80, ' '));
+  EXPECT_EQ(bios_.RowText(20).substr(0, 22), "Calculation message 20");
+  EXPECT_EQ(bios_.RowText(23).substr(0, 30), "S,P,<SP>=NEXT PAGE, Q=QUIT:  _");
+  // The next page key ends the form; the menu returns with the banner.
+  EXPECT_FALSE(Session("27\r1\rS S"));
+  EXPECT_EQ(bios_.RowText(2).substr(0, 19), "00001  JOHN Q SMITH");
+  EXPECT_EQ(bios_.RowText(19).substr(45, 10), "Which:  __");
+}
+
+TEST_F(SessionTest, QuitAtTheNextPromptAndLeave) {
+  EXPECT_TRUE(Session("27\r1\rSQ\r"));
+  EXPECT_EQ(bios_.ScriptLeft(), 0u);
+  // Quit leaves no page-end prompt: back at the menu, which Enter left.
+  EXPECT_EQ(bios_.RowText(0).substr(20, 36), "1987 Form 1040 Tax Return Print Menu");
+  EXPECT_TRUE(Prt().quit);
+}
+
+TEST_F(SessionTest, DeviceCancelReturnsToTheMenu) {
+  EXPECT_TRUE(Session("27\r1\rC\r"));
+  EXPECT_EQ(Prt().pageCount, 0);
+}
+
+TEST_F(SessionTest, ItemThirtySelectsAnotherTaxpayer) {
+  EXPECT_FALSE(Session("30\r1\r"));
+  EXPECT_EQ(CurrentRef(), 1);
+  EXPECT_EQ(bios_.RowText(2).substr(0, 19), "00001  JOHN Q SMITH");
+  EXPECT_FALSE(Session("30\r\r\r"));
+  EXPECT_EQ(CurrentRef(), 0);
+}
+
+TEST_F(SessionTest, AChangedReturnAsksBeforeTheReport) {
+  CurrentRef() = 1;
+  LoadTaxpayer();
+  TaxpayerRec().text[kTpStatusChanged] = 'C';
+  SaveTaxpayer();
+  EXPECT_TRUE(Session("27\r1\rN\r"));
+  EXPECT_EQ(Prt().pageCount, 0);
+  EXPECT_FALSE(Session("27\r1\r"));
+  EXPECT_NE(bios_.RowText(23).find("MUST CALCULATE, DO IT AND THEN PRINT (Y/N)?"), std::string::npos);
+}
+
+TEST_F(SessionTest, CalculateFirstRunsThePass) {
+  CurrentRef() = 1;
+  LoadTaxpayer();
+  TaxpayerRec().text[kTpStatusChanged] = 'C';
+  SaveTaxpayer();
+  setenv("TXPRINT", dir_.c_str(), 1);
+  EXPECT_TRUE(Session("27\r1\rYOreport.prn\r\r"));
+  CurrentRef() = 1;
+  LoadTaxpayer();
+  EXPECT_EQ(TaxpayerRec().text[kTpStatusChanged], ' ');
+}
+
+TEST_F(SessionTest, IrsOrProofOnlyForForm1040OffTheScreen) {
+  setenv("TXPRINT", dir_.c_str(), 1);
+  EXPECT_FALSE(Session("1\r1\rOf1040.prn\r"));
+  EXPECT_EQ(bios_.RowText(23).substr(0, 24), "I=IRS, P=PROOF FORMS:  _");
+  int beeps = bios_.Beeps();
+  EXPECT_TRUE(Session("1\r1\rOg1040.prn\rXi\r"));  // X beeps
+  EXPECT_EQ(bios_.Beeps() - beeps, 1);
+  EXPECT_TRUE(Prt().irsForms);
+  EXPECT_TRUE(Session("1\r1\rS\r"));
+  EXPECT_FALSE(Prt().irsForms);
+  EXPECT_TRUE(Session("29\r1\rOall.prn\r\r"));  // never asks
+  EXPECT_FALSE(Prt().irsForms);
+}
+
+TEST_F(SessionTest, APrinterThatCannotBeStartedPrintsNothing) {
+  setenv("TXPRINTER", "no-such-spooler-rt87", 1);
+  EXPECT_FALSE(Session("27\r1\rP"));
+  unsetenv("TXPRINTER");
+  EXPECT_EQ(bios_.RowText(23).substr(0, 41), "CAN'T OPEN PRINTER FILE \"no-such-spooler-");
+  EXPECT_EQ(Prt().pageCount, 0);
+  EXPECT_EQ(Prt().device, Device::kNone);
+}
+
+TEST_F(SessionTest, ReportIntoAFile) {
+  setenv("TXPRINT", dir_.c_str(), 1);
+  EXPECT_TRUE(Session("27\r1\rOreport.prn\r\r"));
+  std::string text = ReadFile(dir_ + "/report.prn");
+  EXPECT_NE(text.find("     Calculation message 20\r\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\f");
+}
+
+}  // namespace
