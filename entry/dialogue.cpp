@@ -241,10 +241,13 @@ int SaveScreen() {
   }
   // The screen's record and the taxpayer record change together. When they
   // do not fit, nothing is written and the operator stays on the screen
-  // with what was typed.
+  // with what was typed. The work buffer is kept whole: the saved event
+  // of some screens reads another record into it (Form 4562's listed
+  // property posts its totals to the front page).
   RecBuf& work = Mod().work;
   RecBuf& tp = TaxpayerRec();
-  const RecPlace workPlace(work), tpPlace(tp);
+  const RecBuf workBefore = work;
+  const RecPlace tpPlace(tp);
   try {
     StoreUnit unit("SaveScreen");
     PutRec(work, 0);
@@ -252,7 +255,7 @@ int SaveScreen() {
     SaveTaxpayerIfChanged();
     unit.Commit();
   } catch (const DataFilesFull&) {
-    workPlace.Restore(work);
+    work = workBefore;
     tpPlace.Restore(tp);
     ShowMsg(kDataFilesFull, 1);
     return 0;

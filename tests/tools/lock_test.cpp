@@ -64,7 +64,8 @@ TEST_F(LockTest, SecondProgramIsRefusedUntilTheFirstClosesTheFiles) {
   OpenFiles();
   const std::string json = dir_ + "/in.json";
   std::ofstream(json) << R"({"records": [{"key": "00001W010  0000", "values": {"0": 5}}]})";
-  for (const char* cmd : {"check", "export", "import IN", "calc 1", "repair"}) {
+  for (const char* cmd : {"check", "export", "import IN", "calc 1", "repair", "print 1 27",
+                          "print 1 27 --calc"}) {
     SCOPED_TRACE(cmd);
     std::string args = cmd;
     if (args == "import IN") args = "import " + json;

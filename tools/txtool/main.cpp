@@ -84,6 +84,12 @@ int main(int argc, char** argv) {
     if (!e.message.empty()) fprintf(stderr, "txtool: %s\n", e.message.c_str());
     CloseFiles();
     status = e.status;
+  } catch (const DataFilesFull&) {
+    // A calculation pass that needs more sub-records than are left: its
+    // update was abandoned whole.
+    fprintf(stderr, "txtool: %s; nothing was written\n", kDataFilesFull);
+    CloseFiles();
+    status = 1;
   }
   SetBios(nullptr);
   return status;
