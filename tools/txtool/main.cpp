@@ -24,7 +24,9 @@ const char kUsage[] =
     "  check          verify the data files found along TXDATA (exit 1 on problems)\n"
     "  repair         mend the data files (a backup of what changes is kept beside them)\n"
     "  dump FILE      print the B-tree of an index file\n"
-    "  export [REF]   write the returns (or return REF) as JSON to standard output\n"
+    "  export [REF] [-o FILE]\n"
+    "                 write the returns (or return REF) as JSON to standard output\n"
+    "                 or into FILE (mode 0600); damaged records are named and skipped\n"
     "  import FILE    store the returns of a JSON file made by export (- = stdin)\n"
     "  calc REF       run the complete calculation of return REF, print its messages\n"
     "  print REF ITEM [--irs] [--calc] [-o FILE]\n"
@@ -53,7 +55,7 @@ int Run(int argc, char** argv) {
   if (cmd == "check" && argc == 2) return CmdCheck();
   if (cmd == "repair" && argc == 2) return CmdRepair();
   if (cmd == "dump" && argc == 3) return CmdDump(arg);
-  if (cmd == "export" && argc <= 3) return CmdExport(arg);
+  if (cmd == "export") return CmdExport(std::vector<std::string>(argv + 2, argv + argc));
   if (cmd == "import" && argc == 3) return CmdImport(arg);
   if (cmd == "calc" && argc == 3) return CmdCalc(arg);
   if (cmd == "print") return CmdPrint(std::vector<std::string>(argv + 2, argv + argc));

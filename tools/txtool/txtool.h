@@ -9,7 +9,8 @@
 int CmdInit(const std::string& dir);
 int CmdCheck();
 int CmdDump(const std::string& file);
-int CmdExport(const std::string& ref);
+// export [REF] [-o FILE]; the arguments after "export".
+int CmdExport(const std::vector<std::string>& args);
 int CmdImport(const std::string& file);
 int CmdCalc(const std::string& ref);
 int CmdRepair();
