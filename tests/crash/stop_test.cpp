@@ -5,6 +5,7 @@
 // wholly there or wholly absent, and the files check clean.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -230,7 +231,7 @@ TEST_F(StopTest, EveryWritePointOfEveryUpdate) {
          CalcPass(0);
        }},
   };
-  long trials = 0, lost = 0;
+  long trials = 0, lost = 0, hot = 0;
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     auto [before, after] = OldAndNew(kind);
@@ -243,6 +244,11 @@ TEST_F(StopTest, EveryWritePointOfEveryUpdate) {
         SCOPED_TRACE(stop);
         RestorePristine();
         const bool stopped = RunStopped(kind, stop, powerLoss);
+        struct stat st {};
+        if (stat((dir_ + "/" + kJournalName).c_str(), &st) == 0) {
+          EXPECT_EQ(st.st_mode & 0777, 0600u);  // the journal holds personal data too
+          ++hot;
+        }
         std::vector<std::string> problems;
         Contents now = Recovered(&problems);
         ++trials;
@@ -270,7 +276,9 @@ TEST_F(StopTest, EveryWritePointOfEveryUpdate) {
   }
   RecordProperty("trials", static_cast<int>(trials));
   EXPECT_EQ(lost, 0);
-  std::printf("stop test: %ld trials, %ld with records lost or torn\n", trials, lost);
+  EXPECT_GT(hot, 0);
+  std::printf("stop test: %ld trials, %ld left a hot journal, %ld with records lost or torn\n",
+              trials, hot, lost);
 }
 
 }  // namespace
