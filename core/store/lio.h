@@ -114,7 +114,9 @@ int32_t lioLast(int slot, char* out);
 // Records in use for a data file, key count for an index file.
 int32_t lioCount(int slot);
 // Prints the tree, one line per node, indented three blanks per level.
-void lioDump(int slot, FILE* out = stdout);
+// 0, or LIO_EDAMAGED when it stopped at damage (a node reached twice, keys
+// out of order; see lioDamage).
+int32_t lioDump(int slot, FILE* out = stdout);
 
 // Updates. Between lioBegin and lioEnd nothing reaches the files: the
 // writes are kept in memory (and seen by every read), and lioEnd commits

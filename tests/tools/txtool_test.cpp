@@ -158,7 +158,8 @@ TEST_F(TxtoolTest, ImportThenExportGivesTheSameJson) {
 }
 
 // A damaged record or index costs only what is damaged: the export names
-// it on standard error, exports the rest, ends (no loop) and exits 1.
+// it on standard error, exports the rest, ends (no loop) and exits 1; the
+// dump of a damaged index stops at the damage and exits 1.
 TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
   auto bytes = [](const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -223,6 +224,18 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
     EXPECT_LE(j["records"].size(), c.atMost);
     EXPECT_EQ(j["search"].size(), 2u);  // the search file is whole
     EXPECT_EQ(j["preparers"].size(), 1u);
+    // The dump of the index walks it too: it stops at the damage, says
+    // so and exits 1.
+    Result dump = Run("dump '" + File("T87SC.KEY") + "'");
+    if (std::string(c.name) != "broken sub-record chain") {
+      EXPECT_EQ(dump.status, 1) << dump.err;
+      EXPECT_NE(dump.err.find("the tree is damaged"), std::string::npos) << dump.err;
+      EXPECT_NE(dump.err.find(std::string(c.name) == "keys out of order" ? "out of order" : "reached twice"),
+                std::string::npos)
+          << dump.err;
+    } else {
+      EXPECT_EQ(dump.status, 0) << dump.err;
+    }
     if (std::string(c.name) == "broken sub-record chain") {
       EXPECT_EQ(j["records"].size(), 4u);
       for (const auto& rec : j["records"]) EXPECT_NE(rec["key"], "00017W010  0000");

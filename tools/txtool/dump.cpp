@@ -34,7 +34,13 @@ int CmdDump(const std::string& file) {
     lioClose(slot);
     return 1;
   }
-  lioDump(slot, stdout);
+  const int32_t r = lioDump(slot, stdout);
   lioClose(slot);
+  if (r < 0) {
+    fflush(stdout);
+    fprintf(stderr, "txtool: %s: the tree is damaged (%s); the dump stops there\n", file.c_str(),
+            r == LIO_EDAMAGED ? lioDamage().c_str() : "read error");
+    return 1;
+  }
   return 0;
 }
