@@ -239,9 +239,28 @@ int SaveScreen() {
     ShowMsg(Scr().checkMsg, 1);
     return 0;
   }
-  PutRec(Mod().work, 0);
-  CallScreenProc(kEventSaved);
-  SaveTaxpayerIfChanged();
+  // The screen's record and the taxpayer record change together. When they
+  // do not fit, nothing is written and the operator stays on the screen
+  // with what was typed. The work buffer is kept whole: the saved event
+  // of some screens reads another record into it (Form 4562's listed
+  // property posts its totals to the front page).
+  RecBuf& work = Mod().work;
+  RecBuf& tp = TaxpayerRec();
+  const RecBuf workBefore = work;
+  const RecPlace tpPlace(tp);
+  try {
+    StoreUnit unit("SaveScreen");
+    PutRec(work, 0);
+    CallScreenProc(kEventSaved);
+    SaveTaxpayerIfChanged();
+    unit.Commit();
+  } catch (const DataFilesFull&) {
+    work = workBefore;
+    tpPlace.Restore(tp);
+    ShowMsg(kDataFilesFull, 1);
+    return 0;
+  }
+  WarnIfNearlyFull();
   return 1;
 }
 

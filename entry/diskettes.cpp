@@ -109,8 +109,12 @@ int CopyFile(const std::string& src, const std::string& dst, const char* name) {
     error = EEXIST;
   }
   if (in >= 0) {
-    // The data files hold personal data: the copy is for its owner only.
-    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // The copy goes to a temporary name beside the destination and is
+    // renamed over it only once it is complete and on disk, so that an
+    // interrupted copy leaves the previous copy as it was. mkstemp makes
+    // the file for its owner only: the data files hold personal data.
+    std::string temp = to + ".XXXXXX";
+    int out = ::mkostemp(temp.data(), O_CLOEXEC);
     if (out < 0) {
       error = errno;
       ::close(in);
@@ -125,6 +129,22 @@ int CopyFile(const std::string& src, const std::string& dst, const char* name) {
       const bool outClosed = ::close(out) == 0;
       if (ok && !outClosed) error = errno;
       copied = ok && inClosed && outClosed;
+      if (copied && ::rename(temp.c_str(), to.c_str()) != 0) {
+        error = errno;
+        copied = false;
+      }
+      if (!copied) {
+        ::unlink(temp.c_str());
+      } else {
+        // The new name itself survives a power loss.
+        const size_t slash = to.rfind('/');
+        const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : to.substr(0, slash);
+        int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (d >= 0) {
+          ::fsync(d);
+          ::close(d);
+        }
+      }
     }
   }
   if (copied) return 0;

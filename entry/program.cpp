@@ -74,6 +74,21 @@ bool Dispatch() {
   }
 }
 
+// Dispatch, where an update that does not fit the data files (a
+// calculation pass on a full directory) is refused with its message and
+// the program goes on at the screen-code prompt; the update left nothing.
+bool DispatchRefusingFull() {
+  try {
+    return Dispatch();
+  } catch (const DataFilesFull&) {
+    // The taxpayer record in memory may name sub-records the abandoned
+    // update took; it is read again as the file still has it.
+    if (CurrentRef() != 0 && !LoadTaxpayer()) ClearTaxpayer();
+    ShowMsg(kDataFilesFull, 1);
+    return true;
+  }
+}
+
 }  // namespace
 
 ProgramState& Prog() {
@@ -99,6 +114,12 @@ void EndPgm(int code) {
   if (code < 0) throw ProgramExit{-code, ""};
 }
 
+void WarnIfNearlyFull() {
+  if (Prog().warnedNearlyFull || !DataFilesNearlyFull()) return;
+  Prog().warnedNearlyFull = true;
+  ShowMsg("DATA FILES NEARLY FULL, START A NEW DATA DIRECTORY SOON", 1);
+}
+
 void RunScreens(bool prompt) {
   ProgramState& p = Prog();
   if (!p.home) p.home = FindCode("M1");
@@ -116,6 +137,6 @@ void RunScreens(bool prompt) {
     do {
       // Screens of another group have instances of their own.
       if (p.current->group() != p.previous->group()) p.selector = ' ';
-    } while (!Dispatch());
+    } while (!DispatchRefusingFull());
   }
 }

@@ -12,6 +12,7 @@ struct ProgramState {
   char input[8] = {};                  // the screen-code input buffer (5 characters)
   bool disketteMode = false;           // "-w"
   bool startAtMenu = false;            // "-m"
+  bool warnedNearlyFull = false;       // the 95% warning was shown this run
 };
 
 ProgramState& Prog();
@@ -22,6 +23,10 @@ void ProgramReset();
 // status 0, code < 0 status -code, code 0 shuts down and returns (before
 // the print program is started). Ends by throwing ProgramExit.
 void EndPgm(int code);
+
+// From 95% of the sub-record numbers in use on, says once per run that
+// the data files are nearly full.
+void WarnIfNearlyFull();
 
 // The main loop; `prompt` false looks up the code already in the input
 // buffer first, true prompts for a code.

@@ -131,6 +131,7 @@ void StartUp(int argc, const char* const* argv) {
 
   // 10. No taxpayer selected.
   CurrentRef() = 0;
+  WarnIfNearlyFull();
 
   // 11. Memory after start-up.
   if (DebugLevel() != 0) {

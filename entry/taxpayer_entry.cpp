@@ -22,6 +22,7 @@
 #include "core/store/preparers.h"
 #include "core/store/search_file.h"
 #include "core/store/taxpayer.h"
+#include "entry/program.h"
 #include "entry/taxpayer_screen.h"
 
 namespace {
@@ -120,15 +121,31 @@ Step NumberStep(int mode) {
 
 void EditTaxpayer(int mode) {
   const std::string oldKey = TaxpayerText(kTpSearchKey);
-  if (!EditRecord(kEditStatus)) return;
-  TaxpayerRec().text[kTpStatusChanged] = 'C';
-  SaveTaxpayer();
-  const std::string newKey = TaxpayerText(kTpSearchKey);
-  if (mode == 1) {
-    PutSrch(newKey.c_str());
-  } else if (newKey != oldKey) {
-    EraSrch(oldKey.c_str());
-    PutSrch(newKey.c_str());
+  for (;;) {
+    if (!EditRecord(kEditStatus)) return;
+    TaxpayerRec().text[kTpStatusChanged] = 'C';
+    // The taxpayer record and its search entry change together. When they
+    // do not fit, nothing is written and the operator stays on the screen
+    // with what was typed (F5 cancels).
+    const RecPlace place(TaxpayerRec());
+    try {
+      StoreUnit unit("EditTaxpayer");
+      SaveTaxpayer();
+      const std::string newKey = TaxpayerText(kTpSearchKey);
+      if (mode == 1) {
+        PutSrch(newKey.c_str());
+      } else if (newKey != oldKey) {
+        EraSrch(oldKey.c_str());
+        PutSrch(newKey.c_str());
+      }
+      unit.Commit();
+    } catch (const DataFilesFull&) {
+      place.Restore(TaxpayerRec());
+      ShowMsg(kDataFilesFull, 1);
+      continue;
+    }
+    WarnIfNearlyFull();
+    return;
   }
 }
 
@@ -151,8 +168,11 @@ void TaxpayerEntry(int mode) {
   if (step == Step::kChosen) {
     if (mode == 3) {
       if (KeepOrErase()) {
+        // The search entry and every record of the return go at once.
+        StoreUnit unit("TaxpayerEntry");
         EraSrch(TaxpayerText(kTpSearchKey).c_str());
         EraTp();
+        unit.Commit();
       }
     } else {
       EditTaxpayer(mode);

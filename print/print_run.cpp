@@ -11,6 +11,7 @@
 #include "core/console/program_exit.h"
 #include "core/lookup/taxpayer_lookup.h"
 #include "core/store/options.h"
+#include "core/store/records.h"
 #include "core/store/taxpayer.h"
 #include "print/module_call.h"
 #include "print/pdf_writer.h"
@@ -170,7 +171,17 @@ void PrintRun(int item) {
   }
 
   if (calc > 0) {
-    if (CalcPass(0) != 0) LinePause(2);
+    try {
+      if (CalcPass(0) != 0) LinePause(2);
+    } catch (const DataFilesFull&) {
+      // The pass did not fit the data files and wrote nothing; the
+      // taxpayer record is read again as the file has it.
+      if (!LoadTaxpayer()) ClearTaxpayer();
+      ShowMsg(kDataFilesFull, 1);
+      EndRun();
+      CloseOutput();
+      return;
+    }
     MakeCurrentRecord(Areas().form);
     if (p.quit || ReturnChanged()) {
       EndRun();

@@ -256,6 +256,9 @@ const CalcPassStats& LastCalcPassStats() {
 
 uint16_t CalcPass(uint16_t /*event*/) {
   if (CurrentRef() == 0) return 0;
+  // The pass writes its records as one update: a pass cut off half-way
+  // leaves the return as it was before it.
+  StoreUnit unit("CalcPass");
   PassState& ps = Pass();
   ps.stats.reads = 0;
   ps.stats.written.clear();
@@ -372,6 +375,7 @@ uint16_t CalcPass(uint16_t /*event*/) {
   // 32-33. The messages into "CALC".
   EndMessages();
   WriteCalcRecord();
+  unit.Commit();
   ShowPassResult();
   memcpy(m.recordKey, savedKey, kRecordKeySize);
   m.pageIndex = savedPage;

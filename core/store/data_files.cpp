@@ -1,12 +1,17 @@
 // The four data files: opening them along TXDATA, closing them at every
 // end, and the selector listing of multi-instance records.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/console/console.h"
+#include "core/console/debug_log.h"
 #include "core/console/paths.h"
 #include "core/console/program_exit.h"
+#include "core/store/dir_lock.h"
+#include "core/store/journal.h"
 #include "core/store/lio.h"
 #include "core/store/records.h"
 #include "core/store/store_fail.h"
@@ -15,6 +20,7 @@ namespace {
 
 DataFiles files;
 int32_t currentRef = 0;
+std::string lastRecovery;
 
 struct FileSlot {
   const char* name;
@@ -34,11 +40,48 @@ const FileSlot kFileOrder[] = {
 DataFiles& Files() { return files; }
 int32_t& CurrentRef() { return currentRef; }
 
-void OpenFiles() {
+std::vector<std::string> DataFilePaths() {
+  std::vector<std::string> paths;
+  for (const FileSlot& f : kFileOrder) paths.push_back(FindOnPath("TXDATA", f.name));
+  return paths;
+}
+
+std::string DataJournalPath(const std::vector<std::string>& paths) {
+  return JournalPathIn(DirectoryOf(paths[2]));  // beside T87SC.KEY
+}
+
+bool RecoverDataFiles(const std::vector<std::string>& paths, std::string* text) {
+  RecoveryResult r = RollBackJournal(DataJournalPath(paths), paths);
+  *text = r.text;
+  if (!r.text.empty()) DebugLog("%s\n", r.text.c_str());
+  return r.what == Recovery::kNone || r.what == Recovery::kRolledBack ||
+         r.what == Recovery::kDiscarded;
+}
+
+const std::string& LastRecovery() { return lastRecovery; }
+
+namespace {
+
+void OpenAll(bool readOnly) {
   for (const FileSlot& f : kFileOrder) files.*f.slot = -1;
-  for (const FileSlot& f : kFileOrder) {
-    std::string path = FindOnPath("TXDATA", f.name);
-    int slot = lioOpen(path.c_str());
+  const std::vector<std::string> paths = DataFilePaths();
+  if (!LockDataDirs(paths, !readOnly)) ErrExit(kInUseMessage);
+  // An update cut off by a crash is rolled back before the files are used;
+  // a reader takes the directory for itself while it does so.
+  lastRecovery.clear();
+  if (!readOnly || JournalExists(paths)) {
+    if (readOnly && !RelockDataDirs(true)) ErrExit(kInUseMessage);
+    if (!RecoverDataFiles(paths, &lastRecovery)) {
+      UnlockDataDirs();
+      ErrExit(lastRecovery.c_str());
+    }
+    if (readOnly) RelockDataDirs(false);
+  }
+  lioJournalPath(DataJournalPath(paths));
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const FileSlot& f = kFileOrder[i];
+    const std::string& path = paths[i];
+    int slot = readOnly ? lioOpenRead(path.c_str()) : lioOpen(path.c_str());
     if (slot < 0) {
       char text[400];
       snprintf(text, sizeof text, "Error %d opening file \"%s\" (probably not found)", slot,
@@ -48,6 +91,16 @@ void OpenFiles() {
     files.*f.slot = slot;
   }
 }
+
+}  // namespace
+
+bool JournalExists(const std::vector<std::string>& paths) {
+  return ::access(DataJournalPath(paths).c_str(), F_OK) == 0;
+}
+
+void OpenFiles() { OpenAll(false); }
+
+void OpenFilesRead() { OpenAll(true); }
 
 void CloseFiles() {
   for (const FileSlot& f : kFileOrder) {
@@ -61,6 +114,7 @@ void CloseFiles() {
       ShowMsg(text, 1);
     }
   }
+  UnlockDataDirs();
 }
 
 void SelectorList(char* out, const char* id) {

@@ -57,6 +57,9 @@ enum LioError {
                       // 1..16,777,215, a key length or record size lioCreate
                       // cannot make, an index operation on a data file, a
                       // record freed twice, a file with no record number left
+  LIO_EWRITE = -13,   // lioEnd: writing or syncing the update failed; the
+                      // files were put back as they were before it
+  LIO_EREADONLY = -14,  // a write to a file opened with lioOpenRead
 };
 
 constexpr int kLioSlots = 10;
@@ -75,7 +78,15 @@ int lioCreate(const char* name, int size, int kind);
 // A slot number 0..9, or LIO_EREAD, LIO_EOPEN, LIO_EINUSE, LIO_ESLOTS,
 // LIO_EDAMAGED (a header no file of ours can have).
 int lioOpen(const char* name);
+// The same for reading only: the file is never written, not even its
+// header; every write to the slot gives LIO_EREADONLY.
+int lioOpenRead(const char* name);
+// lioOpenRead that opens a file whose in-use flag is set as well (for the
+// checker and repair, which report the flag; LioInfo::flagSet).
+int lioOpenInspect(const char* name);
 // Flushes, closes and frees the slot in every case; the flush's result.
+// Inside an update the update is abandoned first (nothing of it is
+// written): a file closed half-way through an update was not updated.
 int lioClose(int slot);
 // Writes the slot's counts to the header and clears the in-use flag.
 int lioFlush(int slot);
@@ -103,7 +114,30 @@ int32_t lioLast(int slot, char* out);
 // Records in use for a data file, key count for an index file.
 int32_t lioCount(int slot);
 // Prints the tree, one line per node, indented three blanks per level.
-void lioDump(int slot, FILE* out = stdout);
+// 0, or LIO_EDAMAGED when it stopped at damage (a node reached twice, keys
+// out of order; see lioDamage).
+int32_t lioDump(int slot, FILE* out = stdout);
+
+// Updates. Between lioBegin and lioEnd nothing reaches the files: the
+// writes are kept in memory (and seen by every read), and lioEnd commits
+// them all at once through the rollback journal (core/store/journal.h), so
+// the files hold all of the update or none of it. Updates nest; only the
+// outermost lioEnd commits. lioEnd returns 0, or LIO_EWRITE when a write or
+// sync failed (the files then hold none of the update and the slots their
+// counts from before it), or LIO_EVALUE when the update was abandoned.
+// lioAbandon forgets the update instead (the slots get their counts from
+// before it back); inside nested updates the whole outermost one is lost.
+// Outside an update every write goes to the file at once, as it always
+// did, and a crash leaves the in-use flag set.
+void lioBegin();
+int lioEnd();
+void lioAbandon();
+bool lioInUpdate();
+// What failed in the last LIO_EWRITE ("No space left on device").
+const char* lioWriteError();
+// Where the journal of an update is kept (by default beside the first
+// file the update changes).
+void lioJournalPath(const std::string& path);
 
 // What the slot holds, for the checker and the tools.
 struct LioInfo {
@@ -115,6 +149,7 @@ struct LioInfo {
   int32_t keyCount;
   int32_t root;
   std::string path;
+  bool flagSet;  // the in-use flag was set on disk when the file was opened
 };
 // 0, or LIO_EOPEN for a slot that is not open.
 int lioInfo(int slot, LioInfo* info);

@@ -29,7 +29,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/store/file_io.h"
 #include "core/store/lio_node.h"
+#include "core/store/pager.h"
 
 namespace lio {
 
@@ -57,46 +59,26 @@ Slot* indexSlot(int slot, int32_t* err) {
 
 namespace {
 
-// pread until n bytes, the end of the file or an error.
-long readFull(int fd, void* buf, long n, int64_t offset) {
-  long done = 0;
-  while (done < n) {
-    ssize_t r = ::pread(fd, static_cast<char*>(buf) + done, static_cast<size_t>(n - done),
-                        static_cast<off_t>(offset + done));
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) return -1;
-    if (r == 0) break;
-    done += r;
-  }
-  return done;
-}
-
-// pwrite all n bytes; false on any failure.
-bool writeFull(int fd, const void* buf, long n, int64_t offset) {
-  long done = 0;
-  while (done < n) {
-    ssize_t r = ::pwrite(fd, static_cast<const char*>(buf) + done, static_cast<size_t>(n - done),
-                         static_cast<off_t>(offset + done));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    done += r;
-  }
-  return true;
-}
-
-// Reads the header, applies `edit` and writes it back. 0, LIO_EREAD or
-// LIO_EHEADER.
+// Reads the header, applies `edit` and writes it back when that changed
+// it. 0, LIO_EREAD, LIO_EHEADER or LIO_EREADONLY.
 template <class F>
 int rewriteHeader(Slot& s, F&& edit) {
   uint8_t h[kLioHeaderSize];
-  if (readFull(s.fd, h, kLioHeaderSize, 0) != kLioHeaderSize) return LIO_EREAD;
+  if (pager::Read(s.pg, h, kLioHeaderSize, 0) != kLioHeaderSize) return LIO_EREAD;
+  uint8_t before[kLioHeaderSize];
+  std::memcpy(before, h, sizeof h);
   edit(h);
-  if (!writeFull(s.fd, h, kLioHeaderSize, 0)) return LIO_EHEADER;
+  if (std::memcmp(before, h, sizeof h) == 0) return 0;
+  if (s.readOnly) return LIO_EREADONLY;
+  if (!pager::Write(s.pg, h, kLioHeaderSize, 0)) return LIO_EHEADER;
   return 0;
 }
 
-// Writes the slot's counts into the header on disk and marks it consistent.
+// Writes the slot's counts into the header and marks it consistent. A
+// header that already says so is not written again, and a file opened for
+// reading is never written.
 int flushSlot(Slot& s) {
+  if (s.readOnly) return 0;
   int r = rewriteHeader(s, [&](uint8_t* h) {
     putLe32(h + kHdrFreeHead, s.freeHead);
     putLe32(h + kHdrInUse, s.inUse);
@@ -108,25 +90,48 @@ int flushSlot(Slot& s) {
   return r;
 }
 
+// Puts every slot's counts back as they were when the update began.
+void restoreCounts() {
+  State& st = state();
+  for (int i = 0; i < kLioSlots; ++i) {
+    const SlotCounts& c = st.unit.saved[i];
+    Slot& s = st.slots[i];
+    if (!c.valid || !s.open) continue;
+    s.marked = c.marked;
+    s.inUse = c.inUse;
+    s.keyCount = c.keyCount;
+    s.freeHead = c.freeHead;
+    s.root = c.root;
+  }
+}
+
+// Forgets the update in progress: nothing of it reaches the files. Until
+// the outermost lioEnd or lioAbandon further writes are kept and forgotten
+// as well.
+void dropUnit() {
+  restoreCounts();
+  pager::Discard();
+  pager::Begin();
+  state().unit.doomed = true;
+}
+
 }  // namespace
 
 long readAt(const Slot& s, void* buf, long n, int64_t offset) {
-  return readFull(s.fd, buf, n, offset);
+  return pager::Read(s.pg, buf, n, offset);
 }
 
-int64_t fileLength(const Slot& s) {
-  struct stat st;
-  if (::fstat(s.fd, &st) != 0) return -1;
-  return st.st_size;
-}
+int64_t fileLength(const Slot& s) { return pager::Size(s.pg); }
 
 int writeRecord(Slot& s, int32_t rec, const void* buf) {
+  if (s.readOnly) return LIO_EREADONLY;
   if (!s.marked) {
     int r = rewriteHeader(s, [](uint8_t* h) { h[kHdrInUseFlag] = 1; });
     if (r < 0) return r;
     s.marked = true;
   }
-  if (!writeFull(s.fd, buf, s.recordSize, recordOffset(s, rec))) return LIO_EREAD;
+  if (s.readOnly) return LIO_EREADONLY;
+  if (!pager::Write(s.pg, buf, s.recordSize, recordOffset(s, rec))) return LIO_EREAD;
   return 0;
 }
 
@@ -177,10 +182,9 @@ void lioInit() {
   State& st = state();
   // Descriptors left open are closed without a flush: the files on disk
   // are not touched.
-  for (Slot& s : st.slots) {
-    if (s.open) ::close(s.fd);
-    s = Slot{};
-  }
+  for (Slot& s : st.slots) s = Slot{};
+  pager::Reset();
+  st.unit = Unit{};
   nodRelease();
   st.op = OpState{};
   st.damage.clear();
@@ -191,13 +195,13 @@ int lioCreate(const char* name, int size, int kind) {
   if (kind < 0 || kind > 255) return LIO_EVALUE;
   const bool data = kind == kLioDataKind;
   if (data ? (size < 4 || size > 65535) : (size < 1 || size > kLioMaxKey)) return LIO_EVALUE;
-  int probe = ::open(name, O_RDONLY | O_CLOEXEC);
+  int probe = fio::Open(name, O_RDONLY);
   if (probe >= 0) {
-    ::close(probe);
+    fio::Close(probe);
     return LIO_EEXIST;
   }
   // The files hold social security numbers: owner only.
-  int fd = ::open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  int fd = fio::Open(name, O_RDWR | O_CREAT | O_EXCL, 0600);
   if (fd < 0) return errno == EEXIST ? LIO_EEXIST : LIO_ECREATE;
   uint8_t h[kLioHeaderSize] = {};
   for (int i = 0; i < 20 && name[i] != '\0'; ++i) h[i] = static_cast<uint8_t>(name[i]);
@@ -205,38 +209,42 @@ int lioCreate(const char* name, int size, int kind) {
   h[kHdrKind] = static_cast<uint8_t>(kind);
   h[kHdrKeyLength] = static_cast<uint8_t>(size & 0xFF);
   putLe16(h + kHdrRecordSize, static_cast<uint32_t>(data ? size : 20 * size + 165));
-  bool ok = writeFull(fd, h, kLioHeaderSize, 0);
-  ::close(fd);
+  bool ok = fio::Write(fd, h, kLioHeaderSize, 0);
+  fio::Close(fd);
   return ok ? 0 : LIO_EHEADER;
 }
 
-int lioOpen(const char* name) {
+namespace {
+
+int openSlotFor(const char* name, bool readOnly, bool anyFlag = false) {
   if (name == nullptr) return LIO_EOPEN;
   State& st = state();
   int slot = 0;
   while (slot < kLioSlots && st.slots[slot].open) ++slot;
   if (slot == kLioSlots) return LIO_ESLOTS;
-  int fd = ::open(name, O_RDWR | O_CLOEXEC);
-  if (fd < 0) return LIO_EOPEN;
+  int pg = pager::Open(name, readOnly);
+  if (pg < 0) return LIO_EOPEN;
   uint8_t h[kLioHeaderSize];
-  if (readFull(fd, h, kLioHeaderSize, 0) != kLioHeaderSize) {
-    ::close(fd);
+  if (pager::Read(pg, h, kLioHeaderSize, 0) != kLioHeaderSize) {
+    pager::Close(pg);
     return LIO_EREAD;
   }
-  if (h[kHdrInUseFlag] != 0) {
-    ::close(fd);
+  if (h[kHdrInUseFlag] != 0 && !anyFlag) {
+    pager::Close(pg);
     return LIO_EINUSE;
   }
   HeaderFields f = parseHeader(h);
   std::string fault = headerFault(f);
   if (!fault.empty()) {
-    ::close(fd);
+    pager::Close(pg);
     return noteDamage(name, "%s", fault.c_str());
   }
   Slot& s = st.slots[slot];
   s = Slot{};
   s.open = true;
-  s.fd = fd;
+  s.pg = pg;
+  s.readOnly = readOnly;
+  s.flagSet = h[kHdrInUseFlag] != 0;
   s.kind = f.kind;
   s.keyLength = f.keyLength;
   s.recordSize = f.recordSize;
@@ -250,14 +258,69 @@ int lioOpen(const char* name) {
   return slot;
 }
 
+}  // namespace
+
+int lioOpen(const char* name) { return openSlotFor(name, false); }
+
+int lioOpenRead(const char* name) { return openSlotFor(name, true); }
+
+int lioOpenInspect(const char* name) { return openSlotFor(name, true, true); }
+
 int lioClose(int slot) {
   Slot* s = openSlot(slot);
   if (s == nullptr) return LIO_EOPEN;
+  // A file closed in the middle of an update (the program is ending on an
+  // error) keeps none of the update.
+  if (state().unit.depth > 0) dropUnit();
   int r = flushSlot(*s);
-  ::close(s->fd);
+  pager::Close(s->pg);
   *s = Slot{};
   return r;
 }
+
+void lioBegin() {
+  State& st = state();
+  if (st.unit.depth++ > 0) return;
+  st.unit.doomed = false;
+  for (int i = 0; i < kLioSlots; ++i) {
+    const Slot& s = st.slots[i];
+    st.unit.saved[i] = SlotCounts{s.open, s.marked, s.inUse, s.keyCount, s.freeHead, s.root};
+  }
+  pager::Begin();
+}
+
+int lioEnd() {
+  State& st = state();
+  if (st.unit.depth == 0) return 0;
+  if (--st.unit.depth > 0) return st.unit.doomed ? LIO_EVALUE : 0;
+  if (st.unit.doomed) {
+    st.unit.doomed = false;
+    pager::Discard();
+    return LIO_EVALUE;
+  }
+  if (!pager::Commit()) {
+    st.writeError = std::strerror(errno);
+    restoreCounts();
+    return LIO_EWRITE;
+  }
+  return 0;
+}
+
+void lioAbandon() {
+  State& st = state();
+  if (st.unit.depth == 0) return;
+  if (!st.unit.doomed) dropUnit();
+  if (--st.unit.depth == 0) {
+    st.unit.doomed = false;
+    pager::Discard();
+  }
+}
+
+bool lioInUpdate() { return state().unit.depth > 0; }
+
+const char* lioWriteError() { return state().writeError.c_str(); }
+
+void lioJournalPath(const std::string& path) { pager::SetJournalPath(path); }
 
 int lioFlush(int slot) {
   Slot* s = openSlot(slot);
@@ -304,8 +367,8 @@ int lioInfo(int slot, LioInfo* info) {
   Slot* s = openSlot(slot);
   if (s == nullptr) return LIO_EOPEN;
   if (info != nullptr) {
-    *info = LioInfo{s->keyLength, s->kind,     s->recordSize, s->freeHead,
-                    s->inUse,     s->keyCount, s->root,       s->name};
+    *info = LioInfo{s->keyLength, s->kind, s->recordSize, s->freeHead, s->inUse,
+                    s->keyCount,  s->root, s->name,       s->flagSet};
   }
   return 0;
 }

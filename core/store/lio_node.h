@@ -24,7 +24,9 @@ constexpr int kMaxNodeSize = 20 * kLioMaxKey + 165;
 // One open file.
 struct Slot {
   bool open = false;
-  int fd = -1;
+  int pg = -1;            // the pager's id of the file
+  bool readOnly = false;  // opened by lioOpenRead
+  bool flagSet = false;   // opened by lioOpenInspect with the in-use flag set
   int keyLength = 0;
   int kind = 0;
   int recordSize = 0;
@@ -77,11 +79,28 @@ struct PageStack {
 
 // Everything the library keeps between and during operations; lioInit
 // resets it.
+// The counts of a slot as they were when an update began, put back when
+// the update is abandoned or its commit fails.
+struct SlotCounts {
+  bool valid = false;
+  bool marked = false;
+  int32_t inUse = 0, keyCount = 0, freeHead = 0, root = 0;
+};
+
+// The update in progress (lioBegin .. lioEnd), which may be nested.
+struct Unit {
+  int depth = 0;
+  bool doomed = false;  // abandoned inside: the outermost end commits nothing
+  SlotCounts saved[kLioSlots];
+};
+
 struct State {
   Slot slots[kLioSlots];
   PageStack pages;
   OpState op;
+  Unit unit;
   std::string damage;
+  std::string writeError;  // strerror of the last failed commit
 };
 State& state();
 
@@ -148,7 +167,8 @@ long readAt(const Slot& s, void* buf, long n, int64_t offset);
 // The length of the file in bytes, -1 when unknown.
 int64_t fileLength(const Slot& s);
 // Writes one record, first setting the in-use flag on disk when this is the
-// first write since the open or the last flush. 0, LIO_EREAD or LIO_EHEADER.
+// first write since the open or the last flush. 0, LIO_EREAD, LIO_EHEADER or
+// LIO_EREADONLY.
 int writeRecord(Slot& s, int32_t rec, const void* buf);
 // lioAvl and lioFree on a slot; damage is reported, not raised.
 int32_t avlRecord(Slot& s);

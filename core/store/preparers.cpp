@@ -54,8 +54,10 @@ int GetPrp() {
 void PutPrp() {
   uint8_t bytes[kPreparerRecordSize] = {};
   EncodePrp(preparer, bytes);
+  StoreUnit unit("PutPrp");
   int r = lioWrite(Files().PrDF, requested, bytes);
   if (r < 0) StoreFail("lioWrite() error %d in PutPrp()", r);
   r = lioFlush(Files().PrDF);
   if (r != 0) StoreFail("lioFlush() error %d in PutPrp()", r);
+  unit.Commit();
 }

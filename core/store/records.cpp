@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr int kPayload = kSubRecordSize - kPayloadOffset;
+
 struct PackState {
   uint8_t sr[kSubRecordSize];
   int pos = kPayloadOffset;  // next payload byte
@@ -92,6 +94,22 @@ const char* const kScreenDataName = "T87SC.DAT";
 const char* const kScreenKeyName = "T87SC.KEY";
 const char* const kPreparerFileName = "T87PR.DAT";
 
+StoreUnit::StoreUnit(const char* caller) : caller_(caller) { lioBegin(); }
+
+StoreUnit::~StoreUnit() {
+  if (!done_) lioAbandon();
+}
+
+void StoreUnit::Commit() {
+  done_ = true;
+  int r = lioEnd();
+  if (r != 0) {
+    char format[80];
+    snprintf(format, sizeof format, "lioEnd() error %%d in %s()", caller_);
+    StoreFail(format, r);
+  }
+}
+
 RecBuf::RecBuf(int values, int textSize)
     : num(values, 0), text(textSize, ' '), numCopy(values, 0), textCopy(textSize, ' ') {
   text[textSize - 1] = '\0';
@@ -112,6 +130,19 @@ std::string RecordKey(int32_t ref, const char* id, int mod) {
   snprintf(key, sizeof key, "%05ld%-6.6s%04d", static_cast<long>(ref), id, mod);
   key[15] = '\0';
   return key;
+}
+
+RecPlace::RecPlace(const RecBuf& rb) : exists(rb.exists) {
+  memcpy(Nextp, rb.Nextp, sizeof Nextp);
+}
+
+void RecPlace::Restore(RecBuf& rb) const {
+  memcpy(rb.Nextp, Nextp, sizeof Nextp);
+  rb.exists = exists;
+}
+
+bool DataFilesNearlyFull() {
+  return lioCount(Files().ScDF) >= kMaxSubRecordNumber / 100 * 95;
 }
 
 int AvlRec(int16_t& entry) {
@@ -207,9 +238,18 @@ void PutRec(RecBuf& rb, int force) {
   }
   if (!rb.read) ErrExit("GetRec() not called before PutRec()");
   if (!force && !rb.changed) return;
-  rb.exists = 1;
   if (rb.numCount() > kMaxValues) ErrExit("Numeric record too large in PutRec()");
+  // Refused before anything changes when the sub-records it needs beyond
+  // those it has are more than the numbers left.
+  long packed = 0;
+  const bool willStore = PackRecord(rb, [&](uint8_t) { ++packed; });
+  const int32_t need = willStore ? static_cast<int32_t>((packed + kPayload - 1) / kPayload) : 0;
+  int32_t have = 0;
+  for (int16_t n : rb.Nextp) have += n != 0;
+  if (need - have > kMaxSubRecordNumber - lioCount(Files().ScDF)) throw DataFilesFull{};
+  rb.exists = 1;
 
+  StoreUnit unit("PutRec");
   pk.rb = &rb;
   pk.seq = '0';
   pk.cur = 0;
@@ -242,10 +282,12 @@ void PutRec(RecBuf& rb, int force) {
   if (r != 0) StoreFail("lioFlush(ScKF) error %d in PutRec()", r);
   r = lioFlush(Files().ScDF);
   if (r != 0) StoreFail("lioFlush(ScDF) error %d in PutRec()", r);
+  unit.Commit();
 }
 
 void EraRec(RecBuf& rb) {
   if (!rb.read) ErrExit("GetRec() not called before EraRec()");
+  StoreUnit unit("EraRec");
   if (rb.Nextp[0] != 0) {
     int32_t r = lioDelete(Files().ScKF, rb.key);
     if (r < 0) StoreFail("lioDelete() error %d in EraRec()", r);
@@ -259,5 +301,6 @@ void EraRec(RecBuf& rb) {
   }
   int r = lioFlush(Files().ScDF);
   if (r != 0) StoreFail("lioFlush(ScDF) error %d in EraRec()", r);
+  unit.Commit();
   ClearRec(rb);
 }

@@ -51,14 +51,74 @@ extern const char* const kPreparerFileName;
 // The selected taxpayer's reference number, 0 when none is selected.
 int32_t& CurrentRef();
 
+// OpenFiles first rolls back an update that a crash cut off (a hot
+// journal beside T87SC.KEY); a journal that does not belong to the files
+// ends the program without opening them.
+// The files are locked for this program ("DATA FILES IN USE BY ANOTHER
+// PROGRAM" when another one has them) until CloseFiles.
 void OpenFiles();
+// The same for reading only (txtool check, export): a shared lock, files
+// opened with lioOpenRead; a hot journal is still rolled back first.
+void OpenFilesRead();
 void CloseFiles();
+// Whether a journal lies beside the data files at `paths`.
+bool JournalExists(const std::vector<std::string>& paths);
+// The four data files as found along TXDATA, in opening order.
+std::vector<std::string> DataFilePaths();
+// The journal of the data files at `paths` (beside T87SC.KEY).
+std::string DataJournalPath(const std::vector<std::string>& paths);
+// Rolls back a hot journal of the files at `paths`; false when it could not
+// be applied (does not belong to them, or the roll-back failed). *text says
+// what was done, "" when there was no journal; it also goes to the debug log.
+bool RecoverDataFiles(const std::vector<std::string>& paths, std::string* text);
+// What the last OpenFiles found and did about a journal ("" for nothing).
+const std::string& LastRecovery();
 int GetRec(RecBuf& rb, const char* id, int mod);
 void PutRec(RecBuf& rb, int force);
 void EraRec(RecBuf& rb);
 int AvlRec(int16_t& entry);
 // The selector letters of the stored instances of a multi-instance record.
 void SelectorList(char* out, const char* id);
+
+// The numbers of T87SC.DAT's sub-records end at 32,767 (signed 16-bit in
+// the chains).
+constexpr int32_t kMaxSubRecordNumber = 32767;
+constexpr const char* kDataFilesFull = "DATA FILES FULL";
+// Thrown by PutRec, before it writes anything, when the record needs more
+// new sub-records than the data file has numbers left. The update it
+// belongs to is abandoned as the exception passes; the record buffer and
+// every count stay as they were.
+struct DataFilesFull {};
+// Where a record buffer's record lies on file (its sub-records and exists
+// flag), kept before an update so that an abandoned update can put the
+// buffer back where the file still has it.
+struct RecPlace {
+  explicit RecPlace(const RecBuf& rb);
+  void Restore(RecBuf& rb) const;
+  int16_t Nextp[kMaxSubRecords];
+  int exists;
+};
+// True from 95% of the sub-record numbers in use on.
+bool DataFilesNearlyFull();
+
+// One update of the data files, all or nothing: from its construction to
+// Commit nothing reaches the files, and Commit writes all of it through the
+// rollback journal (lioBegin, lioEnd). Units nest; the outermost commits.
+// A unit left without Commit (the program ends on an error, an exception
+// passes) is abandoned: none of it is written. A failing commit ends the
+// program with "lioEnd() error %d in <caller>()".
+class StoreUnit {
+ public:
+  explicit StoreUnit(const char* caller);
+  ~StoreUnit();
+  StoreUnit(const StoreUnit&) = delete;
+  StoreUnit& operator=(const StoreUnit&) = delete;
+  void Commit();
+
+ private:
+  const char* caller_;
+  bool done_ = false;
+};
 
 // The record key of (reference, id, mod): "%05ld%-6.6s%04d".
 std::string RecordKey(int32_t ref, const char* id, int mod);

@@ -11,5 +11,6 @@ void StoreFail(const char* format, int code) {
   snprintf(text, sizeof text, format, code);
   std::string message = text;
   if (code == LIO_EDAMAGED && !lioDamage().empty()) message += ": " + lioDamage();
+  if (code == LIO_EWRITE) message += std::string(": ") + lioWriteError() + ", update rolled back";
   ErrExit(message.c_str());
 }

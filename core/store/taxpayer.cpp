@@ -103,6 +103,9 @@ void SaveTaxpayerIfChanged() {
 }
 
 void EraTp() {
+  // The whole return goes at once: a return half erased would leave its
+  // records to a later taxpayer with the same number.
+  StoreUnit unit("EraTp");
   EraRec(Tp().rec);
   char prefix[16];
   snprintf(prefix, sizeof prefix, "%05ld", static_cast<long>(CurrentRef()));
@@ -123,5 +126,6 @@ void EraTp() {
     if (GetRec(work, id, atoi(mod)) != 1) ErrExit("GetRec() inconsistency in EraTp()");
     EraRec(work);
   }
+  unit.Commit();
   ClearTaxpayer();
 }

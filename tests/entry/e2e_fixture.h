@@ -164,6 +164,8 @@ class RtEditTmuxTest : public ::testing::Test {
     }
     return -1;
   }
+  // The tmux session the program runs in.
+  const std::string& Session() const { return session_; }
   std::string Stderr() const { return e2e::ReadText(dir_ / "stderr"); }
   void ExpectModesRestored() const {
     // The shell creates "after" before stty has written into it.

@@ -1,6 +1,8 @@
 // The main loop: the first screen, dispatch on the type letter of the
 // current entry, the taxpayer lookup before screens that need a return and
 // its fallbacks, and the ways out of the program.
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/console/debug_log.h"
@@ -154,6 +156,37 @@ TEST_F(MainLoopTest, TheCalculationRunsForTheTaxpayerLookedUpAndAgainOnEnter) {
   ASSERT_TRUE(out.waiting);
   EXPECT_EQ(passes(), 3);
   EXPECT_TRUE(AtScreenPrompt()) << Row(23);
+}
+
+// A pass that needs sub-records the data file has no numbers left for is
+// refused with "DATA FILES FULL" and writes nothing; the program goes on at
+// the screen prompt with the taxpayer as the file has it.
+TEST_F(MainLoopTest, ACalculationThatDoesNotFitIsRefused) {
+  AddTaxpayer(123, "SMITH ", "JOHN SMITH");
+  CloseFiles();
+  {
+    const std::string dat = dir_ + "/T87SC.DAT";
+    std::filesystem::resize_file(dat, 128 + 32767L * 256);
+    std::fstream f(dat, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(37);
+    const char n[4] = {static_cast<char>(0xFF), static_cast<char>(0x7F), 0, 0};
+    f.write(n, 4);
+  }
+  OpenFiles();
+  const std::string key = ReadFile(dir_ + "/T87SC.KEY");
+  Outcome out = RunFrom("H1", "calc\r123\r");
+  ASSERT_TRUE(out.waiting);
+  EXPECT_EQ(Row(23).rfind("DATA FILES FULL", 0), 0u) << Row(23);
+  CurrentRef() = 0;
+  out = RunFrom("H1", "calc\r123\r\r");
+  ASSERT_TRUE(out.waiting);
+  EXPECT_TRUE(AtScreenPrompt()) << Row(23);
+  EXPECT_EQ(ReadFile(dir_ + "/T87SC.KEY"), key);
+  EXPECT_EQ(lioCount(Files().ScDF), 32767);
+  EXPECT_EQ(CurrentRef(), 123);
+  // The taxpayer record in memory names the sub-record it has on file.
+  EXPECT_EQ(TaxpayerRec().Nextp[0], lioSearch(Files().ScKF, "001230010  0000"));
+  EXPECT_EQ(TaxpayerRec().Nextp[1], 0);
 }
 
 TEST_F(MainLoopTest, ADataScreenLooksUpATaxpayerFirst) {

@@ -140,6 +140,35 @@ TEST_F(SupportDiskettesTest, AnEmptySourceCopiesTheDataDirectoryInUse) {
   for (const char* name : kDataFiles) EXPECT_EQ(Contents(dest + "/" + name), Contents(dir + "/" + name));
 }
 
+// A copy that fails half-way leaves the previous copy whole and no
+// temporary file behind.
+TEST_F(SupportDiskettesTest, AFailedCopyKeepsThePreviousCopy) {
+  const std::string dest = OtherDir();
+  const std::string source = dest + "/source";
+  std::filesystem::create_directory(source);
+  for (const char* name : kDataFiles) {
+    std::filesystem::copy_file(dir + "/" + name, source + "/" + name);
+    std::ofstream(dest + "/" + name) << "the copy of yesterday";
+  }
+  // The preparer file opens but cannot be read: a directory in its place.
+  std::filesystem::remove(source + "/T87PR.DAT");
+  std::filesystem::create_directory(source + "/T87PR.DAT");
+  bios.SetScript(source + "\r" + dest + "\r\r\r");
+  CopyFiles();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].rfind("CAN'T COPY \"" + source + "/T87PR.DAT\"", 0), 0u) << messages[0];
+  EXPECT_EQ(Contents(dest + "/T87PR.DAT"), "the copy of yesterday");
+  for (const char* name : {"T87SC.KEY", "T87SC.DAT", "T87PT.SCH"})
+    EXPECT_EQ(Contents(dest + "/" + name), Contents(source + "/" + name)) << name;
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dest)) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 5);  // the four files and the source directory
+  EXPECT_TRUE(FilesOpen());
+}
+
 TEST_F(SupportDiskettesTest, AFileIsNotCopiedOntoItself) {
   const std::string before = Contents(dir + "/T87SC.KEY");
   bios.SetScript(dir + "\r" + dir + "/\r\r\r\r\r\r");

@@ -1,5 +1,7 @@
-// Fuzz target: any bytes as a lio file. Whatever opens is walked, checked,
-// searched and changed; nothing may crash, hang or read out of bounds.
+// Fuzz target: any bytes as a lio file, whole multi-level index files
+// included (run with -max_len above the seed files' size). Whatever opens
+// is walked to its end, checked, searched and changed; nothing may crash,
+// hang or read out of bounds.
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -26,9 +28,13 @@ const std::string& FilePath() {
 void Exercise(int slot) {
   char key[kLioMaxKey + 1];
   lioCheck(slot, [](const std::string&) {});
+  // The whole index in order, to its last key (lioNext gives the last key
+  // again there). On a damaged tree a key that does not rise ends the walk
+  // too, so that it cannot loop; every step moves to a larger key of the
+  // file, which holds only so many.
   if (lioFirst(slot, key) > 0) {
-    for (int i = 0; i < 64 && lioNext(slot, key) > 0; ++i) {
-    }
+    std::string previous = key;
+    while (lioNext(slot, key) > 0 && previous < key) previous = key;
   }
   static const char* const probes[] = {"", "A", "MMMMMMMMMMMMMMM", "zzzzzzzzzzzzzzzzzzzzzz", "\x7f"};
   for (const char* p : probes) {

@@ -1,6 +1,8 @@
 // Scripted sessions of the print menu through the memory backend: a
 // taxpayer is looked up, a report goes to the screen page by page with the
 // NEXT prompts, and the run is quit.
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/console/output.h"
@@ -127,6 +129,35 @@ TEST_F(SessionTest, CalculateFirstRunsThePass) {
   CurrentRef() = 1;
   LoadTaxpayer();
   EXPECT_EQ(TaxpayerRec().text[kTpStatusChanged], ' ');
+}
+
+// A pass that needs sub-records the data file has no numbers left for
+// writes nothing and prints nothing; the menu goes on.
+TEST_F(SessionTest, APassThatDoesNotFitPrintsNothing) {
+  CurrentRef() = 1;
+  LoadTaxpayer();
+  TaxpayerRec().text[kTpStatusChanged] = 'C';
+  SaveTaxpayer();
+  CloseFiles();
+  {
+    const std::string dat = dir_ + "/T87SC.DAT";
+    std::filesystem::resize_file(dat, 128 + 32767L * 256);
+    std::fstream f(dat, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(37);
+    const char n[4] = {static_cast<char>(0xFF), static_cast<char>(0x7F), 0, 0};
+    f.write(n, 4);
+  }
+  OpenFiles();
+  const std::string key = ReadFile(dir_ + "/T87SC.KEY");
+  setenv("TXPRINT", dir_.c_str(), 1);
+  EXPECT_FALSE(Session("27\r1\rYOreport.prn\r"));
+  EXPECT_NE(bios_.RowText(23).find("DATA FILES FULL"), std::string::npos) << bios_.RowText(23);
+  EXPECT_EQ(ReadFile(dir_ + "/report.prn"), "");
+  EXPECT_EQ(ReadFile(dir_ + "/T87SC.KEY"), key);
+  EXPECT_EQ(lioCount(Files().ScDF), 32767);
+  // The taxpayer in memory is the one on file, still to be calculated.
+  EXPECT_EQ(TaxpayerRec().text[kTpStatusChanged], 'C');
+  EXPECT_TRUE(Session("\r\r"));
 }
 
 TEST_F(SessionTest, IrsOrProofOnlyForForm1040OffTheScreen) {

@@ -40,7 +40,9 @@ TEST(ManPagesTest, EveryOptionOfTheHelpTextIsDocumented) {
   struct Case {
     const char* program;
     const char* page;
-  } cases[] = {{"txtool", "tools/txtool/txtool.1"}, {"rtedit", "entry/rtedit.1"}};
+  } cases[] = {{"txtool", "tools/txtool/txtool.1"},
+               {"rtedit", "entry/rtedit.1"},
+               {"rtprint", "print/rtprint.1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
     std::string help = Output(std::string(RT_BINARY_DIR) + "/" + c.program + " --help");

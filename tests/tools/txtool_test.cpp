@@ -157,6 +157,115 @@ TEST_F(TxtoolTest, ImportThenExportGivesTheSameJson) {
   EXPECT_EQ(Run("export 12x").status, 2);
 }
 
+// A damaged record or index costs only what is damaged: the export names
+// it on standard error, exports the rest, ends (no loop) and exits 1; the
+// dump of a damaged index stops at the damage and exits 1.
+TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
+  auto bytes = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto le32 = [](const std::string& b, size_t at) {
+    return static_cast<int32_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 |
+                                static_cast<uint8_t>(b[at + 2]) << 16 | static_cast<uint8_t>(b[at + 3]) << 24);
+  };
+  const long kNode = 20 * 15 + 165;
+  struct Case {
+    const char* name;
+    bool manyKeys;  // a tree of more than one level
+    std::function<void(TxtoolTest&)> damage;
+    const char* finding;
+    size_t atMost;  // records the export may still hold
+  } cases[] = {
+      {"broken sub-record chain", false,
+       [&](TxtoolTest& t) {
+         const std::string dat = bytes(t.File("T87SC.DAT"));
+         for (size_t at = 128; at + 256 <= dat.size(); at += 256) {
+           if (dat.compare(at, 11, "00017W010  ") == 0) t.Patch("T87SC.DAT", static_cast<long>(at) + 11, "7");
+         }
+       },
+       "record 00017W010  0000 not exported: Sub-record sequence error in GetRec()", 4},
+      {"keys out of order", false,
+       [&](TxtoolTest& t) {
+         const int32_t root = le32(bytes(t.File("T87SC.KEY")), 29);
+         t.Patch("T87SC.KEY", 128 + (root - 1) * kNode + 4, "9");
+       },
+       "T87SC.KEY", 5},
+      {"node reached twice", true,
+       [&](TxtoolTest& t) {
+         const int32_t root = le32(bytes(t.File("T87SC.KEY")), 29);
+         const char child[3] = {static_cast<char>(root >> 16), static_cast<char>(root >> 8), static_cast<char>(root)};
+         t.Patch("T87SC.KEY", 128 + (root - 1) * kNode + 1, std::string(child, 3));
+       },
+       "reached twice", 35},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(data_);
+    Init();
+    WriteFile(dir_ + "/in.json", kSample);
+    ASSERT_EQ(Run("import '" + dir_ + "/in.json'").status, 0);
+    if (c.manyKeys) {
+      WithFiles([] {
+        for (int ref = 100; ref < 130; ++ref) {
+          CurrentRef() = ref;
+          RecBuf rb;
+          GetRec(rb, "W010", 0);
+          rb.num[0] = ref;
+          PutRec(rb, 1);
+        }
+      });
+    }
+    c.damage(*this);
+    Result r = Run("export");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(c.finding), std::string::npos) << r.err;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_LE(j["records"].size(), c.atMost);
+    EXPECT_EQ(j["search"].size(), 2u);  // the search file is whole
+    EXPECT_EQ(j["preparers"].size(), 1u);
+    // The dump of the index walks it too: it stops at the damage, says
+    // so and exits 1.
+    Result dump = Run("dump '" + File("T87SC.KEY") + "'");
+    if (std::string(c.name) != "broken sub-record chain") {
+      EXPECT_EQ(dump.status, 1) << dump.err;
+      EXPECT_NE(dump.err.find("the tree is damaged"), std::string::npos) << dump.err;
+      EXPECT_NE(dump.err.find(std::string(c.name) == "keys out of order" ? "out of order" : "reached twice"),
+                std::string::npos)
+          << dump.err;
+    } else {
+      EXPECT_EQ(dump.status, 0) << dump.err;
+    }
+    if (std::string(c.name) == "broken sub-record chain") {
+      EXPECT_EQ(j["records"].size(), 4u);
+      for (const auto& rec : j["records"]) EXPECT_NE(rec["key"], "00017W010  0000");
+    }
+  }
+}
+
+TEST_F(TxtoolTest, ExportIntoAFileIsOwnerOnly) {
+  Init();
+  WriteFile(dir_ + "/in.json", kSample);
+  ASSERT_EQ(Run("import '" + dir_ + "/in.json'").status, 0);
+  const std::string file = dir_ + "/out.json";
+  WriteFile(file, "an older export");
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  Result r = Run("export -o '" + file + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  struct stat st {};
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  std::ifstream in(file);
+  EXPECT_EQ(nlohmann::json::parse(in), nlohmann::json::parse(Run("export").out));
+  const std::string fresh = dir_ + "/fresh.json";
+  ASSERT_EQ(Run("export 17 -o '" + fresh + "'").status, 0);
+  ASSERT_EQ(stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(Run("export -o /nonexistent/dir/x.json").status, 1);
+  EXPECT_EQ(Run("export -o").status, 2);
+}
+
 TEST_F(TxtoolTest, BadImportsChangeNothing) {
   struct Case {
     const char* name;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/console/paths.h"
+#include "core/store/dir_lock.h"
 #include "core/store/lio.h"
 #include "core/store/lio_check.h"
 #include "core/store/options.h"
@@ -23,6 +24,7 @@ namespace {
 
 struct Checker {
   int problems = 0;
+  bool mendable = false;  // a problem txtool repair mends
   // Prints "FILE: what"; a text that names the file itself already (the
   // library's findings do) is printed without naming it again.
   void Report(const std::string& file, const std::string& what) {
@@ -32,6 +34,10 @@ struct Checker {
       printf("%s: %s\n", file.c_str(), what.c_str());
     }
     ++problems;
+    for (const char* name : {kScreenKeyName, kScreenDataName, kSearchFileName}) {
+      const size_t n = strlen(name);
+      if (file.size() >= n && file.compare(file.size() - n, n, name) == 0) mendable = true;
+    }
   }
 };
 
@@ -52,10 +58,11 @@ const char* LioErrorText(int code) {
   }
 }
 
-// Opens one data file and checks its header against what the system needs.
-int OpenChecked(Checker& c, const Expected& e, std::string* path) {
-  *path = FindOnPath("TXDATA", e.name);
-  int slot = lioOpen(path->c_str());
+// Opens one data file for reading and checks its header against what the
+// system needs.
+int OpenChecked(Checker& c, const Expected& e, const std::string& found, std::string* path) {
+  *path = found;
+  int slot = lioOpenInspect(path->c_str());
   if (slot < 0) {
     std::string what = "cannot open (error " + std::to_string(slot) + ": " + LioErrorText(slot) + ")";
     if (slot == LIO_EDAMAGED) {
@@ -68,6 +75,13 @@ int OpenChecked(Checker& c, const Expected& e, std::string* path) {
   }
   LioInfo info;
   lioInfo(slot, &info);
+  if (info.flagSet) {
+    c.Report(*path, std::string(LioErrorText(LIO_EINUSE)) + "; the programs refuse it");
+    if (strcmp(e.name, kPreparerFileName) == 0) {
+      lioClose(slot);
+      return -1;
+    }
+  }
   bool isIndex = info.kind != kLioDataKind;
   int size = isIndex ? info.keyLength : info.recordSize;
   if (isIndex != e.index || size != e.size) {
@@ -222,6 +236,18 @@ std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::
 void CheckSearch(Checker& c, int sf, int kf, const std::string& path,
                  const std::map<long, std::string>* taxpayers) {
   auto keys = AllKeys(sf);
+  if (taxpayers) {
+    // Every taxpayer can be found by its search key.
+    std::set<std::string> entries;
+    for (auto& [key, ref] : keys) entries.insert(key);
+    for (auto& [ref, search] : *taxpayers) {
+      if (search.empty() || search[0] == ' ' || search[0] == '~') continue;
+      char entry[32];
+      snprintf(entry, sizeof entry, "%-6.6s%05ld", search.c_str(), ref);
+      if (!entries.count(entry))
+        c.Report(path, "taxpayer " + std::to_string(ref) + " has no search entry [" + entry + "]");
+    }
+  }
   if (keys.empty() || keys.front().first[0] != ' ') c.Report(path, "the low bracketing entry is missing");
   if (keys.empty() || keys.back().first[0] != '~') c.Report(path, "the high bracketing entry is missing");
   for (auto& [key, ref] : keys) {
@@ -286,9 +312,29 @@ int CmdCheck() {
                             {kScreenDataName, false, kSubRecordSize},
                             {kScreenKeyName, true, 15},
                             {kPreparerFileName, false, kPreparerRecordSize}};
+  const std::vector<std::string> found = DataFilePaths();
+  if (!LockDataDirs(found, false)) {
+    fprintf(stderr, "txtool: %s\n", kInUseMessage);
+    return 1;
+  }
+  // An update a crash cut off is rolled back first (with the directory
+  // taken for this command alone while that is done).
+  if (JournalExists(found)) {
+    std::string text;
+    bool ok = RelockDataDirs(true) && RecoverDataFiles(found, &text);
+    if (text.empty()) text = kInUseMessage;
+    if (!ok) {
+      c.Report(DataJournalPath(found), text);
+      printf("1 problem found; the files were not checked\n");
+      UnlockDataDirs();
+      return 1;
+    }
+    printf("%s\n", text.c_str());
+    RelockDataDirs(false);
+  }
   std::string paths[4];
   int slots[4];
-  for (int i = 0; i < 4; ++i) slots[i] = OpenChecked(c, files[i], &paths[i]);
+  for (int i = 0; i < 4; ++i) slots[i] = OpenChecked(c, files[i], found[i], &paths[i]);
   int sf = slots[0], df = slots[1], kf = slots[2], pf = slots[3];
   std::map<long, std::string> taxpayers;
   bool recordsChecked = kf >= 0 && df >= 0;
@@ -299,8 +345,13 @@ int CmdCheck() {
   for (int slot : slots) {
     if (slot >= 0) lioClose(slot);
   }
+  UnlockDataDirs();
   if (c.problems) {
     printf("%d problem%s found\n", c.problems, c.problems == 1 ? "" : "s");
+    if (c.mendable) {
+      printf("txtool repair can mend the problems of %s, %s and %s (it backs up what it changes)\n",
+             kScreenKeyName, kScreenDataName, kSearchFileName);
+    }
     return 1;
   }
   printf("no problems: %zu taxpayer record%s checked\n", taxpayers.size(), taxpayers.size() == 1 ? "" : "s");

@@ -1,10 +1,15 @@
 // txtool dump FILE: the B-tree of an index file, one line per node. FILE
-// is found along TXDATA as the data files are.
+// is found along TXDATA as the data files are. The file is only read; a
+// damaged tree is dumped up to the damage, which is named, and exit 1.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "core/console/paths.h"
+#include "core/store/dir_lock.h"
+#include "core/store/journal.h"
 #include "core/store/lio.h"
 #include "tools/txtool/txtool.h"
 
@@ -30,19 +35,37 @@ int CmdDump(const std::string& file) {
     fprintf(stderr, "txtool: %s: not an index file\n", path.c_str());
     return 1;
   }
-  int slot = lioOpen(path.c_str());
-  if (slot == LIO_EDAMAGED) {
-    fprintf(stderr, "txtool: %s\n", lioDamage().c_str());  // names the file
+  if (!LockDataDirs({path}, false)) {
+    fprintf(stderr, "txtool: %s\n", kInUseMessage);
     return 1;
   }
+  // The tree of a file whose update was cut off is not the file's: the
+  // journal has to be rolled back first, which dump (a reader) leaves to
+  // the commands that open all the data files.
+  if (access(JournalPathIn(DirectoryOf(path)).c_str(), F_OK) == 0) {
+    fprintf(stderr, "txtool: an interrupted update is pending in %s; run txtool check first\n",
+            JournalPathIn(DirectoryOf(path)).c_str());
+    return 1;
+  }
+  int slot = lioOpenRead(path.c_str());
   if (slot < 0) {
-    const char* why = slot == LIO_EINUSE
-                          ? "in-use flag set (the file was not flushed after its last change)"
-                          : "cannot be opened for reading and writing";
-    fprintf(stderr, "txtool: %s: %s\n", path.c_str(), why);
+    fprintf(stderr, "txtool: cannot open %s (error %d)\n", path.c_str(), slot);
     return 1;
   }
-  lioDump(slot, stdout);
+  LioInfo info;
+  lioInfo(slot, &info);
+  if (info.kind == kLioDataKind) {
+    fprintf(stderr, "txtool: %s is a data file, not an index\n", path.c_str());
+    lioClose(slot);
+    return 1;
+  }
+  const int32_t r = lioDump(slot, stdout);
   lioClose(slot);
+  if (r < 0) {
+    fflush(stdout);
+    fprintf(stderr, "txtool: %s: the tree is damaged (%s); the dump stops there\n", path.c_str(),
+            r == LIO_EDAMAGED ? lioDamage().c_str() : "read error");
+    return 1;
+  }
   return 0;
 }

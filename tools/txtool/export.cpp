@@ -1,5 +1,8 @@
-// txtool export [--with-preparers] [REF]: the returns as JSON. The
-// preparers' social security numbers are left out unless asked for.
+// txtool export [--with-preparers] [REF] [-o FILE]: the returns as JSON,
+// on standard output or into FILE (made owner-only). The preparers' social
+// security numbers are left out unless asked for. A damaged record or index
+// part is named on standard error and left out, the rest is exported, and
+// the status is 1.
 //
 //   {"records":   [{"key": "00123W010  0000", "values": {"0": 12345}, "text": "..."}],
 //    "search":    [{"key": "SMITH 00123", "ref": 123}],
@@ -7,13 +10,21 @@
 //
 // Records in key order with only their non-zero values; texts up to their
 // NUL without trailing blanks, each byte the character of the same code.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/console/program_exit.h"
 #include "core/store/lio.h"
+#include "core/store/lio_check.h"
 #include "core/store/preparers.h"
 #include "core/store/records.h"
 #include "core/store/store_fail.h"
@@ -24,19 +35,56 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// Calls visit(key, value) for every key of the index in order.
+// What went wrong during the export; each problem is named on standard
+// error and makes the exit status 1, but everything readable is exported.
+int problems = 0;
+
+void Problem(const std::string& what) {
+  fprintf(stderr, "txtool: %s\n", what.c_str());
+  ++problems;
+}
+
+std::string DamageText(int32_t code) {
+  std::string text = "error " + std::to_string(code);
+  if (code == LIO_EDAMAGED && !lioDamage().empty()) text += ": " + lioDamage();
+  return text;
+}
+
+// Calls visit(key, value) for every key of the index in order, from the
+// first key not below `from` until visit answers false. A damaged index
+// must neither make the walk loop nor pass for complete: the structure is
+// checked first (a node reached twice, keys out of order, counts), and the
+// walk itself stops at a failure or at a key not above the one before.
+// Returns the number of keys visited.
 template <class Visit>
-void ForEachKey(int slot, const char* from, Visit visit) {
+long ForEachKey(int slot, const char* name, const char* from, Visit visit) {
+  lioCheck(slot, [&](const std::string& what) { Problem(std::string(name) + ": " + what); });
   char key[kLioMaxKey + 1] = {};
   int32_t value = lioLocate(slot, from, key);
-  if (value < 0) StoreFail("lioLocate() error %d in export", value);
-  std::string previous;
-  while (value > 0 && previous != key) {
-    previous = key;
-    if (!visit(std::string(key), value)) return;
-    value = lioNext(slot, key);
-    if (value < 0) StoreFail("lioNext() error %d in export", value);
+  if (value < 0) {
+    Problem(std::string(name) + ": lioLocate() " + DamageText(value) + "; nothing of it exported");
+    return 0;
   }
+  std::string previous;
+  long visited = 0;
+  while (value > 0) {
+    ++visited;
+    previous = key;
+    if (!visit(std::string(key), value)) break;
+    value = lioNext(slot, key);
+    if (value < 0) {
+      Problem(std::string(name) + ": lioNext() " + DamageText(value) + " after key \"" + previous +
+              "\"; the keys after it are not exported");
+      break;
+    }
+    if (previous == key) break;  // the last key: lioNext gives it again
+    if (std::string(key) < previous) {
+      Problem(std::string(name) + ": key \"" + key + "\" follows \"" + previous +
+              "\" (out of order); the keys after it are not exported");
+      break;
+    }
+  }
+  return visited;
 }
 
 // Text positions 140-151 of a preparer: the social security number.
@@ -53,13 +101,28 @@ ordered_json Values(const int32_t* num, int count) {
 
 }  // namespace
 
-int CmdExport(const std::string& refArg, bool withPreparers) {
+int CmdExport(const std::vector<std::string>& args) {
+  std::string refArg, output;
+  bool withPreparers = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "-o" && i + 1 < args.size()) {
+      output = args[++i];
+    } else if (args[i] == "--with-preparers") {
+      withPreparers = true;
+    } else if (refArg.empty() && !args[i].empty() && args[i][0] != '-') {
+      refArg = args[i];
+    } else {
+      fprintf(stderr, "usage: txtool export [--with-preparers] [REF] [-o FILE]\n");
+      return 2;
+    }
+  }
   long ref = 0;
   if (!refArg.empty() && !ParseRef(refArg, &ref)) {
     fprintf(stderr, "txtool: not a reference number: %s\n", refArg.c_str());
     return 2;
   }
-  OpenDataFiles();
+  problems = 0;
+  OpenFilesRead();
   char prefix[8] = "";
   if (ref) snprintf(prefix, sizeof prefix, "%05ld", ref);
   if (ref && lioSearch(Files().ScKF, RecordKey(ref, "0010", 0).c_str()) <= 0) {
@@ -69,12 +132,18 @@ int CmdExport(const std::string& refArg, bool withPreparers) {
 
   ordered_json out;
   out["records"] = ordered_json::array();
-  ForEachKey(Files().ScKF, prefix, [&](const std::string& key, int32_t) {
+  const long recordKeys = ForEachKey(Files().ScKF, kScreenKeyName, prefix, [&](const std::string& key, int32_t) {
     if (ref && key.compare(0, 5, prefix) != 0) return false;
     std::string id = key.substr(5, 6);
     CurrentRef() = strtol(key.substr(0, 5).c_str(), nullptr, 10);
     RecBuf rb(ValueCountFor(id));
-    GetRec(rb, id.c_str(), static_cast<int>(strtol(key.substr(11, 4).c_str(), nullptr, 10)));
+    try {
+      GetRec(rb, id.c_str(), static_cast<int>(strtol(key.substr(11, 4).c_str(), nullptr, 10)));
+    } catch (const ProgramExit& e) {
+      // One damaged record costs that record only.
+      Problem("record " + key + " not exported: " + e.message);
+      return true;
+    }
     ordered_json rec;
     rec["key"] = key;
     rec["values"] = Values(rb.num.data(), rb.numCount());
@@ -83,8 +152,13 @@ int CmdExport(const std::string& refArg, bool withPreparers) {
     return true;
   });
 
+  if (!ref && recordKeys != lioCount(Files().ScKF)) {
+    Problem(std::string(kScreenKeyName) + ": the walk reached " + std::to_string(recordKeys) +
+            " of the " + std::to_string(lioCount(Files().ScKF)) + " keys the header counts");
+  }
+
   out["search"] = ordered_json::array();
-  ForEachKey(Files().TpSF, "", [&](const std::string& key, int32_t value) {
+  ForEachKey(Files().TpSF, kSearchFileName, "", [&](const std::string& key, int32_t value) {
     if (key[0] == ' ' || key[0] == '~') return true;  // the bracketing entries
     if (ref && value != ref) return true;
     out["search"].push_back({{"key", key}, {"ref", value}});
@@ -94,7 +168,12 @@ int CmdExport(const std::string& refArg, bool withPreparers) {
   out["preparers"] = ordered_json::array();
   for (int n = 1; n <= kPreparerSlots; ++n) {
     RequestedPreparer() = n;
-    if (!GetPrp()) continue;
+    try {
+      if (!GetPrp()) continue;
+    } catch (const ProgramExit& e) {
+      Problem("preparer " + std::to_string(n) + " not exported: " + e.message);
+      continue;
+    }
     ordered_json p;
     p["number"] = n;
     ordered_json values = Values(Preparer().num, kPreparerValues);
@@ -106,7 +185,28 @@ int CmdExport(const std::string& refArg, bool withPreparers) {
     out["preparers"].push_back(p);
   }
   CurrentRef() = 0;
-  fputs(out.dump(1).c_str(), stdout);
-  fputc('\n', stdout);
-  return 0;
+  const std::string text = out.dump(1) + "\n";
+  FILE* f = stdout;
+  if (!output.empty()) {
+    // The export holds names and social security numbers: owner-only,
+    // also when it replaces an older file.
+    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
+      ::close(fd);
+      fd = -1;
+    }
+    f = fd < 0 ? nullptr : ::fdopen(fd, "w");
+    if (f == nullptr) {
+      fprintf(stderr, "txtool: cannot write %s: %s\n", output.c_str(), strerror(errno));
+      if (fd >= 0) ::close(fd);
+      return 1;
+    }
+  }
+  bool written = fwrite(text.data(), 1, text.size(), f) == text.size();
+  written = (f == stdout ? fflush(f) : fclose(f)) == 0 && written;
+  if (!written) {
+    fprintf(stderr, "txtool: write error on %s\n", output.empty() ? "standard output" : output.c_str());
+    return 1;
+  }
+  return problems ? 1 : 0;
 }

@@ -137,6 +137,9 @@ void Parse(const json& doc, std::vector<Record>* records, std::vector<Search>* s
   }
 }
 
+void Store(const std::vector<Record>& records, const std::vector<Search>& search,
+           const std::vector<PreparerEntry>& preparers);
+
 }  // namespace
 
 int CmdImport(const std::string& file, const ImportOptions& options) {
@@ -160,6 +163,26 @@ int ImportDocument(const std::string& file, const json& doc, const ImportOptions
   ImportSummary summary;
   if (!CheckImportAgainstStore(file, doc, options, &summary)) return 1;
   if (options.dryRun) return 0;
+  try {
+    Store(records, search, preparers);
+  } catch (const DataFilesFull&) {
+    fprintf(stderr, "txtool: %s: %s: the records need more sub-records than the %d the data file "
+            "can number; nothing was imported\n", file.c_str(), kDataFilesFull, kMaxSubRecordNumber);
+    CurrentRef() = 0;
+    return 1;
+  }
+  printf("imported %zu records, %zu search entries, %zu preparers\n", records.size(), search.size(),
+         preparers.size());
+  return 0;
+}
+
+namespace {
+
+void Store(const std::vector<Record>& records, const std::vector<Search>& search,
+           const std::vector<PreparerEntry>& preparers) {
+  // The whole file is one update: an import cut off anywhere, or one that
+  // does not fit, leaves the data files as they were before it.
+  StoreUnit unit("import");
   for (const Record& r : records) {
     CurrentRef() = r.ref;
     RecBuf rb(ValueCountFor(r.id));
@@ -182,8 +205,8 @@ int ImportDocument(const std::string& file, const json& doc, const ImportOptions
     RequestedPreparer() = p.number;
     PutPrp();
   }
+  unit.Commit();
   CurrentRef() = 0;
-  printf("imported %zu records, %zu search entries, %zu preparers\n", records.size(), search.size(),
-         preparers.size());
-  return 0;
 }
+
+}  // namespace

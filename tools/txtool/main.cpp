@@ -23,9 +23,11 @@ const char kUsage[] =
     "Commands:\n"
     "  init DIR       create empty data files and default options in DIR\n"
     "  check          verify the data files found along TXDATA (exit 1 on problems)\n"
+    "  repair         mend the data files (a backup of what changes is kept beside them)\n"
     "  dump FILE      print the B-tree of an index file (found along TXDATA)\n"
-    "  export [--with-preparers] [REF]\n"
-    "                 write the returns (or return REF) as JSON to standard output;\n"
+    "  export [--with-preparers] [REF] [-o FILE]\n"
+    "                 write the returns (or return REF) as JSON to standard output\n"
+    "                 or into FILE (mode 0600); damaged records are named and skipped;\n"
     "                 the preparers' social security numbers only with --with-preparers\n"
     "  import [--dry-run] [--allow-erase] FILE\n"
     "                 store the returns of a JSON file made by export (- = stdin);\n"
@@ -61,20 +63,9 @@ int Run(int argc, char** argv) {
   if (cmd == "sample" && argc <= 3 && (arg.empty() || arg[0] != '-')) return CmdSample(arg);
   FindOptionsBesideData();
   if (cmd == "check" && argc == 2) return CmdCheck();
+  if (cmd == "repair" && argc == 2) return CmdRepair();
   if (cmd == "dump" && argc == 3) return CmdDump(arg);
-  if (cmd == "export") {
-    bool withPreparers = false;
-    std::vector<std::string> refs;
-    for (int i = 2; i < argc; ++i) {
-      if (std::strcmp(argv[i], "--with-preparers") == 0) {
-        withPreparers = true;
-      } else {
-        refs.push_back(argv[i]);
-      }
-    }
-    if (refs.size() <= 1 && (refs.empty() || refs[0][0] != '-'))
-      return CmdExport(refs.empty() ? "" : refs[0], withPreparers);
-  }
+  if (cmd == "export") return CmdExport(std::vector<std::string>(argv + 2, argv + argc));
   if (cmd == "import") {
     ImportOptions options;
     std::vector<std::string> files;
@@ -120,6 +111,12 @@ int main(int argc, char** argv) {
     if (!e.message.empty()) fprintf(stderr, "txtool: %s\n", e.message.c_str());
     CloseFiles();
     status = e.status;
+  } catch (const DataFilesFull&) {
+    // A calculation pass that needs more sub-records than are left: its
+    // update was abandoned whole.
+    fprintf(stderr, "txtool: %s; nothing was written\n", kDataFilesFull);
+    CloseFiles();
+    status = 1;
   }
   SetBios(nullptr);
   return status;

@@ -80,7 +80,13 @@ int CmdPrint(const std::vector<std::string>& args) {
   std::snprintf(Prt().date, sizeof Prt().date, "%s", DateStamp());
   ReadOptions();
   ConvertPrinterSequences();
-  OpenDataFiles();
+  // Printing reads the data files; only the calculation pass asked for
+  // with --calc writes them.
+  if (calc) {
+    OpenDataFiles();
+  } else {
+    OpenFilesRead();
+  }
   CurrentRef() = static_cast<int32_t>(ref);
   if (LoadTaxpayer() != 1) {
     fprintf(stderr, "txtool: TAXPAYER NOT ON FILE: %05ld\n", ref);

@@ -9,12 +9,13 @@
 int CmdInit(const std::string& dir);
 int CmdCheck();
 int CmdDump(const std::string& file);
-// export [--with-preparers] [REF]
-int CmdExport(const std::string& ref, bool withPreparers);
+// export [--with-preparers] [REF] [-o FILE]; the arguments after "export".
+int CmdExport(const std::vector<std::string>& args);
 struct ImportOptions;
 // import [--dry-run] [--allow-erase] FILE
 int CmdImport(const std::string& file, const ImportOptions& options);
 int CmdCalc(const std::string& ref);
+int CmdRepair();
 // sample [DIR]
 int CmdSample(const std::string& dir);
 // print REF ITEM [--irs] [--calc] [-o FILE]; the arguments after "print".

@@ -1,0 +1,230 @@
+// Rollback journal: its encoding and the roll-back of a hot journal.
+#include "core/store/journal.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/store/file_io.h"
+
+namespace {
+
+constexpr char kMagic[8] = {'T', '8', '7', 'J', 'N', 'L', 0, 1};
+constexpr size_t kHead = 24;
+
+void Put(std::string& out, uint64_t v, int n) {
+  for (int i = 0; i < n; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+uint64_t Get(const std::string& in, size_t at, int n) {
+  uint64_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(in[at + static_cast<size_t>(i)]);
+  return v;
+}
+
+uint32_t Fnv(const std::string& s, size_t from) {
+  uint32_t h = 2166136261u;
+  for (size_t i = from; i < s.size(); ++i) {
+    h ^= static_cast<uint8_t>(s[i]);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+std::string ReadWhole(const std::string& path, bool* exists) {
+  std::string out;
+  int fd = fio::Open(path.c_str(), O_RDONLY);
+  *exists = fd >= 0;
+  if (fd < 0) return out;
+  char buf[65536];
+  for (int64_t at = 0;;) {
+    long r = fio::Read(fd, buf, sizeof buf, at);
+    if (r <= 0) break;
+    out.append(buf, static_cast<size_t>(r));
+    at += r;
+  }
+  fio::Close(fd);
+  return out;
+}
+
+}  // namespace
+
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string JournalPathIn(const std::string& dir) {
+  if (dir.empty()) return kJournalName;
+  return dir.back() == '/' ? dir + kJournalName : dir + "/" + kJournalName;
+}
+
+std::string JournalFileName(const std::string& journalPath, const std::string& dataPath) {
+  if (DirectoryOf(journalPath) == DirectoryOf(dataPath)) {
+    size_t slash = dataPath.rfind('/');
+    return slash == std::string::npos ? dataPath : dataPath.substr(slash + 1);
+  }
+  return dataPath;
+}
+
+bool SyncsEnabled() {
+  const char* v = std::getenv("TXSYNC");
+  if (v == nullptr) return true;
+  return std::strcmp(v, "0") != 0 && strcasecmp(v, "off") != 0 && strcasecmp(v, "no") != 0;
+}
+
+std::string EncodeJournal(const Journal& j) {
+  std::string out(kMagic, sizeof kMagic);
+  Put(out, 0, 4);  // total length, filled in below
+  Put(out, j.files.size(), 4);
+  Put(out, j.pages.size(), 4);
+  Put(out, 0, 4);  // checksum
+  for (const JournalFile& f : j.files) {
+    Put(out, f.name.size(), 2);
+    out += f.name;
+    Put(out, static_cast<uint64_t>(f.oldSize), 8);
+    Put(out, static_cast<uint64_t>(f.newSize), 8);
+  }
+  for (const JournalPage& p : j.pages) {
+    Put(out, static_cast<uint64_t>(p.file), 2);
+    Put(out, static_cast<uint64_t>(p.offset), 8);
+    Put(out, p.bytes.size(), 4);
+    out += p.bytes;
+  }
+  std::string total;
+  Put(total, out.size(), 4);
+  out.replace(8, 4, total);
+  std::string sum;
+  Put(sum, Fnv(out, kHead), 4);
+  out.replace(20, 4, sum);
+  return out;
+}
+
+bool DecodeJournal(const std::string& in, Journal* j) {
+  *j = Journal{};
+  if (in.size() < kHead || std::memcmp(in.data(), kMagic, sizeof kMagic) != 0) return false;
+  if (Get(in, 8, 4) != in.size() || Get(in, 20, 4) != Fnv(in, kHead)) return false;
+  const uint64_t files = Get(in, 12, 4);
+  const uint64_t pages = Get(in, 16, 4);
+  size_t at = kHead;
+  auto room = [&](size_t n) { return at + n <= in.size(); };
+  for (uint64_t i = 0; i < files; ++i) {
+    if (!room(2)) return false;
+    size_t len = Get(in, at, 2);
+    at += 2;
+    if (!room(len + 16)) return false;
+    JournalFile f;
+    f.name = in.substr(at, len);
+    at += len;
+    f.oldSize = static_cast<int64_t>(Get(in, at, 8));
+    f.newSize = static_cast<int64_t>(Get(in, at + 8, 8));
+    at += 16;
+    j->files.push_back(f);
+  }
+  for (uint64_t i = 0; i < pages; ++i) {
+    if (!room(14)) return false;
+    JournalPage p;
+    p.file = static_cast<int>(Get(in, at, 2));
+    p.offset = static_cast<int64_t>(Get(in, at + 2, 8));
+    size_t len = Get(in, at + 10, 4);
+    at += 14;
+    if (!room(len) || p.file >= static_cast<int>(files)) return false;
+    p.bytes = in.substr(at, len);
+    at += len;
+    j->pages.push_back(p);
+  }
+  return at == in.size();
+}
+
+RecoveryResult RollBackJournal(const std::string& journalPath,
+                               const std::vector<std::string>& dataPaths) {
+  RecoveryResult res;
+  bool exists = false;
+  const std::string bytes = ReadWhole(journalPath, &exists);
+  if (!exists) return res;
+  Journal j;
+  if (!DecodeJournal(bytes, &j)) {
+    // Cut off while it was written: the data files were not touched yet.
+    if (!fio::Unlink(journalPath.c_str()) || !fio::SyncDirOf(journalPath)) {
+      res.what = Recovery::kFailed;
+      res.text = journalPath + ": an incomplete journal cannot be removed: " + strerror(errno);
+      return res;
+    }
+    res.what = Recovery::kDiscarded;
+    res.text = journalPath + ": an incomplete journal (" + std::to_string(bytes.size()) +
+               " bytes, cut off before the update began) was removed";
+    return res;
+  }
+  // Every file it names must be one of ours, with a length the update can
+  // have left: between the old length and the new one.
+  std::vector<int> fds(j.files.size(), -1);
+  auto closeAll = [&]() {
+    for (int fd : fds) {
+      if (fd >= 0) fio::Close(fd);
+    }
+  };
+  for (size_t i = 0; i < j.files.size(); ++i) {
+    const JournalFile& f = j.files[i];
+    std::string path;
+    for (const std::string& p : dataPaths) {
+      if (JournalFileName(journalPath, p) == f.name) path = p;
+    }
+    std::string why;
+    if (path.empty()) {
+      why = "names the file \"" + f.name + "\", which is not one of these data files";
+    } else if ((fds[i] = fio::Open(path.c_str(), O_RDWR)) < 0) {
+      closeAll();
+      res.what = Recovery::kFailed;
+      res.text = journalPath + ": an interrupted update cannot be rolled back: \"" + path +
+                 "\" cannot be written: " + strerror(errno);
+      return res;
+    } else {
+      int64_t size = fio::Size(fds[i]);
+      if (size < f.oldSize || size > f.newSize || f.oldSize > f.newSize) {
+        why = "gives \"" + f.name + "\" a length of " + std::to_string(f.oldSize) + " to " +
+              std::to_string(f.newSize) + " bytes, but it has " + std::to_string(size);
+      }
+    }
+    if (!why.empty()) {
+      closeAll();
+      res.what = Recovery::kForeign;
+      res.text = journalPath + ": the journal does not belong to these data files: it " + why +
+                 "; nothing was rolled back";
+      return res;
+    }
+  }
+  for (const JournalPage& p : j.pages) {
+    if (p.offset + static_cast<int64_t>(p.bytes.size()) > j.files[static_cast<size_t>(p.file)].oldSize) {
+      closeAll();
+      res.what = Recovery::kForeign;
+      res.text = journalPath + ": the journal does not belong to these data files: a page lies "
+                 "beyond the old length of \"" + j.files[static_cast<size_t>(p.file)].name +
+                 "\"; nothing was rolled back";
+      return res;
+    }
+  }
+  bool ok = true;
+  for (const JournalPage& p : j.pages) {
+    ok = ok && fio::Write(fds[static_cast<size_t>(p.file)], p.bytes.data(),
+                          static_cast<long>(p.bytes.size()), p.offset);
+  }
+  for (size_t i = 0; i < j.files.size(); ++i) {
+    ok = ok && fio::Truncate(fds[i], j.files[i].oldSize) && fio::Sync(fds[i]);
+  }
+  closeAll();
+  ok = ok && fio::Unlink(journalPath.c_str()) && fio::SyncDirOf(journalPath);
+  if (!ok) {
+    res.what = Recovery::kFailed;
+    res.text = journalPath + ": rolling back the interrupted update failed: " + strerror(errno);
+    return res;
+  }
+  std::string names;
+  for (const JournalFile& f : j.files) names += (names.empty() ? "" : ", ") + f.name;
+  res.what = Recovery::kRolledBack;
+  res.text = journalPath + ": an interrupted update was rolled back (" +
+             std::to_string(j.pages.size()) + " pages of " + names + " restored)";
+  return res;
+}

@@ -1,0 +1,73 @@
+// The rollback journal of the data files. Before an update changes the
+// files, the original bytes of every header, node and record it will
+// overwrite go into the journal "T87JN.JNL" beside the files, which is
+// synced; then the files are written and synced; removing the journal is
+// the commit. A journal found at the next open is "hot": the update did not
+// complete, and writing its original bytes back (and cutting each file to
+// its old length) restores the files as they were before it.
+//
+// Journal layout (numbers little-endian):
+//
+//   offset  size  content
+//   0       8     "T87JNL" 0x00 0x01
+//   8       4     total length of the journal in bytes
+//   12      4     number of files F
+//   16      4     number of pages P
+//   20      4     FNV-1a checksum of every byte from offset 24 to the end
+//   24      ...   F files: name length (2), name, old length (8), new length (8)
+//   ...     ...   P pages: file index (2), offset (8), length (4), original bytes
+//
+// A file name is the bare name when the file lies beside the journal, its
+// whole path otherwise. A journal shorter or longer than its header says,
+// or with a wrong checksum, was cut off while it was being written, before
+// any data file was touched: it is removed and the files are used as they
+// are.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr const char* kJournalName = "T87JN.JNL";
+
+struct JournalFile {
+  std::string name;
+  int64_t oldSize = 0;
+  int64_t newSize = 0;
+};
+struct JournalPage {
+  int file = 0;
+  int64_t offset = 0;
+  std::string bytes;
+};
+struct Journal {
+  std::vector<JournalFile> files;
+  std::vector<JournalPage> pages;
+};
+
+std::string EncodeJournal(const Journal& j);
+// False when the bytes are not a whole journal (cut off or garbled).
+bool DecodeJournal(const std::string& bytes, Journal* j);
+// The name under which `dataPath` is recorded in the journal `journalPath`.
+std::string JournalFileName(const std::string& journalPath, const std::string& dataPath);
+// The journal's path for data files in directory `dir` ("" = current).
+std::string JournalPathIn(const std::string& dir);
+std::string DirectoryOf(const std::string& path);
+
+enum class Recovery {
+  kNone,        // no journal
+  kRolledBack,  // a hot journal was rolled back and removed
+  kDiscarded,   // a journal cut off while it was written was removed
+  kForeign,     // the journal does not belong to these files; nothing done
+  kFailed,      // the roll-back could not be written; the journal stays
+};
+struct RecoveryResult {
+  Recovery what = Recovery::kNone;
+  std::string text;  // what was done or found, for the log and txtool check
+};
+// Rolls back the journal at `journalPath` if there is one. `dataPaths` are
+// the data files it may name; a journal naming any other file, or giving a
+// file a length it cannot have, is not applied.
+RecoveryResult RollBackJournal(const std::string& journalPath,
+                               const std::vector<std::string>& dataPaths);
+// Whether commits sync the files: yes unless TXSYNC is "0", "off" or "no".
+bool SyncsEnabled();

@@ -1,0 +1,284 @@
+// The pager: pass-through writes outside an update, pages kept in memory
+// during one, and the journalled commit.
+#include "core/store/pager.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "core/store/file_io.h"
+#include "core/store/journal.h"
+
+namespace pager {
+
+namespace {
+
+struct File {
+  bool open = false;
+  int fd = -1;
+  bool readOnly = false;
+  std::string path;
+  std::map<int64_t, std::string> dirty;  // offset -> bytes written in the update
+  int64_t dirtyEnd = 0;                  // end of the last dirty page
+};
+
+struct PagerState {
+  std::vector<File> files;
+  bool inUpdate = false;
+  bool failed = false;
+  std::string journalPath;
+};
+
+PagerState& St() {
+  static PagerState s;
+  return s;
+}
+
+File* Get(int id) {
+  PagerState& s = St();
+  if (id < 0 || id >= static_cast<int>(s.files.size()) || !s.files[static_cast<size_t>(id)].open)
+    return nullptr;
+  return &s.files[static_cast<size_t>(id)];
+}
+
+// The original bytes the update overwrites, and the lengths it changes.
+struct Plan {
+  std::string journalPath;
+  Journal journal;
+  std::vector<File*> files;  // parallel to journal.files
+};
+
+bool PlanCommit(Plan& plan) {
+  PagerState& s = St();
+  for (File& f : s.files) {
+    if (!f.open || f.dirty.empty()) continue;
+    if (plan.journalPath.empty()) {
+      plan.journalPath =
+          s.journalPath.empty() ? JournalPathIn(DirectoryOf(f.path)) : s.journalPath;
+    }
+    JournalFile jf;
+    jf.oldSize = fio::Size(f.fd);
+    if (jf.oldSize < 0) return false;
+    jf.newSize = std::max(jf.oldSize, f.dirtyEnd);
+    plan.files.push_back(&f);
+    plan.journal.files.push_back(jf);
+  }
+  for (size_t i = 0; i < plan.files.size(); ++i) {
+    File& f = *plan.files[i];
+    JournalFile& jf = plan.journal.files[i];
+    jf.name = JournalFileName(plan.journalPath, f.path);
+    for (const auto& [offset, bytes] : f.dirty) {
+      if (offset >= jf.oldSize) continue;  // beyond the old end: cut off on roll-back
+      JournalPage p;
+      p.file = static_cast<int>(i);
+      p.offset = offset;
+      p.bytes.resize(static_cast<size_t>(std::min<int64_t>(bytes.size(), jf.oldSize - offset)));
+      long got = fio::Read(f.fd, p.bytes.data(), static_cast<long>(p.bytes.size()), offset);
+      if (got != static_cast<long>(p.bytes.size())) {
+        if (got >= 0) errno = EIO;
+        return false;
+      }
+      plan.journal.pages.push_back(std::move(p));
+    }
+  }
+  return true;
+}
+
+bool WriteJournal(const Plan& plan, bool sync) {
+  const std::string bytes = EncodeJournal(plan.journal);
+  int fd = fio::Open(plan.journalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return false;
+  bool ok = fio::Write(fd, bytes.data(), static_cast<long>(bytes.size()), 0) &&
+            (!sync || fio::Sync(fd));
+  int saved = errno;
+  fio::Close(fd);
+  ok = ok && (!sync || fio::SyncDirOf(plan.journalPath));
+  if (!ok) {
+    saved = errno;
+    fio::Unlink(plan.journalPath.c_str());
+  }
+  errno = saved;
+  return ok;
+}
+
+// Puts the original bytes back and cuts each file to its old length, then
+// removes the journal. False when that could not be done either.
+bool RollBack(const Plan& plan) {
+  bool ok = true;
+  for (const JournalPage& p : plan.journal.pages) {
+    ok = ok && fio::Write(plan.files[static_cast<size_t>(p.file)]->fd, p.bytes.data(),
+                          static_cast<long>(p.bytes.size()), p.offset);
+  }
+  for (size_t i = 0; i < plan.files.size(); ++i) {
+    ok = ok && fio::Truncate(plan.files[i]->fd, plan.journal.files[i].oldSize) &&
+         fio::Sync(plan.files[i]->fd);
+  }
+  return ok && fio::Unlink(plan.journalPath.c_str()) && fio::SyncDirOf(plan.journalPath);
+}
+
+void DropPages() {
+  for (File& f : St().files) {
+    f.dirty.clear();
+    f.dirtyEnd = 0;
+  }
+}
+
+}  // namespace
+
+int Open(const std::string& path, bool readOnly) {
+  int fd = fio::Open(path.c_str(), readOnly ? O_RDONLY : O_RDWR);
+  if (fd < 0) return -1;
+  PagerState& s = St();
+  size_t id = 0;
+  while (id < s.files.size() && s.files[id].open) ++id;
+  if (id == s.files.size()) s.files.emplace_back();
+  File& f = s.files[id];
+  f = File{};
+  f.open = true;
+  f.fd = fd;
+  f.readOnly = readOnly;
+  f.path = path;
+  return static_cast<int>(id);
+}
+
+void Close(int id) {
+  File* f = Get(id);
+  if (f == nullptr) return;
+  fio::Close(f->fd);
+  *f = File{};
+}
+
+bool ReadOnly(int id) {
+  File* f = Get(id);
+  return f == nullptr || f->readOnly;
+}
+
+const std::string& PathOf(int id) {
+  static const std::string none;
+  File* f = Get(id);
+  return f == nullptr ? none : f->path;
+}
+
+long Read(int id, void* buf, long n, int64_t offset) {
+  File* f = Get(id);
+  if (f == nullptr) {
+    errno = EBADF;
+    return -1;
+  }
+  long got = fio::Read(f->fd, buf, n, offset);
+  if (got < 0 || f->dirty.empty()) return got;
+  // Pages of the update lie over what is on disk, and may lengthen the file.
+  const int64_t end = offset + n;
+  long count = got;
+  if (f->dirtyEnd > offset + got) {
+    count = static_cast<long>(std::min(end, f->dirtyEnd) - offset);
+    std::memset(static_cast<char*>(buf) + got, 0, static_cast<size_t>(count - got));
+  }
+  auto it = f->dirty.upper_bound(offset);
+  if (it != f->dirty.begin()) --it;
+  for (; it != f->dirty.end() && it->first < end; ++it) {
+    const int64_t from = std::max(offset, it->first);
+    const int64_t to = std::min(end, it->first + static_cast<int64_t>(it->second.size()));
+    if (from >= to) continue;
+    std::memcpy(static_cast<char*>(buf) + (from - offset), it->second.data() + (from - it->first),
+                static_cast<size_t>(to - from));
+  }
+  return count;
+}
+
+bool Write(int id, const void* buf, long n, int64_t offset) {
+  PagerState& s = St();
+  File* f = Get(id);
+  if (f == nullptr || f->readOnly || s.failed) {
+    errno = f == nullptr ? EBADF : (s.failed ? EIO : EROFS);
+    return false;
+  }
+  if (!s.inUpdate) return fio::Write(f->fd, buf, n, offset);
+  // The library writes whole records and the whole header, always at the
+  // same boundaries, so a page is replaced as a whole.
+  std::string& page = f->dirty[offset];
+  page.assign(static_cast<const char*>(buf), static_cast<size_t>(n));
+  f->dirtyEnd = std::max(f->dirtyEnd, offset + n);
+  return true;
+}
+
+int64_t Size(int id) {
+  File* f = Get(id);
+  if (f == nullptr) return -1;
+  int64_t size = fio::Size(f->fd);
+  return size < 0 ? size : std::max(size, f->dirtyEnd);
+}
+
+bool Pending(int id) {
+  File* f = Get(id);
+  return f != nullptr && !f->dirty.empty();
+}
+
+void Begin() { St().inUpdate = true; }
+
+bool InUpdate() { return St().inUpdate; }
+
+bool Commit() {
+  PagerState& s = St();
+  s.inUpdate = false;
+  bool any = false;
+  for (const File& f : s.files) any = any || (f.open && !f.dirty.empty());
+  if (!any) return true;
+  if (s.failed) {
+    DropPages();
+    errno = EIO;
+    return false;
+  }
+  const bool sync = SyncsEnabled();
+  Plan plan;
+  if (!PlanCommit(plan) || !WriteJournal(plan, sync)) {
+    int saved = errno;
+    DropPages();
+    errno = saved;
+    return false;
+  }
+  bool ok = true;
+  for (File* f : plan.files) {
+    for (const auto& [offset, bytes] : f->dirty) {
+      ok = ok && fio::Write(f->fd, bytes.data(), static_cast<long>(bytes.size()), offset);
+    }
+  }
+  for (File* f : plan.files) ok = ok && (!sync || fio::Sync(f->fd));
+  bool unlinked = false;
+  if (ok) ok = unlinked = fio::Unlink(plan.journalPath.c_str());
+  ok = ok && (!sync || fio::SyncDirOf(plan.journalPath));
+  int saved = errno;
+  DropPages();
+  if (!ok) {
+    // When the failure came after the journal's removal, the journal is
+    // written again first, so that a roll-back cut off half-way is finished
+    // at the next open.
+    if ((unlinked && !WriteJournal(plan, true)) || !RollBack(plan)) s.failed = true;
+    errno = saved;
+    return false;
+  }
+  return true;
+}
+
+void Discard() {
+  St().inUpdate = false;
+  DropPages();
+}
+
+bool Failed() { return St().failed; }
+
+void SetJournalPath(const std::string& path) { St().journalPath = path; }
+
+void Reset() {
+  PagerState& s = St();
+  for (File& f : s.files) {
+    if (f.open) fio::Close(f.fd);
+  }
+  s = PagerState{};
+}
+
+}  // namespace pager

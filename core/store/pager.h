@@ -1,0 +1,52 @@
+// The pager: every byte the lio library reads from or writes to a data file
+// passes through here, and nothing else touches the files.
+//
+// Outside an update, writes go straight to the file. During an update (from
+// Begin to Commit) they are kept in memory, page by page, and reads see
+// them; Commit then makes the whole update durable through the rollback
+// journal (journal.h): the original bytes of every page it overwrites are
+// written to the journal and synced, the pages are written to the files
+// and synced, and the journal is removed. A failure on the way puts the
+// original bytes back, so the files hold either all of the update or none
+// of it. Discard forgets an update that did not complete.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace pager {
+
+// Opens a file for reading and writing, or for reading only. An id >= 0,
+// or -1 with errno set.
+int Open(const std::string& path, bool readOnly);
+void Close(int id);
+bool ReadOnly(int id);
+const std::string& PathOf(int id);
+// Up to n bytes at `offset` as the update in progress sees them; the count
+// read (short at the end of the file) or -1 on an I/O error.
+long Read(int id, void* buf, long n, int64_t offset);
+// Writes n bytes at `offset`: at once outside an update, into the update
+// otherwise. False (errno set) on a failure or a read-only file.
+bool Write(int id, const void* buf, long n, int64_t offset);
+// The file's length as the update in progress sees it, -1 when unknown.
+int64_t Size(int id);
+// Whether the file has writes not yet committed.
+bool Pending(int id);
+
+void Begin();
+bool InUpdate();
+// Ends the update: true when it is on disk (and synced, unless TXSYNC turns
+// syncs off). False with errno set when a write or sync failed: the files
+// were put back as they were before the update (or, when even that failed,
+// the journal stays for the next open to roll back and every further write
+// is refused).
+bool Commit();
+void Discard();
+// True after a roll-back could not be written.
+bool Failed();
+// Where the journal of an update goes. When unset, beside the first file
+// the update changed.
+void SetJournalPath(const std::string& path);
+// Forgets every file and update (files are closed unflushed), for lioInit.
+void Reset();
+
+}  // namespace pager

@@ -1,0 +1,229 @@
+// txtool repair: each kind of damage is mended, every complete record comes
+// back, the repaired directory passes txtool check, and what was changed is
+// kept in a private backup; a clean directory is left alone.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/console/memory_bios.h"
+#include "core/store/lio.h"
+#include "core/store/records.h"
+#include "core/store/search_file.h"
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+};
+
+class RepairTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    char tmpl[] = "/tmp/rtrepair-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    data_ = dir_ + "/data";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Result Run(const std::string& args) {
+    std::string cmd = "TXSYNC=off TXDATA='" + data_ + "' TXPATH='" + data_ + "' " RT_BINARY_DIR
+                      "/txtool " + args + " 2>&1 </dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int status = pclose(p);
+    return {WEXITSTATUS(status), out};
+  }
+  std::string File(const char* name) const { return data_ + "/" + name; }
+  void Patch(const char* name, long offset, const std::string& bytes) {
+    FILE* f = fopen(File(name).c_str(), "r+b");
+    ASSERT_TRUE(f);
+    fseek(f, offset, SEEK_SET);
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+  }
+  void WithFiles(const std::function<void()>& body) {
+    MemoryBios bios;
+    SetBios(&bios);
+    setenv("TXDATA", data_.c_str(), 1);
+    lioInit();
+    OpenFiles();
+    body();
+    CloseFiles();
+    SetBios(nullptr);
+  }
+  // 150 returns (taxpayer record, a W-2 worksheet, and for every tenth a
+  // record of two sub-records) with their search entries: an index of
+  // several levels.
+  void MakeReturns() {
+    ASSERT_EQ(Run("init '" + data_ + "'").status, 0);
+    nlohmann::json doc;
+    doc["records"] = nlohmann::json::array();
+    doc["search"] = nlohmann::json::array();
+    for (int ref = 1; ref <= 150; ++ref) {
+      char k[32], s[16];
+      snprintf(s, sizeof s, "S%05d", ref);
+      snprintf(k, sizeof k, "%05d0010  0000", ref);
+      doc["records"].push_back({{"key", k}, {"values", {{"10", 1}}}, {"text", s}});
+      snprintf(k, sizeof k, "%05dW010  0000", ref);
+      doc["records"].push_back({{"key", k}, {"values", {{"0", ref * 100}}}, {"text", "EMPLOYER"}});
+      if (ref % 10 == 0) {
+        nlohmann::json values;
+        for (int i = 0; i < 60; ++i) values[std::to_string(i)] = ref * 1000 + i;
+        snprintf(k, sizeof k, "%05dA010  0000", ref);
+        doc["records"].push_back({{"key", k}, {"values", values}, {"text", "LONG"}});
+      }
+      char e[16];
+      snprintf(e, sizeof e, "%s%05d", s, ref);
+      doc["search"].push_back({{"key", e}, {"ref", ref}});
+    }
+    std::ofstream(dir_ + "/in.json") << doc.dump();
+    ASSERT_EQ(Run("import '" + dir_ + "/in.json'").status, 0);
+  }
+  nlohmann::json Export() {
+    Result r = Run("export");
+    EXPECT_EQ(r.status, 0) << r.out;
+    return nlohmann::json::parse(r.out);
+  }
+  static nlohmann::json Without(nlohmann::json j, const std::string& key) {
+    auto& recs = j["records"];
+    for (auto it = recs.begin(); it != recs.end(); ++it) {
+      if ((*it)["key"] == key) {
+        recs.erase(it);
+        break;
+      }
+    }
+    return j;
+  }
+  std::vector<std::filesystem::path> Backups() {
+    std::vector<std::filesystem::path> out;
+    for (auto& e : std::filesystem::directory_iterator(data_)) {
+      if (e.path().filename().string().rfind("repair-backup-", 0) == 0) out.push_back(e.path());
+    }
+    return out;
+  }
+  // The first sub-record of `key`.
+  int32_t FirstSubRecord(const std::string& key) {
+    int32_t v = 0;
+    WithFiles([&] { v = lioSearch(Files().ScKF, key.c_str()); });
+    return v;
+  }
+  std::string dir_, data_;
+};
+
+TEST_F(RepairTest, CleanDirectoryIsLeftAlone) {
+  MakeReturns();
+  auto before = std::filesystem::last_write_time(File("T87SC.KEY"));
+  Result r = Run("repair");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("nothing to repair"), std::string::npos) << r.out;
+  EXPECT_TRUE(Backups().empty());
+  EXPECT_EQ(std::filesystem::last_write_time(File("T87SC.KEY")), before);
+}
+
+TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
+  struct Case {
+    const char* name;
+    std::function<void(RepairTest&)> damage;
+    const char* lost;    // the record the damage destroyed, "" for none
+    const char* report;  // what repair says
+    std::vector<const char*> changed;  // the files backed up
+  } cases[] = {
+      {"stale flag", [](RepairTest& t) { t.Patch("T87SC.KEY", 41, "\x01"); }, "",
+       "cleared the stale in-use flag", {"T87SC.KEY"}},
+      {"index truncated in half",
+       [](RepairTest& t) {
+         std::filesystem::resize_file(t.File("T87SC.KEY"),
+                                      std::filesystem::file_size(t.File("T87SC.KEY")) / 2);
+       },
+       "", "rebuilt from", {"T87SC.KEY"}},
+      {"key pointing at a freed sub-record",
+       [](RepairTest& t) {
+         int32_t first = t.FirstSubRecord("00040A010  0000");
+         t.WithFiles([&] {
+           ASSERT_EQ(lioFree(Files().ScDF, first), 0);
+           lioFlush(Files().ScDF);
+         });
+       },
+       "00040A010  0000", "does not start a whole record", {"T87SC.KEY", "T87SC.DAT"}},
+      {"chain that loops",
+       [](RepairTest& t) {
+         int32_t first = t.FirstSubRecord("00070A010  0000");
+         // The second sub-record links back to the first.
+         int32_t second = 0;
+         {
+           std::ifstream in(t.File("T87SC.DAT"), std::ios::binary);
+           in.seekg(128 + (first - 1) * 256 + 12);
+           unsigned char b[2];
+           in.read(reinterpret_cast<char*>(b), 2);
+           second = b[0] | (b[1] << 8);
+         }
+         ASSERT_GT(second, 0);
+         t.Patch("T87SC.DAT", 128 + (second - 1) * 256L + 12,
+                 std::string{static_cast<char>(first & 0xFF), static_cast<char>(first >> 8)});
+       },
+       "00070A010  0000", "loops", {"T87SC.KEY", "T87SC.DAT"}},
+      {"search file missing entries",
+       [](RepairTest& t) {
+         t.WithFiles([] {
+           for (int ref : {3, 77, 150}) {
+             CurrentRef() = ref;
+             char s[8];
+             snprintf(s, sizeof s, "S%05d", ref);
+             EraSrch(s);
+           }
+         });
+       },
+       "", "150 search entries", {"T87PT.SCH"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(data_);
+    MakeReturns();
+    nlohmann::json before = Export();
+    c.damage(*this);
+    Result check = Run("check");
+    EXPECT_EQ(check.status, 1) << check.out;
+    EXPECT_NE(check.out.find("txtool repair"), std::string::npos) << check.out;
+
+    Result r = Run("repair");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(c.report), std::string::npos) << r.out;
+    Result after = Run("check");
+    EXPECT_EQ(after.status, 0) << after.out;
+    nlohmann::json want = *c.lost ? Without(before, c.lost) : before;
+    EXPECT_EQ(Export(), want);
+
+    auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(std::filesystem::status(backups[0]).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    std::vector<std::string> saved;
+    for (auto& e : std::filesystem::directory_iterator(backups[0])) {
+      saved.push_back(e.path().filename().string());
+      struct stat st;
+      stat(e.path().c_str(), &st);
+      EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+    std::sort(saved.begin(), saved.end());
+    std::vector<std::string> expect(c.changed.begin(), c.changed.end());
+    std::sort(expect.begin(), expect.end());
+    EXPECT_EQ(saved, expect);
+    // A second repair finds nothing more.
+    EXPECT_NE(Run("repair").out.find("nothing to repair"), std::string::npos);
+  }
+}
+
+}  // namespace
