@@ -38,7 +38,7 @@ section
   F16
 |27  Multiply the amount on line 25 by 28% (.28)..........(27)~~~~~~~~~~~~
   F17
-|28  Add lines 26 and 27. Enter here and on Form 1040, line 38, and check
+|28  Add lines 26 and 27. Enter here and on Form 1040, line 37, and check
 |    the box for Schedule D...............................(28)~~~~~~~~~~~~
   F18
 |*************************************************************************
