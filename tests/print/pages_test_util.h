@@ -13,8 +13,10 @@
 #include "print/print_list.h"
 #include "print/print_run.h"
 #include "print_fixture.h"
+#include "printed_pages.h"
 
-using PrintedPage = std::vector<std::string>;
+// Printer bytes are cut into pages by SplitPages of printed_pages.h.
+using PrintedPage = PageText;
 
 // The printer bytes of menu item `item` for the selected taxpayer.
 inline std::string PrintItemBytes(int item, bool irs) {
@@ -31,29 +33,6 @@ inline std::string PrintItemBytes(int item, bool irs) {
   std::string bytes(buf, size);
   free(buf);
   return bytes;
-}
-
-// Printer bytes (no bold, no underline) as pages of lines without the
-// left margin of 5 and the line endings; each page ends with CR FF.
-inline std::vector<PrintedPage> SplitPages(const std::string& bytes) {
-  std::vector<PrintedPage> pages;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    size_t end = bytes.find("\r\f", at);
-    if (end == std::string::npos) end = bytes.size();
-    PrintedPage page;
-    size_t line = at;
-    while (line < end) {
-      size_t eol = bytes.find("\r\n", line);
-      if (eol == std::string::npos || eol > end) eol = end;
-      std::string text = bytes.substr(line, eol - line);
-      page.push_back(text.size() >= 5 ? text.substr(5) : "");
-      line = eol + 2;
-    }
-    pages.push_back(page);
-    at = end + 2;
-  }
-  return pages;
 }
 
 // The index of the first line of `page` holding `caption`, -1 when none.
