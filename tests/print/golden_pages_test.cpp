@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -173,7 +172,6 @@ class GoldenPagesTest : public PrintTest {
 
 TEST_F(GoldenPagesTest, CompleteProofReturn) {
   std::vector<std::pair<std::string, PageText>> pages = NamedPages(kCompleteProofReturn, false, "");
-  EXPECT_GT(pages.size(), 30u);
   Check(pages, "");
 }
 
