@@ -122,7 +122,10 @@ void PeriodPenalty(int32_t* v, int c, int p, int32_t& remaining, Payment* list, 
   int32_t sum = 0;
   for (int k = 0; k < n && remaining > 0; ++k) {
     Payment& e = list[k];
-    if (e.amount <= 0 || e.day <= dt.boundary[p] || e.day > dt.boundary[p + 1]) continue;
+    // A payment dated on or before the column's due date is already part
+    // of the column's line 19 (or an earlier column's): what is left of it
+    // cannot pay the column's underpayment a second time.
+    if (e.amount <= 0 || e.day <= start || e.day > dt.boundary[p + 1]) continue;
     const int32_t days = Sub32(e.day, start);
     const int32_t applied = FloorZero(Smaller(remaining, e.amount));
     if (days > 0) {

@@ -96,7 +96,11 @@ void Calculate() {
     if (!rec.exists) rec.changed = 1;
     const int32_t earnings = v[22] >= kMinimumEarnings ? v[22] : 0;
     v[23] = kWageBase;
-    v[24] = Sub32(Sub32(Summary(kSumWages + p), church), Summary(kSumGovWages + p));
+    // Line 11a is the social security wages of the Forms W-2: the wages
+    // of the W-2 worksheet less the unreported tips it adds (Form 4137
+    // line 3), which line 11b counts as the tips subject to the tax.
+    const int32_t w2Wages = Sub32(Summary(kSumWages + p), Summary(kSum4137Adjust + p));
+    v[24] = Sub32(Sub32(w2Wages, church), Summary(kSumGovWages + p));
     v[26] = Summary(kSumTipsWages + p);
     v[27] = Add32(Add32(v[24], v[25]), v[26]);
     v[28] = FloorZero(Sub32(kWageBase, v[27]));

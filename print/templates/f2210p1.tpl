@@ -95,5 +95,5 @@ section
 section
 |   Part of the penalty to be waived (statement attached) ....~~~~~~~~~~~~
   F109=##,###,##0.-
-|   Penalty after the waiver (to Form 1040, line 66) .........~~~~~~~~~~~~
+|   Penalty after the waiver (to Form 1040, line 65) .........~~~~~~~~~~~~
   F69

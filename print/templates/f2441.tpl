@@ -23,7 +23,7 @@ section
 |4  Smaller of line 2 or line 3a (line 3c if joint return) .  ~~~~~~~~~~~~
   F8
 |5  Decimal amount from the table below that applies to the adjusted
-|   gross income on Form 1040, line 32 .....................    ~~~~~~~~~
+|   gross income on Form 1040, line 31 .....................    ~~~~~~~~~
   F9=##,###.00
 |   Adjusted gross income over / but not over:  decimal amount
 |        0 - 10,000  .30    16,000 - 18,000  .26    24,000 - 26,000  .22

@@ -29,7 +29,7 @@ section
 |6  Subtract line 5 from line 4 (if less than 0, enter 0)  (6)~~~~~~~~~~~~
   F5
 |7  Residential energy credit: enter the smaller of line 1 or line 6.
-|   Enter here and on Form 1040, line 41 ................. (7)~~~~~~~~~~~~
+|   Enter here and on Form 1040, line 42 ................. (7)~~~~~~~~~~~~
   F9
 |
 |*************************************************************************

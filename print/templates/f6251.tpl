@@ -9,7 +9,7 @@ section
 |~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ SSN ~~~~~~~~~~~
   n21.55 n10.11
 |*************************************************************************
-|1  Taxable income (Form 1040, line 37; may be below 0) .. (1)~~~~~~~~~~~~
+|1  Taxable income (Form 1040, line 36; may be below 0) .. (1)~~~~~~~~~~~~
   F1=##,###,##0.-
 |2  Net operating loss deduction (as a positive amount) .. (2)~~~~~~~~~~~~
   F2
@@ -102,7 +102,7 @@ section
   F49
 |17 Tentative minimum tax (subtract line 16 from line 15) (17)~~~~~~~~~~~~
   F50
-|18 Enter your tax from Form 1040, line 38, minus any foreign tax credit
+|18 Enter your tax from Form 1040, line 39, minus any foreign tax credit
 |   on Form 1040 ........................................ (18)~~~~~~~~~~~~
   F51
 |19 ALTERNATIVE MINIMUM TAX (subtract line 18 from line 17; if less than

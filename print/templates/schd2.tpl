@@ -34,11 +34,11 @@ section
   F14
 |25  Subtract line 24 from line 20........................(25)~~~~~~~~~~~~
   F15
-|26  Tax on line 24 (use the Tax Rate Schedules)..........(26)~~~~~~~~~~~~
+|26  Tax on line 24 (Tax Table or Tax Rate Schedules).....(26)~~~~~~~~~~~~
   F16
 |27  Multiply the amount on line 25 by 28% (.28)..........(27)~~~~~~~~~~~~
   F17
-|28  Add lines 26 and 27. Enter here and on Form 1040, line 38, and check
+|28  Add lines 26 and 27. Enter here and on Form 1040, line 37, and check
 |    the box for Schedule D...............................(28)~~~~~~~~~~~~
   F18
 |*************************************************************************

@@ -2,15 +2,17 @@
 // installments, payments assigned to their columns by date, the penalty of
 // each installment in the three rate periods with its table and debug-log
 // trace, the wage ratio, the stop below $500 and message 11.
+#include "core/calc/form2210.h"
+
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "core/calc/form2210.h"
 #include "core/console/debug_log.h"
 #include "tests/calc/worksheet_fixture.h"
 
@@ -121,7 +123,7 @@ TEST_F(F2210Test, InstallmentUnpaidAcrossThreePeriods) {
   }
   EXPECT_EQ(Days(0, 0), 168);
   EXPECT_EQ(Days(0, 1), 92);
-  EXPECT_EQ(Days(0, 2), 106);  // to 04/15/88, 29 February included
+  EXPECT_EQ(Days(0, 2), 106);    // to 04/15/88, 29 February included
   EXPECT_EQ(Penalty(0, 0), 41);  // 168 x 9% x 1,000 / 365 = 41.42
   EXPECT_EQ(Penalty(0, 1), 25);  // 92 x 10% x 1,000 / 365 = 25.21
   EXPECT_EQ(Penalty(0, 2), 32);  // 106 x 11% x 1,000 / 366 = 31.86 rounds up
@@ -153,9 +155,8 @@ TEST_F(F2210Test, PaymentsByDate) {
     const char* date;
     int column;  // -1: counted nowhere
   } cases[] = {
-      {"04/15/87", 0}, {"04/16/87", 1}, {"06/15/87", 1}, {"06/16/87", 2},
-      {"09/15/87", 2}, {"01/15/88", 3}, {"01/16/88", -1}, {"05/01/88", -1},
-      {"        ", -1},
+      {"04/15/87", 0}, {"04/16/87", 1},  {"06/15/87", 1},  {"06/16/87", 2},  {"09/15/87", 2},
+      {"01/15/88", 3}, {"01/16/88", -1}, {"05/01/88", -1}, {"        ", -1},
   };
   for (const Case& c : cases) {
     Return(5000);
@@ -171,9 +172,9 @@ TEST_F(F2210Test, PaymentsEndTheirUnderpayment) {
   Payment(0, "10/30/87", 600);
   Payment(1, "05/15/87", 400);
   Form2210(kEventCalc);
-  EXPECT_EQ(Days(0, 0), 168);   // the rest to the end of the period
+  EXPECT_EQ(Days(0, 0), 168);        // the rest to the end of the period
   EXPECT_EQ(Penalty(0, 0), 3 + 25);  // 30 days on 400 and 168 on 600
-  EXPECT_EQ(Days(0, 1), 30);    // 09/30 to 10/30 on the 600 left
+  EXPECT_EQ(Days(0, 1), 30);         // 09/30 to 10/30 on the 600 left
   EXPECT_EQ(Penalty(0, 1), 5);
   EXPECT_EQ(Penalty(0, 2), 0);
   EXPECT_EQ(PenaltyParts()[0].days, 30);
@@ -185,6 +186,25 @@ TEST_F(F2210Test, PaymentsEndTheirUnderpayment) {
   Form2210(kEventCalc);
   EXPECT_EQ(Days(0, 2), 106);
   EXPECT_EQ(Penalty(0, 2), 32);
+}
+
+// Withholding only, short every quarter: the part of the 06/15/87
+// withholding left after it paid column 1's underpayment is in column 2's
+// line 19 already, so column 2's underpayment runs on to the 09/15/87
+// withholding instead of being paid the day it falls due.
+TEST_F(F2210Test, AColumnsOwnPaymentsDoNotPayItsUnderpayment) {
+  Return(8000, 4000);
+  Form2210(kEventCalc);
+  ASSERT_GT(V(61), 1000);     // column 2 short by more than one withholding part
+  EXPECT_EQ(Days(0, 0), 61);  // column 1: paid by the 06/15/87 withholding
+  bool column2Paid = false;
+  for (int k = 0; k < PenaltyPartCount(); ++k) {
+    const PenaltyPart& part = PenaltyParts()[k];
+    if (part.column == 1 && part.period == 0 && part.days == 92) column2Paid = true;
+  }
+  EXPECT_TRUE(column2Paid) << "column 2's underpayment is paid on 09/15/87";
+  EXPECT_EQ(Days(1, 0), 107);  // the rest of it to 09/30/87
+  EXPECT_GT(Penalty(1, 0), 0);
 }
 
 TEST_F(F2210Test, WithholdingSplitAndRatio) {

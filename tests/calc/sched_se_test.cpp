@@ -20,19 +20,26 @@ struct SeCase {
 // Amounts are the person's: nonfarm from summary 123/124, farm 180/181,
 // wages 2/3, church wages 4/5, tips 108/109, government wages 12/13.
 const SeCase kCases[] = {
-    {"nonfarm 30,000, no wages", 'T', 30000, 0, 0, 0, 0, 0, false, 30000, 43800, 0, 30000, 3690, true},
+    {"nonfarm 30,000, no wages", 'T', 30000, 0, 0, 0, 0, 0, false, 30000, 43800, 0, 30000, 3690,
+     true},
     {"W-2 wages 40,000", 'T', 30000, 0, 40000, 0, 0, 0, false, 30000, 3800, 0, 3800, 467, true},
     {"wages above the base", 'T', 30000, 0, 50000, 0, 0, 0, false, 30000, 0, 0, 0, 0, true},
-    {"tips count as wages", 'S', 10000, 0, 40000, 0, 1000, 0, false, 10000, 2800, 0, 2800, 344, true},
-    {"farm and nonfarm combine", 'S', 5000, -1000, 0, 0, 0, 0, false, 4000, 43800, 0, 4000, 492, true},
+    {"tips count as wages", 'S', 10000, 0, 40000, 0, 1000, 0, false, 10000, 2800, 0, 2800, 344,
+     true},
+    {"farm and nonfarm combine", 'S', 5000, -1000, 0, 0, 0, 0, false, 4000, 43800, 0, 4000, 492,
+     true},
     {"earnings of 399", 'T', 399, 0, 0, 0, 0, 0, false, 399, 0, 0, 0, 0, false},
     {"earnings of 400", 'T', 400, 0, 0, 0, 0, 0, false, 400, 43800, 0, 400, 49, true},
     {"399 on file keeps its record, no tax", 'T', 399, 0, 0, 0, 0, 0, true, 399, 0, 0, 0, 0, true},
     {"church wages alone", 'T', 0, 0, 150, 150, 0, 0, false, 0, 43800, 150, 150, 18, true},
-    {"church wages with a loss", 'T', -5000, 0, 150, 150, 0, 0, false, -5000, 43800, 150, 150, 18, true},
-    {"church wages with earnings under 400", 'S', 300, 0, 150, 150, 0, 0, false, 300, 43800, 150, 150, 18, true},
-    {"church wages under 100 with a loss", 'T', -5000, 0, 99, 99, 0, 0, false, -5000, 0, 0, 0, 0, false},
-    {"church wages under 100 with earnings", 'T', 1000, 0, 99, 99, 0, 0, false, 1000, 43800, 0, 1000, 123, true},
+    {"church wages with a loss", 'T', -5000, 0, 150, 150, 0, 0, false, -5000, 43800, 150, 150, 18,
+     true},
+    {"church wages with earnings under 400", 'S', 300, 0, 150, 150, 0, 0, false, 300, 43800, 150,
+     150, 18, true},
+    {"church wages under 100 with a loss", 'T', -5000, 0, 99, 99, 0, 0, false, -5000, 0, 0, 0, 0,
+     false},
+    {"church wages under 100 with earnings", 'T', 1000, 0, 99, 99, 0, 0, false, 1000, 43800, 0,
+     1000, 123, true},
 };
 
 TEST_F(SchedSETest, TaxByCase) {
@@ -83,6 +90,23 @@ TEST_F(SchedSETest, WagesLessChurchAndGovernmentWagesOnLine11a) {
   EXPECT_EQ(V(33), 984);
 }
 
+// The W-2 worksheet's wages include the unreported tips of Form 4137
+// (its line 3); line 11a leaves them out, as line 11b adds the taxable part.
+TEST_F(SchedSETest, UnreportedTipsCountOnceOnLine11) {
+  Summary(3) = 40930;  // spouse: W-2 wages 40,000 and unreported tips 930
+  Summary(91) = 930;   // Form 4137 line 3
+  Summary(109) = 930;  // Form 4137 line 9
+  Summary(124) = 5000;
+  rec.text[0] = 'S';
+  SchedSE(kEventCalc);
+  EXPECT_EQ(V(24), 40000);
+  EXPECT_EQ(V(26), 930);
+  EXPECT_EQ(V(27), 40930);
+  EXPECT_EQ(V(28), 2870);
+  EXPECT_EQ(V(32), 2870);
+  EXPECT_EQ(V(33), 353);  // 12.3% of 2,870 = 353.01
+}
+
 // Government wages that push the total above the base: the worksheet.
 TEST_F(SchedSETest, MedicareGovernmentWagesWorksheet) {
   Summary(2) = 40000;  // all of them Medicare qualified government wages
@@ -122,10 +146,14 @@ const OptionalCase kOptional[] = {
     {"farm method allowed, not chosen", 3000, 1000, 0, 0, 'N', ' ', "YES", "NO ", 0, 0, 1000, 'N'},
     {"farm gross 2,400: two thirds", 2400, 2000, 0, 0, 'Y', ' ', "YES", "NO ", 1600, 0, 1600, 'Y'},
     {"farm gross 1,500: two thirds", 1500, 900, 0, 0, 'Y', ' ', "YES", "NO ", 1000, 0, 1000, 'Y'},
-    {"farm net 1,600 and gross above 2,400", 5000, 1600, 0, 0, 'Y', ' ', "NO ", "NO ", 0, 0, 1600, 'N'},
-    {"nonfarm gross 2,000, net 1,200", 0, 0, 2000, 1200, ' ', 'Y', "YES", "YES", 0, 1333, 1333, 'Y'},
-    {"nonfarm net not below 2/3 of gross", 0, 0, 1500, 1000, ' ', 'Y', "YES", "NO ", 0, 0, 1000, 'N'},
-    {"both methods, nonfarm limited by line 5", 900, 500, 3000, 1000, 'Y', 'Y', "YES", "YES", 600, 1000, 1600, 'Y'},
+    {"farm net 1,600 and gross above 2,400", 5000, 1600, 0, 0, 'Y', ' ', "NO ", "NO ", 0, 0, 1600,
+     'N'},
+    {"nonfarm gross 2,000, net 1,200", 0, 0, 2000, 1200, ' ', 'Y', "YES", "YES", 0, 1333, 1333,
+     'Y'},
+    {"nonfarm net not below 2/3 of gross", 0, 0, 1500, 1000, ' ', 'Y', "YES", "NO ", 0, 0, 1000,
+     'N'},
+    {"both methods, nonfarm limited by line 5", 900, 500, 3000, 1000, 'Y', 'Y', "YES", "YES", 600,
+     1000, 1600, 'Y'},
 };
 
 TEST_F(SchedSETest, OptionalMethods) {

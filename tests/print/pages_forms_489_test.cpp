@@ -137,7 +137,7 @@ TEST_F(Pages489Test, SingleRecordPagesPrintTheirAmountsOnTheirLines) {
   const Case cases[] = {
       {17, "5695A", 0, "   Form 5695 or your records)", false},
       {17, "5695A", 4, "   (see instructions)", false},
-      {17, "5695A", 9, "   Enter here and on Form 1040, line 41", false},
+      {17, "5695A", 9, "   Enter here and on Form 1040, line 42", false},
       {18, "6251A", 1, "1  Taxable income", false},
       {18, "6251A", 5, "   a Standard deduction", true},
       {18, "6251A", 22, "   r Beneficiaries", true},

@@ -1,6 +1,6 @@
 // The sample return: txtool sample adds it calculated, with only the
 // messages expected of it; it checks clean, uses a page of every form of
-// the complete proof return, and every page whose routine exists prints.
+// the complete proof return, and every page of that return prints.
 #include <sys/wait.h>
 
 #include <set>
@@ -73,7 +73,7 @@ TEST_F(SampleReturnTest, MakesTheDataDirectoryAndTheFileImportsAsItIs) {
   EXPECT_EQ(Txtool("check", plain), 0) << out_;
 }
 
-TEST_F(SampleReturnTest, EveryFormIsUsedAndEveryBuiltPagePrints) {
+TEST_F(SampleReturnTest, EveryFormIsUsedAndEveryPagePrints) {
   ASSERT_EQ(Txtool("sample"), 0) << err_;
   OpenFiles();
   CurrentRef() = 1;
@@ -94,9 +94,10 @@ TEST_F(SampleReturnTest, EveryFormIsUsedAndEveryBuiltPagePrints) {
   // A record of every form and worksheet with screens (single-instance
   // pages are listed whether or not their form is on file).
   for (const char* group :
-       {"1040A", "1040B", "W010",  "W020",  "W040",  "W050",  "W060",  "W080",  "W090", "A010",
-        "B010",  "B020",  "C010",  "D010",  "D020",  "E010",  "F010",  "R010",  "S010", "2106A",
-        "2119A", "2210A", "2441A", "3903A", "4137A", "4562A", "5695A", "6251A", "8606A"}) {
+       {"1040A", "1040B", "W010",  "W020",  "W030",  "W040",  "W050",  "W060",  "W080",
+        "W090",  "A010",  "B010",  "B020",  "C010",  "D010",  "D020",  "E010",  "E030",
+        "F010",  "R010",  "S010",  "2106A", "2119A", "2210A", "2441A", "3903A", "4137A",
+        "4562A", "4562B", "4562C", "5695A", "6251A", "8606A"}) {
     char prefix[16];
     snprintf(prefix, sizeof prefix, "00001%s", group);
     char key[kLioMaxKey + 1] = {};
@@ -105,20 +106,14 @@ TEST_F(SampleReturnTest, EveryFormIsUsedAndEveryBuiltPagePrints) {
   }
 
   BeginFileRun();
-  int printed = 0;
   for (const PrintEntry& e : list.entries) {
     SCOPED_TRACE(std::string(Page(e.page).templateName) + " " + e.selector);
     const size_t before = Printed().size();
+    ASSERT_NE(Page(e.page).routine, nullptr);
     RunEntry(e);
     std::string page = Printed().substr(before);
-    if (Page(e.page).routine == nullptr) {
-      EXPECT_EQ(page, "");  // the form's pages are not built yet
-      continue;
-    }
-    ++printed;
     EXPECT_NE(page.find_first_not_of(" \r\n\f"), std::string::npos) << "printed nothing";
   }
-  EXPECT_GE(printed, 1);  // the exception report at least
 }
 
 }  // namespace

@@ -61,9 +61,11 @@ void MoveTo(json& doc, long ref) {
 
 // What the data-entry program does when a screen of record `id` is left:
 // the record's module computes it (event 3), posting its totals to the
-// summary area, and the record is written when that changed it. The pass
-// leaves some records (Schedule B interest, other income, Forms 2106,
-// 3903 and 4562) to this, so an imported return needs it once.
+// summary area, the record is written when that changed it, and the
+// module is told it was saved (event 9: Form 4562's listed property posts
+// its totals to the front record of its letter). The pass leaves some
+// records (Schedule B interest, other income, Forms 2106, 3903 and 4562)
+// to this, so an imported return needs it once.
 void CalculateAsKeyed(const std::string& id) {
   EntryProc proc = ModuleFor(id.c_str());
   if (!proc) return;
@@ -81,6 +83,7 @@ void CalculateAsKeyed(const std::string& id) {
   if (!std::equal(num.begin(), num.end(), rb.num.begin()) ||
       !std::equal(text.begin(), text.end(), rb.text.begin()))
     PutRec(rb, 1);
+  proc(kEventSaved);
 }
 
 }  // namespace
