@@ -63,8 +63,7 @@ const int32_t* ScheduleETotals();
 void PrintSection(int k);
 
 // The page routines, one per printed page (print/pages_*.cpp). The page
-// table (print/page_table.cpp) names each with its template; a page whose
-// form is not built yet has no routine there and prints nothing.
+// table (print/page_table.cpp) names each with its template.
 //
 //   template   routine            page
 //   F1040P1    PageF1040P1        Form 1040 page 1 (also the proof-only copy)

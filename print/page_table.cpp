@@ -2,9 +2,9 @@
 // its selector group and its flags, then the selector groups and the items
 // of the print menu.
 //
-// A page whose form is not built yet has nullptr as its routine and prints
-// nothing; plugging a page in is replacing that nullptr by its routine
-// (declared in page_api.h).
+// Every page has its routine (declared in page_api.h, defined in
+// print/pages_*.cpp); a routine that finds none of its records prints
+// nothing.
 #include "print/page_table.h"
 
 #include "print/page_api.h"
@@ -18,40 +18,40 @@ constexpr uint8_t kCalc = kNeedsCalc;
 const PageDesc kPages[kPageF1040P1Proof] = {
     {"F1040P1", PageF1040P1, kGroupNone, kCalc | kIrsCapable},  // kPageF1040P1
     {"F1040P2", PageF1040P2, kGroupNone, kCalc | kIrsCapable},  // kPageF1040P2
-    {"SCHA", PageSchA, kGroupNone, kCalc},                  // kPageSchA
-    {"SCHB", PageSchB, kGroupNone, kCalc},                  // kPageSchB
-    {"SCHC1", PageSchC1, kGroupSchC, 0},                    // kPageSchC1
-    {"SCHC2", PageSchC2, kGroupSchC, 0},                    // kPageSchC2
-    {"SCHD1", PageSchD1, kGroupNone, kCalc},                // kPageSchD1
-    {"SCHD2", PageSchD2, kGroupNone, kCalc},                // kPageSchD2
-    {"SCHE1", PageSchE1, kGroupSchE, 0},                    // kPageSchE1
-    {"SCHE2", PageSchE2, kGroupNone, 0},                    // kPageSchE2
-    {"SCHF1", PageSchF1, kGroupSchF, 0},                    // kPageSchF1
-    {"SCHF2", PageSchF2, kGroupSchF, 0},                    // kPageSchF2
-    {"SCHR1", PageSchR1, kGroupNone, kCalc},                // kPageSchR1
-    {"SCHR2", PageSchR2, kGroupNone, kCalc},                // kPageSchR2
-    {"SCHSE", PageSchSE, kGroupSchSE, kCalc},               // kPageSchSE
+    {"SCHA", PageSchA, kGroupNone, kCalc},                      // kPageSchA
+    {"SCHB", PageSchB, kGroupNone, kCalc},                      // kPageSchB
+    {"SCHC1", PageSchC1, kGroupSchC, 0},                        // kPageSchC1
+    {"SCHC2", PageSchC2, kGroupSchC, 0},                        // kPageSchC2
+    {"SCHD1", PageSchD1, kGroupNone, kCalc},                    // kPageSchD1
+    {"SCHD2", PageSchD2, kGroupNone, kCalc},                    // kPageSchD2
+    {"SCHE1", PageSchE1, kGroupSchE, 0},                        // kPageSchE1
+    {"SCHE2", PageSchE2, kGroupNone, 0},                        // kPageSchE2
+    {"SCHF1", PageSchF1, kGroupSchF, 0},                        // kPageSchF1
+    {"SCHF2", PageSchF2, kGroupSchF, 0},                        // kPageSchF2
+    {"SCHR1", PageSchR1, kGroupNone, kCalc},                    // kPageSchR1
+    {"SCHR2", PageSchR2, kGroupNone, kCalc},                    // kPageSchR2
+    {"SCHSE", PageSchSE, kGroupSchSE, kCalc},                   // kPageSchSE
     {"F2106P1", PageF2106P1, kGroupF2106, 0},                   // kPageF2106P1
     {"F2106P2", PageF2106P2, kGroupF2106, 0},                   // kPageF2106P2
-    {"F2119", PageF2119, kGroupNone, kCalc},                  // kPageF2119
-    {"F2210P1", PageF2210P1, kGroupNone, kCalc},            // kPageF2210P1
-    {"F2210P2", PageF2210P2, kGroupNone, kCalc},            // kPageF2210P2
-    {"F2441", PageF2441, kGroupNone, kCalc},                  // kPageF2441
-    {"F3903", PageF3903, kGroupNone, 0},                      // kPageF3903
-    {"F4137", PageF4137, kGroupF4137, kCalc},                 // kPageF4137
-    {"F4562P1", PageF4562P1, kGroupF4562, 0},               // kPageF4562P1
-    {"F4562P2", PageF4562P2, kGroupF4562, 0},               // kPageF4562P2
-    {"F5695", PageF5695, kGroupNone, kCalc},                // kPageF5695
-    {"F6251", PageF6251, kGroupNone, kCalc},                // kPageF6251
-    {"F8606", PageF8606, kGroupF8606, kCalc},               // kPageF8606
-    {"W2WS", PageW2Worksheet, kGroupNone, kCalc},           // kPageW2Worksheet
-    {"OTHINC", PageOtherIncome, kGroupNone, 0},             // kPageOtherIncome
-    {"EICWS", PageEicWorksheet, kGroupNone, kCalc},         // kPageEicWorksheet
-    {"PENSS", PagePensionSs, kGroupNone, kCalc},            // kPagePensionSs
-    {"IRAWS", PageIraWorksheet, kGroupNone, kCalc},         // kPageIraWorksheet
-    {"SUPPL", PageSupplemental, kGroupSuppl, 0},            // kPageSupplemental
+    {"F2119", PageF2119, kGroupNone, kCalc},                    // kPageF2119
+    {"F2210P1", PageF2210P1, kGroupNone, kCalc},                // kPageF2210P1
+    {"F2210P2", PageF2210P2, kGroupNone, kCalc},                // kPageF2210P2
+    {"F2441", PageF2441, kGroupNone, kCalc},                    // kPageF2441
+    {"F3903", PageF3903, kGroupNone, 0},                        // kPageF3903
+    {"F4137", PageF4137, kGroupF4137, kCalc},                   // kPageF4137
+    {"F4562P1", PageF4562P1, kGroupF4562, 0},                   // kPageF4562P1
+    {"F4562P2", PageF4562P2, kGroupF4562, 0},                   // kPageF4562P2
+    {"F5695", PageF5695, kGroupNone, kCalc},                    // kPageF5695
+    {"F6251", PageF6251, kGroupNone, kCalc},                    // kPageF6251
+    {"F8606", PageF8606, kGroupF8606, kCalc},                   // kPageF8606
+    {"W2WS", PageW2Worksheet, kGroupNone, kCalc},               // kPageW2Worksheet
+    {"OTHINC", PageOtherIncome, kGroupNone, 0},                 // kPageOtherIncome
+    {"EICWS", PageEicWorksheet, kGroupNone, kCalc},             // kPageEicWorksheet
+    {"PENSS", PagePensionSs, kGroupNone, kCalc},                // kPagePensionSs
+    {"IRAWS", PageIraWorksheet, kGroupNone, kCalc},             // kPageIraWorksheet
+    {"SUPPL", PageSupplemental, kGroupSuppl, 0},                // kPageSupplemental
     {"INVOICE", PageInvoice, kGroupNone, kCalc},                // kPageInvoice
-    {"EXCEPT", PageException, kGroupNone, kCalc},           // kPageException
+    {"EXCEPT", PageException, kGroupNone, kCalc},               // kPageException
 };
 
 // The copies of the complete proof return: the 1040 pages, never on the
@@ -103,13 +103,13 @@ const PageId kItem24[] = {kPageIraWorksheet, kEnd};
 const PageId kItem25[] = {kPageSupplemental, kEnd};
 const PageId kItem26[] = {kPageInvoice, kEnd};
 const PageId kItem27[] = {kPageException, kEnd};
-#define RT_ALL_BUT_1040                                                                          \
-  kPageSchA, kPageSchB, kPageSchC1, kPageSchC2, kPageSchD1, kPageSchD2, kPageSchE1, kPageSchE2, \
-      kPageSchF1, kPageSchF2, kPageSchR1, kPageSchR2, kPageSchSE, kPageF2119, kPageF2441,       \
-      kPageF5695, kPageF6251, kPageF2106P1, kPageF2106P2, kPageF2210P1, kPageF2210P2,           \
-      kPageF3903, kPageF4137, kPageF4562P1, kPageF4562P2, kPageF8606, kPageW2Worksheet,         \
-      kPageOtherIncome, kPageEicWorksheet, kPagePensionSs, kPageIraWorksheet,                   \
-      kPageSupplemental, kPageInvoice, kPageException
+#define RT_ALL_BUT_1040                                                                           \
+  kPageSchA, kPageSchB, kPageSchC1, kPageSchC2, kPageSchD1, kPageSchD2, kPageSchE1, kPageSchE2,   \
+      kPageSchF1, kPageSchF2, kPageSchR1, kPageSchR2, kPageSchSE, kPageF2119, kPageF2441,         \
+      kPageF5695, kPageF6251, kPageF2106P1, kPageF2106P2, kPageF2210P1, kPageF2210P2, kPageF3903, \
+      kPageF4137, kPageF4562P1, kPageF4562P2, kPageF8606, kPageW2Worksheet, kPageOtherIncome,     \
+      kPageEicWorksheet, kPagePensionSs, kPageIraWorksheet, kPageSupplemental, kPageInvoice,      \
+      kPageException
 const PageId kItem28[] = {RT_ALL_BUT_1040, kEnd};
 const PageId kItem29[] = {kPageF1040P1Proof, kPageF1040P2Proof, RT_ALL_BUT_1040, kEnd};
 #undef RT_ALL_BUT_1040

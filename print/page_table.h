@@ -45,7 +45,7 @@ struct SelectorGroup {
 
 struct PageDesc {
   const char* templateName;
-  PageRoutine routine;  // nullptr: the form is not built yet, nothing prints
+  PageRoutine routine;  // prints the page; nullptr prints nothing
   GroupId group;
   uint8_t flags;
 };

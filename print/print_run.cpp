@@ -111,7 +111,7 @@ void RunEntry(const PrintEntry& entry) {
   FillPageHeader();
   p.printed = false;
   p.tpl = nullptr;
-  if (!d.routine) return;  // the page of a form not built yet
+  if (!d.routine) return;
   p.tpl = FindTemplate(d.templateName);
   if (!p.tpl) {
     std::string text = std::string("Print template ") + d.templateName + " not found in RunEntry()";
