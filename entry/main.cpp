@@ -3,8 +3,6 @@
 // failed start of the print program, a signal) arrives here as ProgramExit,
 // and the data files are closed and the terminal restored before the
 // status is returned.
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <exception>
@@ -72,21 +70,10 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help and --version answer without taking over the terminal.
-  if (AnsweredInformation(argc, argv, "rtedit", kProgramVersion, kUsage)) return 0;
-  if (std::string problem = TerminalProblem("rtedit"); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
-    return 1;
-  }
-  InstallTerminalSignalHandlers();
   CursesBios terminal;
-  try {
-    terminal.Start();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "rtedit: %s\n", e.what());
-    return 1;
-  }
-  SetBios(&terminal);
+  if (int status = TakeTerminal(argc, argv, "rtedit", kProgramVersion, kUsage, terminal);
+      status >= 0)
+    return status;
   InstallProgramHooks();
   try {
     StartUp(argc, argv);

@@ -52,21 +52,10 @@ int Finish(CursesBios& terminal, int status, const std::string& message) {
 }  // namespace
 
 int RtprintMain(int argc, char** argv) {
-  // --help and --version answer without taking over the terminal.
-  if (AnsweredInformation(argc, argv, "rtprint", kProgramVersion, kUsage)) return 0;
-  if (std::string problem = TerminalProblem("rtprint"); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
-    return 1;
-  }
-  InstallTerminalSignalHandlers();
   CursesBios terminal;
-  try {
-    terminal.Start();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "rtprint: %s\n", e.what());
-    return 1;
-  }
-  SetBios(&terminal);
+  if (int status = TakeTerminal(argc, argv, "rtprint", kProgramVersion, kUsage, terminal);
+      status >= 0)
+    return status;
   SetEndProcedure(EndPrint);
   SetBannerHook(TaxpayerLine);
   try {

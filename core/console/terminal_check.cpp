@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
+
+#include "core/console/bios.h"
+#include "core/console/curses_bios.h"
 
 bool AnsweredInformation(int argc, char** argv, const char* program, const char* version,
                          const char* usage) {
@@ -34,4 +38,22 @@ std::string TerminalProblem(const char* program) {
            " rows";
   }
   return "";
+}
+
+int TakeTerminal(int argc, char** argv, const char* program, const char* version, const char* usage,
+                 CursesBios& terminal) {
+  if (AnsweredInformation(argc, argv, program, version, usage)) return 0;
+  if (std::string problem = TerminalProblem(program); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
+  InstallTerminalSignalHandlers();
+  try {
+    terminal.Start();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", program, e.what());
+    return 1;
+  }
+  SetBios(&terminal);
+  return -1;
 }
