@@ -3,7 +3,6 @@
 // failed start of the print program, a signal) arrives here as ProgramExit,
 // and the data files are closed and the terminal restored before the
 // status is returned.
-
 #include <cstdio>
 #include <exception>
 #include <string>
