@@ -16,6 +16,10 @@ data="${TXDATA:-$root/data}"
 if [ ! -e "$data/T87SC.KEY" ]; then
   # The first data directory comes with a complete sample return to look at.
   "$build/txtool" sample "$data" | tail -n 1
+  # The full-screen program would wipe the line at once: let it be read.
+  if [ -t 0 ] && [ -t 1 ]; then
+    read -r -p "Press Enter to start rtedit. " _ || true
+  fi
 fi
 export TXDATA="$data"
 export TXPATH="${TXPATH:-$data;$build}"
