@@ -46,6 +46,11 @@ bool Failed();
 // Where the journal of an update goes. When unset, beside the first file
 // the update changed.
 void SetJournalPath(const std::string& path);
+// Reads are served from a cache of each file's bytes when the file was
+// opened while this process held the lock of its directory (dir_lock.h);
+// StopCaching, called when the locks are released, sends every further read
+// of the open files to the files again.
+void StopCaching();
 // Forgets every file and update (files are closed unflushed), for lioInit.
 void Reset();
 
