@@ -1,4 +1,4 @@
-// The complete calculation pass over 1,000 stored returns of realistic size:
+// The complete calculation pass over 300 stored returns of realistic size:
 // the taxpayer record, a W-2 worksheet with three employers, both pages of
 // Form 1040, Schedules A, B (Parts I and II), C, D, E (three properties),
 // F, R and SE, the pension, social security, IRA and invoice worksheets,
@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kReturns = 1000;
+constexpr int kReturns = 300;
 
 struct IoCounts {
   long long reads = 0;

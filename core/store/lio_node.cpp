@@ -124,12 +124,11 @@ void nodInit(const Slot& s, Node& n) {
   n.left = 0;
 }
 
-void nodRead(Slot& s, int32_t num, Node& n, int32_t from) {
+void nodReadBytes(Slot& s, int32_t num, uint8_t* buf, int32_t from) {
   if (num <= 0) {
     if (from == 0) damaged(s, "root node %d is out of range", num);
     damaged(s, "node %d refers to node %d", from, num);
   }
-  uint8_t buf[kMaxNodeSize];
   long got = readAt(s, buf, s.recordSize, recordOffset(s, num));
   if (got < 0) throw Abort{LIO_EREAD};
   if (got < s.recordSize) {
@@ -139,6 +138,12 @@ void nodRead(Slot& s, int32_t num, Node& n, int32_t from) {
   int count = buf[0];
   if (count > kMaxEntries) damaged(s, "node %d has %d entries", num, count);
   if (count == 0) damaged(s, "node %d has no entries", num);
+}
+
+void nodRead(Slot& s, int32_t num, Node& n, int32_t from) {
+  uint8_t buf[kMaxNodeSize];
+  nodReadBytes(s, num, buf, from);
+  const int count = buf[0];
   nodInit(s, n);
   n.count = count;
   n.left = getBe24(buf + 1);
