@@ -27,6 +27,7 @@
 #include "core/store/lio_check.h"
 #include "core/store/new_files.h"
 #include "core/store/options.h"
+#include "core/store/preparers.h"
 #include "core/store/records.h"
 #include "core/store/search_file.h"
 #include "core/store/taxpayer.h"
@@ -67,6 +68,10 @@ Contents ReadAll() {
        v = lioNext(Files().TpSF, key)) {
     previous = key;
     all["search " + previous] = std::to_string(v);
+  }
+  for (int n = 1; n <= kPreparerSlots; ++n) {
+    RequestedPreparer() = n;
+    if (GetPrp()) all["preparer " + std::to_string(n)] = std::string(Preparer().text, kPreparerText);
   }
   CurrentRef() = 0;
   return all;
@@ -223,6 +228,28 @@ TEST_F(StopTest, EveryWritePointOfEveryUpdate) {
          EraSrch("BAKER ");
          EraTp();
          unit.Commit();
+       }},
+      {"add a return",
+       [] {
+         // The taxpayer record and its search entry, as the taxpayer entry
+         // adds them.
+         CurrentRef() = 9;
+         LoadTaxpayer();
+         const std::string text = "DAVIS NN1";
+         std::copy(text.begin(), text.end(), TaxpayerRec().text.begin());
+         StoreUnit unit("EditTaxpayer");
+         SaveTaxpayer();
+         PutSrch("DAVIS ");
+         unit.Commit();
+       }},
+      {"preparer save",
+       [] {
+         RequestedPreparer() = 4;
+         GetPrp();
+         Preparer().num[0] = 4;
+         const std::string name = "FOURTH PREPARER";
+         std::copy(name.begin(), name.end(), Preparer().text + 114);
+         PutPrp();
        }},
       {"calculation pass",
        [] {

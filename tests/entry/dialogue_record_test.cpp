@@ -1,6 +1,9 @@
 // The record on a data screen: the "R" and "M" markers, the calculation
 // status of the return, erasing, and the order of the events the screen
 // procedure receives.
+#include <filesystem>
+#include <fstream>
+
 #include "tests/entry/dialogue_fixture.h"
 
 namespace dialogue_test {
@@ -32,6 +35,30 @@ TEST_F(DialogueTest, TypingMarksTheRecordAndTheReturnChanged) {
 TEST_F(DialogueTest, TheTotalIsRedrawnAfterAnEntry) {
   RunUntilWaiting(kWorksheet, "1200\r34\r");
   EXPECT_EQ(Cells(kAmountCol, 6, 10), "    1,234 ");
+}
+
+// Leaving a screen whose record needs a sub-record the data file has no
+// number left for: "DATA FILES FULL", nothing written, and the operator
+// stays on the screen with what was typed.
+TEST_F(DialogueTest, ASaveThatDoesNotFitKeepsTheOperatorOnTheScreen) {
+  CloseFiles();
+  {
+    const std::string dat = dir + "/T87SC.DAT";
+    std::filesystem::resize_file(dat, 128 + 32767L * 256);
+    std::fstream f(dat, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(37);
+    const char n[4] = {static_cast<char>(0xFF), static_cast<char>(0x7F), 0, 0};
+    f.write(n, 4);
+  }
+  OpenFiles();
+  const int32_t keys = lioCount(Files().ScKF);
+  RunUntilWaiting(kWorksheet, "1200\r34\r<F2>\r");
+  EXPECT_EQ(messages, std::vector<std::string>{"DATA FILES FULL"});
+  EXPECT_EQ(Cells(kAmountCol, 6, 10), "    1,234 ");
+  EXPECT_EQ(ChangedMarker(), 'M');
+  EXPECT_FALSE(Stored("X010").first);
+  EXPECT_EQ(lioCount(Files().ScDF), 32767);
+  EXPECT_EQ(lioCount(Files().ScKF), keys);
 }
 
 struct StoredCase {
