@@ -28,7 +28,9 @@ const char kUsage[] =
     "                 write the returns (or return REF) as JSON to standard output\n"
     "                 or into FILE (mode 0600); damaged records are named and skipped\n"
     "  import FILE    store the returns of a JSON file made by export (- = stdin)\n"
-    "  calc REF       run the complete calculation of return REF, print its messages\n"
+    "  calc REF... | calc --all\n"
+    "                 run the complete calculation of each return (every return), print\n"
+    "                 its messages (with several, each line after the return's number)\n"
     "  print REF ITEM [--irs] [--calc] [-o FILE]\n"
     "                 print menu item ITEM (1-29) of return REF: printer bytes, a PDF\n"
     "                 when FILE ends in .pdf, standard output without -o\n"
@@ -57,7 +59,7 @@ int Run(int argc, char** argv) {
   if (cmd == "dump" && argc == 3) return CmdDump(arg);
   if (cmd == "export") return CmdExport(std::vector<std::string>(argv + 2, argv + argc));
   if (cmd == "import" && argc == 3) return CmdImport(arg);
-  if (cmd == "calc" && argc == 3) return CmdCalc(arg);
+  if (cmd == "calc" && argc >= 3) return CmdCalc(std::vector<std::string>(argv + 2, argv + argc));
   if (cmd == "print") return CmdPrint(std::vector<std::string>(argv + 2, argv + argc));
   if (cmd.empty()) {
     fputs(kUsage, stderr);

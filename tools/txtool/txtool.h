@@ -12,7 +12,7 @@ int CmdDump(const std::string& file);
 // export [REF] [-o FILE]; the arguments after "export".
 int CmdExport(const std::vector<std::string>& args);
 int CmdImport(const std::string& file);
-int CmdCalc(const std::string& ref);
+int CmdCalc(const std::vector<std::string>& args);
 int CmdRepair();
 // print REF ITEM [--irs] [--calc] [-o FILE]; the arguments after "print".
 int CmdPrint(const std::vector<std::string>& args);
