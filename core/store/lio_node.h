@@ -216,6 +216,10 @@ void nodInit(const Slot& s, Node& n);
 // the header's root), named in the damage text. Raises damage for a node
 // outside the file, a count above 20 or a count of 0.
 void nodRead(Slot& s, int32_t num, Node& n, int32_t from);
+// The record bytes of node `num`, with the same checks as nodRead: in
+// place in the pager's cache when it has them so, else read into
+// `scratch` (the record size). Valid until the next write.
+const uint8_t* nodBytes(Slot& s, int32_t num, uint8_t* scratch, int32_t from);
 // The record bytes of node `num` into `buf` (the record size), with the
 // same checks as nodRead.
 void nodReadBytes(Slot& s, int32_t num, uint8_t* buf, int32_t from);

@@ -171,6 +171,56 @@ int32_t descend(Slot& s, const char* key, PathNodes& nodes) {
   return result;
 }
 
+// Compares `key` (at most L characters) with the key of a node entry in
+// its record bytes (L bytes, NUL-terminated when shorter), as strcmp
+// compares the two texts.
+int rawCompare(const char* key, const uint8_t* e, int L) {
+  for (int j = 0; j < L; ++j) {
+    const unsigned char a = static_cast<unsigned char>(key[j]);
+    const unsigned char b = e[j];
+    if (a != b) return a < b ? -1 : 1;
+    if (a == 0) return 0;
+  }
+  return key[L] == 0 ? 0 : 1;
+}
+
+// lioSearch's descent: the same path, binary search and result as
+// descend, on the nodes' record bytes where the pager keeps them, so that
+// a lookup neither copies nor decodes a node.
+int32_t searchBytes(Slot& s, const char* key) {
+  s.cursor = false;
+  s.depth = 0;
+  s.path[s.depth++] = s.root;
+  int32_t num = s.root;
+  int32_t from = 0;
+  int32_t result = 0;
+  const int L = s.keyLength;
+  uint8_t scratch[kMaxNodeSize];
+  while (num != 0) {
+    const uint8_t* n = nodBytes(s, num, scratch, from);
+    int left = 0, right = n[0] - 1, k = 0, c = 0;
+    do {
+      k = (left + right) / 2;
+      c = rawCompare(key, rawEntry(s, n, k), L);
+      if (c <= 0) right = k - 1;
+      if (c >= 0) left = k + 1;
+    } while (right >= left);
+    if (c == 0) {
+      result = getBe24(rawEntry(s, n, k) + L + 3);
+      setCursor(s, s.depth - 1, k);
+      break;
+    }
+    s.pos[s.depth - 1] = right;
+    const int32_t q = rawChild(s, n, right);
+    if (q == 0) break;
+    pushPath(s, q, num);
+    from = num;
+    num = q;
+  }
+  copyKey(s.curKey, key);
+  return result;
+}
+
 // Makes entry i of n, at path level `level`, the answer: current key, out
 // buffer, value, and the cursor.
 int32_t answer(Slot& s, int level, const Node& n, int i, char* out) {
@@ -261,8 +311,7 @@ int32_t lioSearch(int slot, const char* key) {
   return runOp([&]() -> int32_t {
     char k[kLioMaxKey + 1];
     takeKey(*s, key, k);
-    PathNodes nodes;
-    return descend(*s, k, nodes);
+    return searchBytes(*s, k);
   });
 }
 

@@ -75,10 +75,27 @@ int64_t CachedSize(File& f) {
   return c.size;
 }
 
+// Block b of the cache, read from the file when it is not there yet; null
+// when the file is not what the cache believed (the cache then forgets).
+const char* LoadBlock(File& f, size_t b) {
+  Cache& c = *f.cache;
+  if (b >= c.blocks.size()) c.blocks.resize(b + 1);
+  if (!c.blocks[b]) {
+    std::unique_ptr<char[]> block(new char[kBlock]());
+    const int64_t start = static_cast<int64_t>(b) * kBlock;
+    const long want = static_cast<long>(std::min(kBlock, c.size - start));
+    if (fio::Read(f.fd, block.get(), want, start) != want) {
+      c.Forget();
+      return nullptr;
+    }
+    c.blocks[b] = std::move(block);
+  }
+  return c.blocks[b].get();
+}
+
 // Reads up to n bytes at `offset` from the cache, loading the blocks it
 // lacks (one system call each); as fio::Read.
 long CachedRead(File& f, void* buf, long n, int64_t offset) {
-  Cache& c = *f.cache;
   const int64_t size = CachedSize(f);
   if (size < 0) return -1;
   if (offset >= size || n <= 0) return 0;
@@ -88,22 +105,11 @@ long CachedRead(File& f, void* buf, long n, int64_t offset) {
   const int64_t end = offset + count;
   while (at < end) {
     const size_t b = static_cast<size_t>(at / kBlock);
-    if (b >= c.blocks.size()) c.blocks.resize(b + 1);
-    if (!c.blocks[b]) {
-      std::unique_ptr<char[]> block(new char[kBlock]());
-      const int64_t start = static_cast<int64_t>(b) * kBlock;
-      const long want = static_cast<long>(std::min(kBlock, size - start));
-      const long got = fio::Read(f.fd, block.get(), want, start);
-      if (got != want) {
-        // The file is not what the cache believed: read it as it is.
-        c.Forget();
-        return fio::Read(f.fd, buf, n, offset);
-      }
-      c.blocks[b] = std::move(block);
-    }
+    const char* block = LoadBlock(f, b);
+    if (block == nullptr) return fio::Read(f.fd, buf, n, offset);  // read it as it is
     const int64_t in = at - static_cast<int64_t>(b) * kBlock;
     const int64_t take = std::min(end - at, kBlock - in);
-    std::memcpy(out + (at - offset), c.blocks[b].get() + in, static_cast<size_t>(take));
+    std::memcpy(out + (at - offset), block + in, static_cast<size_t>(take));
     at += take;
   }
   return count;
@@ -322,6 +328,18 @@ bool Write(int id, const void* buf, long n, int64_t offset) {
   page.assign(static_cast<const char*>(buf), static_cast<size_t>(n));
   f->dirtyEnd = std::max(f->dirtyEnd, offset + n);
   return true;
+}
+
+const uint8_t* Peek(int id, long n, int64_t offset) {
+  File* f = Get(id);
+  if (f == nullptr || !f->cache || !f->dirty.empty() || n <= 0 || offset < 0) return nullptr;
+  const int64_t size = CachedSize(*f);
+  if (size < 0 || offset + n > size) return nullptr;
+  const size_t b = static_cast<size_t>(offset / kBlock);
+  if (static_cast<size_t>((offset + n - 1) / kBlock) != b) return nullptr;
+  const char* block = LoadBlock(*f, b);
+  if (block == nullptr) return nullptr;
+  return reinterpret_cast<const uint8_t*>(block + (offset - static_cast<int64_t>(b) * kBlock));
 }
 
 int64_t Size(int id) {
