@@ -38,7 +38,7 @@ awk -v n="$returns" 'BEGIN {
     }
   }
   printf "],\n\"search\": [\n" > "in.json";
-  for (r = 1; r <= n; ++r) printf "%s{\"key\": \"T%05d%05d\", \"ref\": %d}", r > 1 ? ",\n" : "", r, r, r > "in.json";
+  for (r = 1; r <= n; ++r) printf "%s{\"key\": \"T%05d%05d\", \"ref\": %d}", (r > 1 ? ",\n" : ""), r, r, r > "in.json";
   printf "]}\n" > "in.json";
 }'
 
