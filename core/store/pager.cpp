@@ -332,7 +332,21 @@ bool Write(int id, const void* buf, long n, int64_t offset) {
 
 const uint8_t* Peek(int id, long n, int64_t offset) {
   File* f = Get(id);
-  if (f == nullptr || !f->cache || !f->dirty.empty() || n <= 0 || offset < 0) return nullptr;
+  if (f == nullptr || !f->cache || n <= 0 || offset < 0) return nullptr;
+  if (!f->dirty.empty()) {
+    // A page of the update that is exactly these bytes is them; one that
+    // covers a part of them needs Read to lay it over the file's bytes.
+    auto it = f->dirty.upper_bound(offset);
+    if (it != f->dirty.end() && it->first < offset + n) return nullptr;
+    if (it != f->dirty.begin()) {
+      --it;
+      const int64_t pageEnd = it->first + static_cast<int64_t>(it->second.size());
+      if (it->first == offset && pageEnd == offset + n) {
+        return reinterpret_cast<const uint8_t*>(it->second.data());
+      }
+      if (pageEnd > offset) return nullptr;
+    }
+  }
   const int64_t size = CachedSize(*f);
   if (size < 0 || offset + n > size) return nullptr;
   const size_t b = static_cast<size_t>(offset / kBlock);

@@ -25,9 +25,11 @@ const std::string& PathOf(int id);
 // read (short at the end of the file) or -1 on an I/O error.
 long Read(int id, void* buf, long n, int64_t offset);
 // The n bytes at `offset` in place in the cache, valid until the next
-// Write, Commit, Discard or Close; null when they are not to be had so
-// (an uncached file, a file with writes of an update in progress, bytes
-// past the end or across two cache blocks): Read them instead.
+// Write, Commit, Discard or Close, and as the update in progress sees
+// them (its page of exactly these bytes, else the file's when no page of
+// it touches them); null when they are not to be had so (an uncached file,
+// a page covering a part of them, bytes past the end or across two cache
+// blocks): Read them instead.
 const uint8_t* Peek(int id, long n, int64_t offset);
 // Writes n bytes at `offset`: at once outside an update, into the update
 // otherwise. False (errno set) on a failure or a read-only file.

@@ -67,6 +67,7 @@ TEST_F(PagerCacheTest, ReadsSeeEveryWriteCommittedRolledBackOrAbandoned) {
     ASSERT_GT(lioDelete(slot, Key3(i * 7).c_str()), 0);
     model.erase(Key3(i * 7));
   }
+  ExpectKeys(slot, model);  // the update sees its own writes before the commit
   ASSERT_EQ(lioFlush(slot), 0);
   ASSERT_EQ(lioEnd(), 0);
   ExpectKeys(slot, model);
