@@ -14,8 +14,10 @@
 //
 // Prints per-operation times and the lio/SQLite ratio of each operation.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +84,14 @@ void SetPerOp(benchmark::State& state, int ops = kKeys) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * ops);
   state.counters["per_op"] = benchmark::Counter(
       ops, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Puts a file's bytes on the disk, so that the synced commits that follow
+// do not pay for the unsynced writes that filled it.
+void SyncFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0 || ::fsync(fd) != 0) Fail("fsync");
+  ::close(fd);
 }
 
 // Syncs at commit on for the lifetime of the object (both sides read it).
@@ -197,6 +207,7 @@ void LioCommitSynced(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     int slot = LioFresh(path, true);
+    SyncFile(path);
     SyncsOn syncs;
     state.ResumeTiming();
     for (int i = 0; i < kCommits; ++i) {
@@ -345,6 +356,7 @@ void SqlCommitSynced(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     SqlFill(path);
+    SyncFile(path);
     {
       SyncsOn syncs;
       Db d(path);
