@@ -25,6 +25,13 @@ namespace {
 // the lock keeps every other program from writing it, and every write of
 // ours passes through Write or Commit, which write the same bytes here
 // after they reached the file. Handles on the same file share one cache.
+//
+// Kept bytes rather than a memory map of the file: once loaded both are
+// read in place at the same speed (Peek), and a map only loads faster
+// (about 0.3 against 1.8 microseconds per block on the first touch, a few
+// milliseconds over a whole large index once per open), while it needs a
+// new mapping each time an insert lengthens the file and faults (SIGBUS)
+// on the part a roll-back cuts off.
 constexpr int64_t kBlock = 16384;
 
 struct Cache {
