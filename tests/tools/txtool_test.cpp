@@ -140,6 +140,8 @@ TEST_F(TxtoolTest, ImportThenExportGivesTheSameJson) {
   Result exp = Run("export");
   ASSERT_EQ(exp.status, 0) << exp.err;
   EXPECT_EQ(nlohmann::json::parse(exp.out), Sorted(nlohmann::json::parse(kSample)));
+  // Written record by record, the text is still the serializer's own.
+  EXPECT_EQ(exp.out, nlohmann::ordered_json::parse(exp.out).dump(1) + "\n");
   Result check = Run("check");
   EXPECT_EQ(check.status, 0) << check.out;
 
