@@ -1,4 +1,4 @@
-// The complete calculation pass over 250 stored returns of realistic size:
+// The complete calculation pass over 300 stored returns of realistic size:
 // the taxpayer record, a W-2 worksheet with three employers, both pages of
 // Form 1040, Schedules A, B (Parts I and II), C, D, E (three properties),
 // F, R and SE, the pension, social security, IRA and invoice worksheets,
@@ -33,7 +33,7 @@ namespace {
 
 // A return with every form takes about 100 of the 32,767 sub-records a data
 // file can hold.
-constexpr int kReturns = 250;
+constexpr int kReturns = 300;
 
 struct IoCounts {
   long long reads = 0;

@@ -1,45 +1,66 @@
-// The lio index against SQLite on one workload: 100,000 random
-// 15-character keys with values 1.., inserted, searched, scanned in order
-// (locate, then next step by step) and deleted. SQLite runs with one
-// autocommit statement per operation, prepared statements and
-// synchronous=OFF, on a WITHOUT ROWID table. Prints per-operation times and
-// the lio/SQLite ratio of each operation at the end.
+// The lio index against SQLite held to the same guarantees, side by side
+// in one run: random 15-character keys with values 1.., inserted, searched,
+// scanned in order (locate, then next step by step) and deleted, on files
+// of 100,000 keys (and 1,000,000 with --big).
+//
+// The guarantees are lio's: each insert and delete is an update of its own,
+// committed through a rollback journal (SQLite: journal_mode=DELETE, one
+// autocommit statement per operation), and the data directory is held
+// exclusively (lio's directory lock; SQLite locking_mode=EXCLUSIVE). Syncs
+// at commit follow TXSYNC on both sides (SQLite synchronous=FULL or OFF);
+// by default they are off, since with them each commit costs the disk's
+// sync time on both sides alike, which the "commit" runs measure: 1,000
+// inserts of one commit each into the full file, syncs on.
+//
+// Prints per-operation times and the lio/SQLite ratio of each operation.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/store/dir_lock.h"
+#include "core/store/journal.h"
 #include "core/store/lio.h"
 
 namespace {
 
-constexpr int kKeys = 100000;
-constexpr int kIterations = 3;
+int kKeys = 100000;
+constexpr int kCommits = 1000;  // the synced commits of the "commit" runs
 
 // Distinct random keys of 15 upper-case letters, and a second random order
 // of the same keys for searches and deletes.
 struct Workload {
   std::vector<std::string> keys;
   std::vector<int> order;
+  std::vector<std::string> extra;
   std::string dir;
 
   Workload() {
     std::mt19937 rng(87);
-    std::map<std::string, int> seen;
+    std::set<std::string> seen;
     while (keys.size() < kKeys) {
       std::string k(15, ' ');
       for (char& c : k) c = static_cast<char>('A' + rng() % 26);
-      if (seen.emplace(k, 0).second) keys.push_back(k);
+      if (seen.insert(k).second) keys.push_back(k);
     }
     for (int i = 0; i < kKeys; ++i) order.push_back(i);
+    // Keys for the synced commits, none of them in the file.
+    while (extra.size() < kCommits) {
+      std::string k(15, ' ');
+      for (char& c : k) c = static_cast<char>('a' + rng() % 26);
+      extra.push_back(k);
+    }
     std::shuffle(order.begin(), order.end(), rng);
     char tmpl[] = "/tmp/liobench-XXXXXX";
     if (mkdtemp(tmpl) == nullptr) throw std::runtime_error("mkdtemp");
@@ -59,28 +80,66 @@ void Fail(const char* what) {
   std::abort();
 }
 
-void SetPerOp(benchmark::State& state) {
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kKeys);
+void SetPerOp(benchmark::State& state, int ops = kKeys) {
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * ops);
   state.counters["per_op"] = benchmark::Counter(
-      kKeys, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      ops, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// Puts a file's bytes on the disk, so that the synced commits that follow
+// do not pay for the unsynced writes that filled it.
+void SyncFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0 || ::fsync(fd) != 0) Fail("fsync");
+  ::close(fd);
+}
+
+// Syncs at commit on for the lifetime of the object (both sides read it).
+struct SyncsOn {
+  std::string saved;
+  bool had;
+  SyncsOn() : had(std::getenv("TXSYNC") != nullptr) {
+    if (had) saved = std::getenv("TXSYNC");
+    setenv("TXSYNC", "on", 1);
+  }
+  ~SyncsOn() {
+    if (had) {
+      setenv("TXSYNC", saved.c_str(), 1);
+    } else {
+      unsetenv("TXSYNC");
+    }
+  }
+};
 
 // --- lio --------------------------------------------------------------------
 
 // A fresh index at `path` holding every key; returns it open.
+// Every lio file is opened with its directory locked, as the programs do.
 int LioFresh(const std::string& path, bool fill) {
   lioInit();
   std::filesystem::remove(path);
+  if (!LockDataDirs({path}, true)) Fail("LockDataDirs");
   if (lioCreate(path.c_str(), 15, kLioIndexKind) != 0) Fail("lioCreate");
   int slot = lioOpen(path.c_str());
   if (slot < 0) Fail("lioOpen");
   if (fill) {
+    lioBegin();
     for (int i = 0; i < kKeys; ++i) {
       if (lioInsert(slot, W().keys[static_cast<size_t>(i)].c_str(), i + 1) != i + 1) Fail("lioInsert");
     }
-    if (lioFlush(slot) != 0) Fail("lioFlush");
+    if (lioFlush(slot) != 0 || lioEnd() != 0) Fail("lioEnd");
   }
   return slot;
+}
+
+void LioDone(int slot) {
+  lioClose(slot);
+  UnlockDataDirs();
+}
+
+// One update of its own, as the record layer makes every change.
+void LioCommit(int slot) {
+  if (lioFlush(slot) != 0 || lioEnd() != 0) Fail("lioEnd");
 }
 
 void LioInsert(benchmark::State& state) {
@@ -90,10 +149,12 @@ void LioInsert(benchmark::State& state) {
     int slot = LioFresh(path, false);
     state.ResumeTiming();
     for (int i = 0; i < kKeys; ++i) {
+      lioBegin();
       if (lioInsert(slot, W().keys[static_cast<size_t>(i)].c_str(), i + 1) != i + 1) Fail("lioInsert");
+      LioCommit(slot);
     }
     state.PauseTiming();
-    lioClose(slot);
+    LioDone(slot);
     state.ResumeTiming();
   }
   SetPerOp(state);
@@ -106,7 +167,7 @@ void LioSearch(benchmark::State& state) {
       if (lioSearch(slot, W().keys[static_cast<size_t>(i)].c_str()) != i + 1) Fail("lioSearch");
     }
   }
-  lioClose(slot);
+  LioDone(slot);
   SetPerOp(state);
 }
 
@@ -118,7 +179,7 @@ void LioScan(benchmark::State& state) {
     for (int i = 1; i < kKeys; ++i) sum += lioNext(slot, key);
     benchmark::DoNotOptimize(sum);
   }
-  lioClose(slot);
+  LioDone(slot);
   SetPerOp(state);
 }
 
@@ -129,13 +190,37 @@ void LioDelete(benchmark::State& state) {
     int slot = LioFresh(path, true);
     state.ResumeTiming();
     for (int i : W().order) {
+      lioBegin();
       if (lioDelete(slot, W().keys[static_cast<size_t>(i)].c_str()) != i + 1) Fail("lioDelete");
+      LioCommit(slot);
     }
     state.PauseTiming();
-    lioClose(slot);
+    LioDone(slot);
     state.ResumeTiming();
   }
   SetPerOp(state);
+}
+
+// kCommits inserts into the full file, each its own update, syncs on.
+void LioCommitSynced(benchmark::State& state) {
+  const std::string path = W().path("commit.key");
+  for (auto _ : state) {
+    state.PauseTiming();
+    int slot = LioFresh(path, true);
+    SyncFile(path);
+    SyncsOn syncs;
+    state.ResumeTiming();
+    for (int i = 0; i < kCommits; ++i) {
+      lioBegin();
+      if (lioInsert(slot, W().extra[static_cast<size_t>(i)].c_str(), kKeys + i + 1) != kKeys + i + 1)
+        Fail("lioInsert");
+      LioCommit(slot);
+    }
+    state.PauseTiming();
+    LioDone(slot);
+    state.ResumeTiming();
+  }
+  SetPerOp(state, kCommits);
 }
 
 // --- SQLite -----------------------------------------------------------------------
@@ -144,7 +229,11 @@ struct Db {
   sqlite3* db = nullptr;
   explicit Db(const std::string& path) {
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) Fail("sqlite3_open");
-    Exec("PRAGMA synchronous=OFF");
+    // lio's guarantees: a rollback journal, the file ours alone, syncs at
+    // commit as TXSYNC says.
+    Exec("PRAGMA journal_mode=DELETE");
+    Exec("PRAGMA locking_mode=EXCLUSIVE");
+    Exec(SyncsEnabled() ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
     Exec("CREATE TABLE IF NOT EXISTS t(key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID");
   }
   ~Db() { sqlite3_close(db); }
@@ -262,6 +351,25 @@ void SqlDelete(benchmark::State& state) {
   SetPerOp(state);
 }
 
+void SqlCommitSynced(benchmark::State& state) {
+  const std::string path = W().path("commit.db");
+  for (auto _ : state) {
+    state.PauseTiming();
+    SqlFill(path);
+    SyncFile(path);
+    {
+      SyncsOn syncs;
+      Db d(path);
+      Stmt ins(d, "INSERT INTO t VALUES(?, ?)");
+      state.ResumeTiming();
+      for (int i = 0; i < kCommits; ++i) ins.Run(W().extra[static_cast<size_t>(i)], kKeys + i + 1);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  SetPerOp(state, kCommits);
+}
+
 // Keeps the time per operation of every run for the summary.
 class Collector : public benchmark::ConsoleReporter {
  public:
@@ -272,8 +380,8 @@ class Collector : public benchmark::ConsoleReporter {
       if (r.iterations > 0) {
         std::string name = r.benchmark_name();
         name = name.substr(0, name.find("/iterations"));
-        perOp[name] =
-            r.real_accumulated_time / static_cast<double>(r.iterations) / kKeys;
+        const int ops = name.find("commit") != std::string::npos ? kCommits : kKeys;
+        perOp[name] = r.real_accumulated_time / static_cast<double>(r.iterations) / ops;
       }
     }
   }
@@ -282,8 +390,21 @@ class Collector : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --big: the files hold 1,000,000 keys instead of 100,000.
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--big") {
+      kKeys = 1000000;
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  // Syncs off unless TXSYNC asks for them (the programs sync by default).
+  setenv("TXSYNC", "off", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const int iterations = kKeys > 100000 ? 1 : 3;
   struct Entry {
     const char* op;
     void (*lio)(benchmark::State&);
@@ -291,20 +412,23 @@ int main(int argc, char** argv) {
   } entries[] = {{"insert", LioInsert, SqlInsert},
                  {"search", LioSearch, SqlSearch},
                  {"scan", LioScan, SqlScan},
-                 {"delete", LioDelete, SqlDelete}};
+                 {"delete", LioDelete, SqlDelete},
+                 {"commit", LioCommitSynced, SqlCommitSynced}};
   for (const Entry& e : entries) {
     benchmark::RegisterBenchmark((std::string("lio/") + e.op).c_str(), e.lio)
-        ->Iterations(kIterations)
+        ->Iterations(iterations)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("sqlite/") + e.op).c_str(), e.sql)
-        ->Iterations(kIterations)
+        ->Iterations(iterations)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
   }
   Collector reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n%-8s %14s %14s %12s\n", "op", "lio us/op", "sqlite us/op", "lio/sqlite");
+  std::printf("\n%d keys, syncs at commit %s (commit: %d inserts, syncs on)\n", kKeys,
+              SyncsEnabled() ? "on" : "off", kCommits);
+  std::printf("%-8s %14s %14s %12s\n", "op", "lio us/op", "sqlite us/op", "lio/sqlite");
   for (const Entry& e : entries) {
     auto lio = reporter.perOp.find(std::string("lio/") + e.op);
     auto sql = reporter.perOp.find(std::string("sqlite/") + e.op);

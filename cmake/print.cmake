@@ -24,7 +24,8 @@ add_custom_command(
 add_library(templates_generated STATIC ${RT_TEMPLATES_CPP})
 target_include_directories(templates_generated PUBLIC ${CMAKE_SOURCE_DIR})
 
-# cairo's PDF surface (Debian libcairo2-dev) draws the PDF print files.
+# cairo's PDF surface (Debian libcairo2-dev) draws the PDF print files; the
+# PDF writer loads the library when it first writes a PDF.
 find_path(CAIRO_INCLUDE_DIR cairo-pdf.h PATH_SUFFIXES cairo REQUIRED)
 find_library(CAIRO_LIBRARY cairo REQUIRED)
 
@@ -32,7 +33,7 @@ file(GLOB PRINT_LIB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/print/*.cpp)
 list(FILTER PRINT_LIB_SOURCES EXCLUDE REGEX "/print/main\\.cpp$")
 add_library(print_lib STATIC ${PRINT_LIB_SOURCES})
 target_include_directories(print_lib PRIVATE ${CAIRO_INCLUDE_DIR})
-target_link_libraries(print_lib PUBLIC core templates_generated ${CAIRO_LIBRARY})
+target_link_libraries(print_lib PUBLIC core templates_generated ${CMAKE_DL_LIBS})
 
 add_executable(rtprint ${CMAKE_SOURCE_DIR}/print/main.cpp)
 target_link_libraries(rtprint PRIVATE print_lib)

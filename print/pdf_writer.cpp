@@ -1,10 +1,16 @@
 // The PDF writer on cairo's PDF surface with DejaVu Sans Mono. Each line
 // is drawn run by run (form text, data) at the column where it prints, so
 // the text of the PDF keeps the columns of the printed page.
+//
+// cairo is loaded when the first PDF is begun, not linked: with its twenty
+// libraries (fonts, X11) linked in, the dynamic loader mapped and relocated
+// them at every start of rtprint and txtool, most of which never write a
+// PDF.
 #include "print/pdf_writer.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <dlfcn.h>
 
 #include <string>
 
@@ -32,6 +38,36 @@ constexpr int kLinesPerPage = 64;
 constexpr int kUnderlineColumns = 73;
 const char kFont[] = "DejaVu Sans Mono";
 
+// The cairo functions the writer calls, looked up in the library once.
+struct Cairo {
+  bool tried = false;
+  bool ok = false;
+#define RT_CAIRO_FUNCTIONS(X)                                                                   \
+  X(cairo_pdf_surface_create_for_stream) X(cairo_surface_status) X(cairo_surface_destroy)       \
+  X(cairo_surface_finish) X(cairo_create) X(cairo_destroy) X(cairo_select_font_face)            \
+  X(cairo_set_font_size) X(cairo_text_extents) X(cairo_set_source_rgb) X(cairo_move_to)         \
+  X(cairo_show_text) X(cairo_set_line_width) X(cairo_line_to) X(cairo_stroke) X(cairo_show_page)
+#define RT_CAIRO_POINTER(name) decltype(&::name) name = nullptr;
+  RT_CAIRO_FUNCTIONS(RT_CAIRO_POINTER)
+};
+
+Cairo& C() {
+  static Cairo c;
+  if (!c.tried) {
+    c.tried = true;
+    void* lib = dlopen("libcairo.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) lib = dlopen("libcairo.so", RTLD_NOW | RTLD_LOCAL);
+    if (lib != nullptr) {
+      c.ok = true;
+#define RT_CAIRO_LOOKUP(name)                                          \
+  c.name = reinterpret_cast<decltype(&::name)>(dlsym(lib, #name)); \
+  c.ok = c.ok && c.name != nullptr;
+      RT_CAIRO_FUNCTIONS(RT_CAIRO_LOOKUP)
+    }
+  }
+  return c;
+}
+
 struct PdfState {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
@@ -52,9 +88,9 @@ cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned in
 
 void SelectFace(bool bold) {
   PdfState& s = Pdf();
-  cairo_select_font_face(s.cr, kFont, CAIRO_FONT_SLANT_NORMAL,
+  C().cairo_select_font_face(s.cr, kFont, CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(s.cr, s.fontSize);
+  C().cairo_set_font_size(s.cr, s.fontSize);
 }
 
 }  // namespace
@@ -62,20 +98,21 @@ void SelectFace(bool bold) {
 bool PdfBegin(FILE* f) {
   PdfState& s = Pdf();
   s = PdfState{};
-  s.surface = cairo_pdf_surface_create_for_stream(WriteToFile, f, kPageWidth, kPageHeight);
-  if (cairo_surface_status(s.surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s.surface);
+  if (!C().ok) return false;  // no cairo on this system: no PDF
+  s.surface = C().cairo_pdf_surface_create_for_stream(WriteToFile, f, kPageWidth, kPageHeight);
+  if (C().cairo_surface_status(s.surface) != CAIRO_STATUS_SUCCESS) {
+    C().cairo_surface_destroy(s.surface);
     s.surface = nullptr;
     return false;
   }
-  s.cr = cairo_create(s.surface);
+  s.cr = C().cairo_create(s.surface);
   // The size at which one character advances exactly one column.
-  cairo_select_font_face(s.cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(s.cr, 10);
+  C().cairo_select_font_face(s.cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  C().cairo_set_font_size(s.cr, 10);
   cairo_text_extents_t e;
-  cairo_text_extents(s.cr, "MMMMMMMMMM", &e);
+  C().cairo_text_extents(s.cr, "MMMMMMMMMM", &e);
   if (e.x_advance > 0) s.fontSize = 10 * kColumn * 10 / e.x_advance;
-  cairo_set_source_rgb(s.cr, 0, 0, 0);
+  C().cairo_set_source_rgb(s.cr, 0, 0, 0);
   return true;
 }
 
@@ -100,16 +137,16 @@ void PdfLine(const unsigned char* line, int len) {
     }
     if (run.find_first_not_of(' ') != std::string::npos) {
       SelectFace(data && bold);
-      cairo_move_to(s.cr, x0 + kColumn * k, baseline);
-      cairo_show_text(s.cr, run.c_str());
+      C().cairo_move_to(s.cr, x0 + kColumn * k, baseline);
+      C().cairo_show_text(s.cr, run.c_str());
     }
     k = end;
   }
   if (underline) {
-    cairo_set_line_width(s.cr, 0.5);
-    cairo_move_to(s.cr, x0, baseline + 2);
-    cairo_line_to(s.cr, x0 + kColumn * kUnderlineColumns, baseline + 2);
-    cairo_stroke(s.cr);
+    C().cairo_set_line_width(s.cr, 0.5);
+    C().cairo_move_to(s.cr, x0, baseline + 2);
+    C().cairo_line_to(s.cr, x0 + kColumn * kUnderlineColumns, baseline + 2);
+    C().cairo_stroke(s.cr);
   }
   ++s.lineOnPage;
 }
@@ -117,7 +154,7 @@ void PdfLine(const unsigned char* line, int len) {
 void PdfPageBreak() {
   PdfState& s = Pdf();
   if (!s.cr || s.lineOnPage == 0) return;
-  cairo_show_page(s.cr);
+  C().cairo_show_page(s.cr);
   s.lineOnPage = 0;
 }
 
@@ -125,8 +162,8 @@ void PdfEnd() {
   PdfState& s = Pdf();
   if (!s.cr) return;
   PdfPageBreak();
-  cairo_destroy(s.cr);
-  cairo_surface_finish(s.surface);
-  cairo_surface_destroy(s.surface);
+  C().cairo_destroy(s.cr);
+  C().cairo_surface_finish(s.surface);
+  C().cairo_surface_destroy(s.surface);
   s = PdfState{};
 }

@@ -3,11 +3,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 
 #include "core/store/journal.h"
+#include "core/store/pager.h"
 
 namespace {
 
@@ -47,6 +49,24 @@ bool LockDataDirs(const std::vector<std::string>& paths, bool exclusive) {
 bool RelockDataDirs(bool exclusive) { return LockAll(exclusive); }
 
 void UnlockDataDirs() {
+  // Without the lock another program may change the files: the pager stops
+  // serving reads from what it has cached.
+  pager::StopCaching();
   for (int fd : Held()) ::close(fd);  // closing releases the lock
   Held().clear();
+}
+
+bool HoldsDataDirLock(const std::string& path) {
+  if (Held().empty()) return false;
+  std::string d = DirectoryOf(path);
+  if (d.empty()) d = ".";
+  struct stat dir;
+  if (::stat(d.c_str(), &dir) != 0) return false;
+  for (int fd : Held()) {
+    struct stat held;
+    if (::fstat(fd, &held) == 0 && held.st_dev == dir.st_dev && held.st_ino == dir.st_ino) {
+      return true;
+    }
+  }
+  return false;
 }

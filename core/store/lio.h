@@ -3,9 +3,11 @@
 // Two kinds of file share one physical format: a data file of fixed-size
 // records addressed by record number, and an index file holding an order-10
 // B-tree of text keys (at most 20 characters), each with one 24-bit value.
-// No cache is kept between operations: every operation reads the nodes it
-// needs, writes changed nodes at once and frees all node memory before it
-// returns. The header is kept in the slot while the file is open and written
+// Every operation reads the nodes it needs, writes changed nodes at once
+// and frees all node memory before it returns; the reads reach the bytes
+// through the pager (pager.h), which keeps what it has read of a file while
+// this process holds the lock of its directory. lioNext and lioPrev step
+// from the slot's path when nothing was written since the last call. The header is kept in the slot while the file is open and written
 // by lioFlush; header byte 41 on disk says "written since the last flush".
 //
 // File layout (header numbers little-endian):

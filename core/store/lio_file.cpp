@@ -103,6 +103,7 @@ void restoreCounts() {
     s.freeHead = c.freeHead;
     s.root = c.root;
   }
+  ++st.version;  // the pages a cursor may stand on are gone
 }
 
 // Forgets the update in progress: nothing of it reaches the files. Until
@@ -125,6 +126,7 @@ int64_t fileLength(const Slot& s) { return pager::Size(s.pg); }
 
 int writeRecord(Slot& s, int32_t rec, const void* buf) {
   if (s.readOnly) return LIO_EREADONLY;
+  ++state().version;
   if (!s.marked) {
     int r = rewriteHeader(s, [](uint8_t* h) { h[kHdrInUseFlag] = 1; });
     if (r < 0) return r;

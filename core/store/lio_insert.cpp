@@ -103,6 +103,7 @@ int32_t lioInsert(int slot, const char* key, int32_t value) {
     op.value = value;
     op.result = 0;
     op.h = false;
+    s->cursor = false;
     s->depth = 0;
     s->curKey[0] = '\0';
     s->path[s->depth++] = s->root;

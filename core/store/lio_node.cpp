@@ -18,6 +18,7 @@
 
 #include "core/console/program_exit.h"
 #include "core/store/lio_node.h"
+#include "core/store/pager.h"
 
 namespace lio {
 
@@ -106,6 +107,9 @@ char* nodAlloc(int size) {
 
 void nodRelease() {
   State& st = state();
+  bool any = false;
+  for (char* block : st.pages.place) any = any || block != nullptr;
+  if (!any) return;  // no node was read or made: nothing to forget
   for (char*& block : st.pages.place) {
     std::free(block);
     block = nullptr;
@@ -124,21 +128,36 @@ void nodInit(const Slot& s, Node& n) {
   n.left = 0;
 }
 
-void nodRead(Slot& s, int32_t num, Node& n, int32_t from) {
+const uint8_t* nodBytes(Slot& s, int32_t num, uint8_t* scratch, int32_t from) {
   if (num <= 0) {
     if (from == 0) damaged(s, "root node %d is out of range", num);
     damaged(s, "node %d refers to node %d", from, num);
   }
-  uint8_t buf[kMaxNodeSize];
-  long got = readAt(s, buf, s.recordSize, recordOffset(s, num));
-  if (got < 0) throw Abort{LIO_EREAD};
-  if (got < s.recordSize) {
-    if (from == 0) damaged(s, "root node %d lies beyond the end of the file", num);
-    damaged(s, "node %d refers to node %d beyond the end of the file", from, num);
+  const uint8_t* buf = pager::Peek(s.pg, s.recordSize, recordOffset(s, num));
+  if (buf == nullptr) {
+    long got = readAt(s, scratch, s.recordSize, recordOffset(s, num));
+    if (got < 0) throw Abort{LIO_EREAD};
+    if (got < s.recordSize) {
+      if (from == 0) damaged(s, "root node %d lies beyond the end of the file", num);
+      damaged(s, "node %d refers to node %d beyond the end of the file", from, num);
+    }
+    buf = scratch;
   }
   int count = buf[0];
   if (count > kMaxEntries) damaged(s, "node %d has %d entries", num, count);
   if (count == 0) damaged(s, "node %d has no entries", num);
+  return buf;
+}
+
+void nodReadBytes(Slot& s, int32_t num, uint8_t* buf, int32_t from) {
+  const uint8_t* p = nodBytes(s, num, buf, from);
+  if (p != buf) std::memcpy(buf, p, static_cast<size_t>(s.recordSize));
+}
+
+void nodRead(Slot& s, int32_t num, Node& n, int32_t from) {
+  uint8_t scratch[kMaxNodeSize];
+  const uint8_t* buf = nodBytes(s, num, scratch, from);
+  const int count = buf[0];
   nodInit(s, n);
   n.count = count;
   n.left = getBe24(buf + 1);

@@ -38,6 +38,15 @@ struct Slot {
   int32_t path[kPathLevels] = {};  // nodes visited by the last descent, root first
   int depth = 0;
   char curKey[kLioMaxKey + 1] = {};
+  // The cursor: when set, the current key is entry pos[depth - 1] of node
+  // path[depth - 1], and at each level above, pos is the child followed
+  // (-1 the leftmost). lioNext and lioPrev step from it instead of
+  // descending from the root again.
+  bool cursor = false;
+  uint64_t cursorVersion = 0;
+  int pos[kPathLevels] = {};
+  int32_t rawNum = 0;            // the node whose bytes `raw` holds (0: none)
+  uint8_t raw[kMaxNodeSize] = {};
   std::string name;  // as given to lioOpen, for damage reports
 
   bool isIndex() const { return kind != kLioDataKind; }
@@ -101,6 +110,10 @@ struct State {
   Unit unit;
   std::string damage;
   std::string writeError;  // strerror of the last failed commit
+  // Bumped by every record or node write on any slot and by every update
+  // put back: a cursor taken under another version may no longer describe
+  // its tree (two slots may hold the same file).
+  uint64_t version = 0;
 };
 State& state();
 
@@ -203,6 +216,13 @@ void nodInit(const Slot& s, Node& n);
 // the header's root), named in the damage text. Raises damage for a node
 // outside the file, a count above 20 or a count of 0.
 void nodRead(Slot& s, int32_t num, Node& n, int32_t from);
+// The record bytes of node `num`, with the same checks as nodRead: in
+// place in the pager's cache when it has them so, else read into
+// `scratch` (the record size). Valid until the next write.
+const uint8_t* nodBytes(Slot& s, int32_t num, uint8_t* scratch, int32_t from);
+// The record bytes of node `num` into `buf` (the record size), with the
+// same checks as nodRead.
+void nodReadBytes(Slot& s, int32_t num, uint8_t* buf, int32_t from);
 // Writes `n` as node `num`: the in-use part, then zeros to the record size.
 void nodWrite(Slot& s, int32_t num, const Node& n);
 // A new node number from the free chain or the end of the file.

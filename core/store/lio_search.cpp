@@ -15,10 +15,137 @@ struct PathNodes {
   Node node[kPathLevels];
 };
 
+// --- the cursor ----------------------------------------------------------------
+
+// Sets the cursor on entry `entry` of the node at level `level` of the
+// path stack; the levels above keep the children the descent followed.
+void setCursor(Slot& s, int level, int entry) {
+  s.depth = level + 1;
+  s.pos[level] = entry;
+  s.cursor = true;
+  s.cursorVersion = state().version;
+  s.rawNum = 0;
+}
+
+bool cursorUsable(const Slot& s) {
+  return s.cursor && s.cursorVersion == state().version && s.depth > 0;
+}
+
+const uint8_t* rawEntry(const Slot& s, const uint8_t* raw, int i) {
+  return raw + 4 + i * (s.keyLength + 6);
+}
+int32_t rawChild(const Slot& s, const uint8_t* raw, int i) {
+  return i < 0 ? getBe24(raw + 1) : getBe24(rawEntry(s, raw, i) + s.keyLength);
+}
+
+// The bytes of the node the cursor stands on.
+const uint8_t* cursorNode(Slot& s) {
+  const int32_t num = s.path[s.depth - 1];
+  if (s.rawNum != num) {
+    s.rawNum = 0;
+    nodReadBytes(s, num, s.raw, s.depth > 1 ? s.path[s.depth - 2] : 0);
+    s.rawNum = num;
+  }
+  return s.raw;
+}
+
+// Goes down from the cursor's node into child `c` of it and on along the
+// leftmost children (first) or the last entries' children to a leaf, where
+// the cursor takes the first or the last entry.
+void cursorDown(Slot& s, int32_t c, bool first) {
+  s.pos[s.depth - 1] = c;
+  int32_t num = rawChild(s, s.raw, c);
+  int32_t from = s.path[s.depth - 1];
+  for (;;) {
+    s.rawNum = 0;
+    pushPath(s, num, from);
+    nodReadBytes(s, num, s.raw, from);
+    s.rawNum = num;
+    const int last = s.raw[0] - 1;
+    const int32_t q = rawChild(s, s.raw, first ? -1 : last);
+    if (q == 0) {
+      s.pos[s.depth - 1] = first ? 0 : last;
+      return;
+    }
+    s.pos[s.depth - 1] = first ? -1 : last;
+    from = num;
+    num = q;
+  }
+}
+
+// Goes up to the nearest level above whose entry `pos + 1` (forward) or
+// `pos` (back) exists and sets the cursor there. False at the end of the
+// index, with the cursor unmoved.
+bool cursorUp(Slot& s, bool forward) {
+  uint8_t buf[kMaxNodeSize];
+  for (int level = s.depth - 2; level >= 0; --level) {
+    const int32_t num = s.path[level];
+    nodReadBytes(s, num, buf, level > 0 ? s.path[level - 1] : 0);
+    const int entry = forward ? s.pos[level] + 1 : s.pos[level];
+    if (entry >= 0 && entry < buf[0]) {
+      s.depth = level + 1;
+      s.pos[level] = entry;
+      std::memcpy(s.raw, buf, static_cast<size_t>(s.recordSize));
+      s.rawNum = num;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Moves the cursor to the key after (or before) the one it stands on, in
+// the order of the tree. False at the end (the start) of the index.
+bool cursorStep(Slot& s, bool forward) {
+  const uint8_t* raw = cursorNode(s);
+  const int e = s.pos[s.depth - 1];
+  const int c = forward ? e : e - 1;  // the subtree next to the entry
+  if (rawChild(s, raw, c) != 0) {
+    cursorDown(s, c, forward);
+    return true;
+  }
+  const int next = forward ? e + 1 : e - 1;
+  if (next >= 0 && next < raw[0]) {
+    s.pos[s.depth - 1] = next;
+    return true;
+  }
+  return cursorUp(s, forward);
+}
+
+// The key the cursor stands on into `key`; its value.
+int32_t cursorKey(Slot& s, char* key) {
+  const uint8_t* e = rawEntry(s, cursorNode(s), s.pos[s.depth - 1]);
+  int j = 0;
+  for (; j < s.keyLength && e[j] != 0; ++j) key[j] = static_cast<char>(e[j]);
+  key[j] = '\0';
+  return getBe24(e + s.keyLength + 3);
+}
+
+// lioNext (forward) or lioPrev from the cursor: the first key at or after
+// (at or before) `probe` in that direction, else the last (first) key.
+int32_t cursorSeek(Slot& s, const char* probe, bool forward, char* out) {
+  char key[kLioMaxKey + 1];
+  int32_t value = 0;
+  s.cursor = false;  // until it stands on the answer (damage may stop it)
+  for (;;) {
+    if (!cursorStep(s, forward)) {
+      value = cursorKey(s, key);  // the end: the key it stands on
+      break;
+    }
+    value = cursorKey(s, key);
+    const int c = std::strcmp(key, probe);
+    if (forward ? c >= 0 : c <= 0) break;
+  }
+  s.cursor = true;
+  copyKey(s.curKey, key);
+  if (out != nullptr) copyKey(out, key);
+  return value;
+}
+
 // Descends from the root toward `key`, filling the slot's path stack (root
 // first) and `nodes`. Returns the key's value, 0 when absent. The current
 // key becomes `key`.
 int32_t descend(Slot& s, const char* key, PathNodes& nodes) {
+  s.cursor = false;
   s.depth = 0;
   s.path[s.depth++] = s.root;
   int32_t num = s.root;
@@ -30,8 +157,10 @@ int32_t descend(Slot& s, const char* key, PathNodes& nodes) {
     const Probe p = nodSearch(n, key);
     if (p.found) {
       result = n.value[p.k];
+      setCursor(s, s.depth - 1, p.k);
       break;
     }
+    s.pos[s.depth - 1] = p.right;
     const int32_t q = nodChild(n, p.right);
     if (q == 0) break;
     pushPath(s, q, num);
@@ -42,8 +171,60 @@ int32_t descend(Slot& s, const char* key, PathNodes& nodes) {
   return result;
 }
 
-// Makes entry i of n the answer: current key, out buffer, value.
-int32_t answer(Slot& s, const Node& n, int i, char* out) {
+// Compares `key` (at most L characters) with the key of a node entry in
+// its record bytes (L bytes, NUL-terminated when shorter), as strcmp
+// compares the two texts.
+int rawCompare(const char* key, const uint8_t* e, int L) {
+  for (int j = 0; j < L; ++j) {
+    const unsigned char a = static_cast<unsigned char>(key[j]);
+    const unsigned char b = e[j];
+    if (a != b) return a < b ? -1 : 1;
+    if (a == 0) return 0;
+  }
+  return key[L] == 0 ? 0 : 1;
+}
+
+// lioSearch's descent: the same path, binary search and result as
+// descend, on the nodes' record bytes where the pager keeps them, so that
+// a lookup neither copies nor decodes a node.
+int32_t searchBytes(Slot& s, const char* key) {
+  s.cursor = false;
+  s.depth = 0;
+  s.path[s.depth++] = s.root;
+  int32_t num = s.root;
+  int32_t from = 0;
+  int32_t result = 0;
+  const int L = s.keyLength;
+  uint8_t scratch[kMaxNodeSize];
+  while (num != 0) {
+    const uint8_t* n = nodBytes(s, num, scratch, from);
+    int left = 0, right = n[0] - 1, k = 0, c = 0;
+    do {
+      k = (left + right) / 2;
+      c = rawCompare(key, rawEntry(s, n, k), L);
+      if (c <= 0) right = k - 1;
+      if (c >= 0) left = k + 1;
+    } while (right >= left);
+    if (c == 0) {
+      result = getBe24(rawEntry(s, n, k) + L + 3);
+      setCursor(s, s.depth - 1, k);
+      break;
+    }
+    s.pos[s.depth - 1] = right;
+    const int32_t q = rawChild(s, n, right);
+    if (q == 0) break;
+    pushPath(s, q, num);
+    from = num;
+    num = q;
+  }
+  copyKey(s.curKey, key);
+  return result;
+}
+
+// Makes entry i of n, at path level `level`, the answer: current key, out
+// buffer, value, and the cursor.
+int32_t answer(Slot& s, int level, const Node& n, int i, char* out) {
+  setCursor(s, level, i);
   copyKey(s.curKey, n.key(i));
   if (out != nullptr) copyKey(out, s.curKey);
   return n.value[i];
@@ -65,12 +246,12 @@ int32_t locate(Slot& s, const char* key, char* out) {
   for (int level = deepest; level >= 0; --level) {
     const Node& n = nodes.node[level];
     for (int i = 0; i < n.count; ++i) {
-      if (std::strcmp(n.key(i), key) >= 0) return answer(s, n, i, out);
+      if (std::strcmp(n.key(i), key) >= 0) return answer(s, level, n, i, out);
     }
     s.depth = level;
   }
   const Node& d = nodes.node[deepest];
-  return answer(s, d, d.count - 1, out);
+  return answer(s, deepest, d, d.count - 1, out);
 }
 
 // The largest key not above `probe`, else the first key.
@@ -82,11 +263,11 @@ int32_t locateBack(Slot& s, const char* probe, char* out) {
   for (int level = deepest; level >= 0; --level) {
     const Node& n = nodes.node[level];
     for (int i = n.count - 1; i >= 0; --i) {
-      if (std::strcmp(n.key(i), probe) <= 0) return answer(s, n, i, out);
+      if (std::strcmp(n.key(i), probe) <= 0) return answer(s, level, n, i, out);
     }
     s.depth = level;
   }
-  return answer(s, nodes.node[deepest], 0, out);
+  return answer(s, deepest, nodes.node[deepest], 0, out);
 }
 
 // The probe for lioNext (+1) and lioPrev (-1): the current key with the
@@ -100,6 +281,7 @@ void probeKey(const Slot& s, int step, char* probe) {
 // The first (smallest) or last key, reached along leftmost children or
 // along the last entry's child.
 int32_t edge(Slot& s, bool first, char* out) {
+  s.cursor = false;
   s.depth = 0;
   s.curKey[0] = '\0';
   if (s.root == 0) return empty(out);
@@ -111,11 +293,12 @@ int32_t edge(Slot& s, bool first, char* out) {
     nodRead(s, num, n, from);
     const int32_t q = first ? n.left : n.child[n.count - 1];
     if (q == 0) break;
+    s.pos[s.depth - 1] = first ? -1 : n.count - 1;
     pushPath(s, q, num);
     from = num;
     num = q;
   }
-  return answer(s, n, first ? 0 : n.count - 1, out);
+  return answer(s, s.depth - 1, n, first ? 0 : n.count - 1, out);
 }
 
 }  // namespace
@@ -128,8 +311,7 @@ int32_t lioSearch(int slot, const char* key) {
   return runOp([&]() -> int32_t {
     char k[kLioMaxKey + 1];
     takeKey(*s, key, k);
-    PathNodes nodes;
-    return descend(*s, k, nodes);
+    return searchBytes(*s, k);
   });
 }
 
@@ -156,6 +338,12 @@ int32_t lioNext(int slot, char* out) {
     if (s->curKey[0] == '\0') return edge(*s, true, out);
     char probe[kLioMaxKey + 1];
     probeKey(*s, +1, probe);
+    // While the tree is as the last call left it, the answer is found by
+    // stepping from the current key (a probe that wrapped round to below
+    // the current key needs the descent).
+    if (cursorUsable(*s) && std::strcmp(probe, s->curKey) > 0) {
+      return cursorSeek(*s, probe, true, out);
+    }
     return locate(*s, probe, out);
   });
 }
@@ -169,6 +357,9 @@ int32_t lioPrev(int slot, char* out) {
     if (s->curKey[0] == '\0') return edge(*s, false, out);
     char probe[kLioMaxKey + 1];
     probeKey(*s, -1, probe);
+    if (cursorUsable(*s) && std::strcmp(probe, s->curKey) < 0) {
+      return cursorSeek(*s, probe, false, out);
+    }
     return locateBack(*s, probe, out);
   });
 }

@@ -3,13 +3,16 @@
 #include "core/store/pager.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "core/store/dir_lock.h"
 #include "core/store/file_io.h"
 #include "core/store/journal.h"
 
@@ -17,11 +20,38 @@ namespace pager {
 
 namespace {
 
+// The bytes of one file as they are on disk, kept in blocks read on first
+// use. Only a file whose directory this process holds locked is cached:
+// the lock keeps every other program from writing it, and every write of
+// ours passes through Write or Commit, which write the same bytes here
+// after they reached the file. Handles on the same file share one cache.
+//
+// Kept bytes rather than a memory map of the file: once loaded both are
+// read in place at the same speed (Peek), and a map only loads faster
+// (about 0.3 against 1.8 microseconds per block on the first touch, a few
+// milliseconds over a whole large index once per open), while it needs a
+// new mapping each time an insert lengthens the file and faults (SIGBUS)
+// on the part a roll-back cuts off.
+constexpr int64_t kBlock = 16384;
+
+struct Cache {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  int64_t size = -1;  // the file's length; -1 until known
+  std::vector<std::unique_ptr<char[]>> blocks;
+
+  void Forget() {
+    size = -1;
+    blocks.clear();
+  }
+};
+
 struct File {
   bool open = false;
   int fd = -1;
   bool readOnly = false;
   std::string path;
+  std::shared_ptr<Cache> cache;          // null: every read goes to the file
   std::map<int64_t, std::string> dirty;  // offset -> bytes written in the update
   int64_t dirtyEnd = 0;                  // end of the last dirty page
 };
@@ -45,6 +75,90 @@ File* Get(int id) {
   return &s.files[static_cast<size_t>(id)];
 }
 
+// The file's length through its cache; -1 when unknown.
+int64_t CachedSize(File& f) {
+  Cache& c = *f.cache;
+  if (c.size < 0) c.size = fio::Size(f.fd);
+  return c.size;
+}
+
+// Block b of the cache, read from the file when it is not there yet; null
+// when the file is not what the cache believed (the cache then forgets).
+const char* LoadBlock(File& f, size_t b) {
+  Cache& c = *f.cache;
+  if (b >= c.blocks.size()) c.blocks.resize(b + 1);
+  if (!c.blocks[b]) {
+    std::unique_ptr<char[]> block(new char[kBlock]());
+    const int64_t start = static_cast<int64_t>(b) * kBlock;
+    const long want = static_cast<long>(std::min(kBlock, c.size - start));
+    if (fio::Read(f.fd, block.get(), want, start) != want) {
+      c.Forget();
+      return nullptr;
+    }
+    c.blocks[b] = std::move(block);
+  }
+  return c.blocks[b].get();
+}
+
+// Reads up to n bytes at `offset` from the cache, loading the blocks it
+// lacks (one system call each); as fio::Read.
+long CachedRead(File& f, void* buf, long n, int64_t offset) {
+  const int64_t size = CachedSize(f);
+  if (size < 0) return -1;
+  if (offset >= size || n <= 0) return 0;
+  const long count = static_cast<long>(std::min<int64_t>(n, size - offset));
+  char* out = static_cast<char*>(buf);
+  int64_t at = offset;
+  const int64_t end = offset + count;
+  while (at < end) {
+    const size_t b = static_cast<size_t>(at / kBlock);
+    const char* block = LoadBlock(f, b);
+    if (block == nullptr) return fio::Read(f.fd, buf, n, offset);  // read it as it is
+    const int64_t in = at - static_cast<int64_t>(b) * kBlock;
+    const int64_t take = std::min(end - at, kBlock - in);
+    std::memcpy(out + (at - offset), block + in, static_cast<size_t>(take));
+    at += take;
+  }
+  return count;
+}
+
+// n bytes written at `offset` have reached the file: the same bytes go
+// into the blocks already loaded.
+void CacheWrote(File& f, const void* buf, long n, int64_t offset) {
+  if (!f.cache) return;
+  Cache& c = *f.cache;
+  if (c.size < 0) return;  // nothing loaded yet
+  const char* in = static_cast<const char*>(buf);
+  const int64_t end = offset + n;
+  for (int64_t at = offset; at < end;) {
+    const size_t b = static_cast<size_t>(at / kBlock);
+    const int64_t within = at - static_cast<int64_t>(b) * kBlock;
+    const int64_t take = std::min(end - at, kBlock - within);
+    if (b < c.blocks.size() && c.blocks[b]) {
+      std::memcpy(c.blocks[b].get() + within, in + (at - offset), static_cast<size_t>(take));
+    }
+    at += take;
+  }
+  c.size = std::max(c.size, end);
+}
+
+// Writes through to the file and the cache. A failed write leaves the
+// file's bytes unknown, so the cache forgets them.
+bool WriteThrough(File& f, const void* buf, long n, int64_t offset) {
+  if (!fio::Write(f.fd, buf, n, offset)) {
+    if (f.cache) f.cache->Forget();
+    return false;
+  }
+  CacheWrote(f, buf, n, offset);
+  return true;
+}
+
+void ForgetAllCaches() {
+  for (File& f : St().files) {
+    if (f.cache) f.cache->Forget();
+  }
+}
+
 // The original bytes the update overwrites, and the lengths it changes.
 struct Plan {
   std::string journalPath;
@@ -61,7 +175,7 @@ bool PlanCommit(Plan& plan) {
           s.journalPath.empty() ? JournalPathIn(DirectoryOf(f.path)) : s.journalPath;
     }
     JournalFile jf;
-    jf.oldSize = fio::Size(f.fd);
+    jf.oldSize = f.cache ? CachedSize(f) : fio::Size(f.fd);
     if (jf.oldSize < 0) return false;
     jf.newSize = std::max(jf.oldSize, f.dirtyEnd);
     plan.files.push_back(&f);
@@ -77,7 +191,8 @@ bool PlanCommit(Plan& plan) {
       p.file = static_cast<int>(i);
       p.offset = offset;
       p.bytes.resize(static_cast<size_t>(std::min<int64_t>(bytes.size(), jf.oldSize - offset)));
-      long got = fio::Read(f.fd, p.bytes.data(), static_cast<long>(p.bytes.size()), offset);
+      long got = f.cache ? CachedRead(f, p.bytes.data(), static_cast<long>(p.bytes.size()), offset)
+                         : fio::Read(f.fd, p.bytes.data(), static_cast<long>(p.bytes.size()), offset);
       if (got != static_cast<long>(p.bytes.size())) {
         if (got >= 0) errno = EIO;
         return false;
@@ -108,6 +223,8 @@ bool WriteJournal(const Plan& plan, bool sync) {
 // Puts the original bytes back and cuts each file to its old length, then
 // removes the journal. False when that could not be done either.
 bool RollBack(const Plan& plan) {
+  // The files get their old bytes and lengths behind the caches' backs.
+  ForgetAllCaches();
   bool ok = true;
   for (const JournalPage& p : plan.journal.pages) {
     ok = ok && fio::Write(plan.files[static_cast<size_t>(p.file)]->fd, p.bytes.data(),
@@ -142,6 +259,20 @@ int Open(const std::string& path, bool readOnly) {
   f.fd = fd;
   f.readOnly = readOnly;
   f.path = path;
+  struct stat st;
+  if (HoldsDataDirLock(path) && ::fstat(fd, &st) == 0) {
+    for (const File& other : s.files) {
+      if (other.open && other.cache && other.cache->dev == st.st_dev &&
+          other.cache->ino == st.st_ino) {
+        f.cache = other.cache;
+      }
+    }
+    if (!f.cache) {
+      f.cache = std::make_shared<Cache>();
+      f.cache->dev = st.st_dev;
+      f.cache->ino = st.st_ino;
+    }
+  }
   return static_cast<int>(id);
 }
 
@@ -169,7 +300,7 @@ long Read(int id, void* buf, long n, int64_t offset) {
     errno = EBADF;
     return -1;
   }
-  long got = fio::Read(f->fd, buf, n, offset);
+  long got = f->cache ? CachedRead(*f, buf, n, offset) : fio::Read(f->fd, buf, n, offset);
   if (got < 0 || f->dirty.empty()) return got;
   // Pages of the update lie over what is on disk, and may lengthen the file.
   const int64_t end = offset + n;
@@ -197,7 +328,7 @@ bool Write(int id, const void* buf, long n, int64_t offset) {
     errno = f == nullptr ? EBADF : (s.failed ? EIO : EROFS);
     return false;
   }
-  if (!s.inUpdate) return fio::Write(f->fd, buf, n, offset);
+  if (!s.inUpdate) return WriteThrough(*f, buf, n, offset);
   // The library writes whole records and the whole header, always at the
   // same boundaries, so a page is replaced as a whole.
   std::string& page = f->dirty[offset];
@@ -206,10 +337,36 @@ bool Write(int id, const void* buf, long n, int64_t offset) {
   return true;
 }
 
+const uint8_t* Peek(int id, long n, int64_t offset) {
+  File* f = Get(id);
+  if (f == nullptr || !f->cache || n <= 0 || offset < 0) return nullptr;
+  if (!f->dirty.empty()) {
+    // A page of the update that is exactly these bytes is them; one that
+    // covers a part of them needs Read to lay it over the file's bytes.
+    auto it = f->dirty.upper_bound(offset);
+    if (it != f->dirty.end() && it->first < offset + n) return nullptr;
+    if (it != f->dirty.begin()) {
+      --it;
+      const int64_t pageEnd = it->first + static_cast<int64_t>(it->second.size());
+      if (it->first == offset && pageEnd == offset + n) {
+        return reinterpret_cast<const uint8_t*>(it->second.data());
+      }
+      if (pageEnd > offset) return nullptr;
+    }
+  }
+  const int64_t size = CachedSize(*f);
+  if (size < 0 || offset + n > size) return nullptr;
+  const size_t b = static_cast<size_t>(offset / kBlock);
+  if (static_cast<size_t>((offset + n - 1) / kBlock) != b) return nullptr;
+  const char* block = LoadBlock(*f, b);
+  if (block == nullptr) return nullptr;
+  return reinterpret_cast<const uint8_t*>(block + (offset - static_cast<int64_t>(b) * kBlock));
+}
+
 int64_t Size(int id) {
   File* f = Get(id);
   if (f == nullptr) return -1;
-  int64_t size = fio::Size(f->fd);
+  int64_t size = f->cache ? CachedSize(*f) : fio::Size(f->fd);
   return size < 0 ? size : std::max(size, f->dirtyEnd);
 }
 
@@ -244,7 +401,7 @@ bool Commit() {
   bool ok = true;
   for (File* f : plan.files) {
     for (const auto& [offset, bytes] : f->dirty) {
-      ok = ok && fio::Write(f->fd, bytes.data(), static_cast<long>(bytes.size()), offset);
+      ok = ok && WriteThrough(*f, bytes.data(), static_cast<long>(bytes.size()), offset);
     }
   }
   for (File* f : plan.files) ok = ok && (!sync || fio::Sync(f->fd));
@@ -272,6 +429,10 @@ void Discard() {
 bool Failed() { return St().failed; }
 
 void SetJournalPath(const std::string& path) { St().journalPath = path; }
+
+void StopCaching() {
+  for (File& f : St().files) f.cache.reset();
+}
 
 void Reset() {
   PagerState& s = St();

@@ -24,6 +24,13 @@ const std::string& PathOf(int id);
 // Up to n bytes at `offset` as the update in progress sees them; the count
 // read (short at the end of the file) or -1 on an I/O error.
 long Read(int id, void* buf, long n, int64_t offset);
+// The n bytes at `offset` in place in the cache, valid until the next
+// Write, Commit, Discard or Close, and as the update in progress sees
+// them (its page of exactly these bytes, else the file's when no page of
+// it touches them); null when they are not to be had so (an uncached file,
+// a page covering a part of them, bytes past the end or across two cache
+// blocks): Read them instead.
+const uint8_t* Peek(int id, long n, int64_t offset);
 // Writes n bytes at `offset`: at once outside an update, into the update
 // otherwise. False (errno set) on a failure or a read-only file.
 bool Write(int id, const void* buf, long n, int64_t offset);
@@ -46,6 +53,11 @@ bool Failed();
 // Where the journal of an update goes. When unset, beside the first file
 // the update changed.
 void SetJournalPath(const std::string& path);
+// Reads are served from a cache of each file's bytes when the file was
+// opened while this process held the lock of its directory (dir_lock.h);
+// StopCaching, called when the locks are released, sends every further read
+// of the open files to the files again.
+void StopCaching();
 // Forgets every file and update (files are closed unflushed), for lioInit.
 void Reset();
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -139,6 +140,8 @@ TEST_F(TxtoolTest, ImportThenExportGivesTheSameJson) {
   Result exp = Run("export");
   ASSERT_EQ(exp.status, 0) << exp.err;
   EXPECT_EQ(nlohmann::json::parse(exp.out), Sorted(nlohmann::json::parse(kSample)));
+  // Written record by record, the text is still the serializer's own.
+  EXPECT_EQ(exp.out, nlohmann::ordered_json::parse(exp.out).dump(1) + "\n");
   Result check = Run("check");
   EXPECT_EQ(check.status, 0) << check.out;
 
@@ -391,6 +394,63 @@ TEST_F(TxtoolTest, LongRandomMixChecksClean) {
   });
   Result r = Run("check");
   EXPECT_EQ(r.status, 0) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// txtool calc over several returns (and --all) computes and writes each
+// return exactly as txtool calc of that return alone, prefixing its
+// messages with the return's number; a return not on file is named and
+// the others are still calculated.
+TEST_F(TxtoolTest, CalcOfSeveralReturnsIsCalcOfEachAlone) {
+  std::string json = "{\"records\": [";
+  for (int ref : {1, 2, 4}) {
+    char r[600];
+    snprintf(r, sizeof r,
+             "%s{\"key\": \"%05d0010  0000\", \"values\": {\"10\": %d}, \"text\": \"T%05d\"},"
+             "{\"key\": \"%05dW010  0000\", \"values\": {\"0\": %d}, \"text\": \"T\"},"
+             "{\"key\": \"%05dD010  0000\", \"values\": {\"0\": %d}, \"text\": \"XYZ\"}",
+             ref == 1 ? "" : ",", ref, 1 + ref % 3, ref, ref, 2000000 + ref * 1000, ref,
+             9000 + ref);
+    json += r;
+  }
+  json += "], \"search\": [{\"key\": \"T0000100001\", \"ref\": 1}, "
+          "{\"key\": \"T0000200002\", \"ref\": 2}, {\"key\": \"T0000400004\", \"ref\": 4}]}";
+  WriteFile(dir_ + "/in.json", json);
+
+  // One directory calculated return by return, one in one command.
+  const std::string single = dir_ + "/single", several = dir_ + "/several";
+  for (const std::string& d : {single, several}) {
+    ASSERT_EQ(Run("init '" + d + "'", d).status, 0);
+    ASSERT_EQ(Run("import '" + dir_ + "/in.json'", d).status, 0);
+  }
+  std::string expected;
+  for (const char* ref : {"00001", "00002", "00004"}) {
+    Result r = Run(std::string("calc ") + ref, single);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) expected += std::string(ref) + " " + line + "\n";
+  }
+  EXPECT_NE(expected.find("00004 4 "), std::string::npos) << expected;  // Form 1099-B sales differ
+
+  struct Case {
+    const char* args;
+    int status;
+    const char* err;
+  } cases[] = {{"calc --all", 0, ""},
+               {"calc 1 3 2 4", 1, "TAXPAYER NOT ON FILE: 00003"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    Result r = Run(c.args, several);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(Run("export", several).out, Run("export", single).out);
+    EXPECT_EQ(Run("check", several).status, 0);
+  }
+  EXPECT_EQ(Run("calc 1 x", several).status, 2);
 }
 
 }  // namespace

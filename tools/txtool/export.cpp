@@ -90,6 +90,42 @@ long ForEachKey(int slot, const char* name, const char* from, Visit visit) {
 // Text positions 140-151 of a preparer: the social security number.
 constexpr int kPreparerSsnAt = 139;
 constexpr int kPreparerSsnSize = 12;
+// A JSON string as the serializer writes it (its escaping exactly).
+std::string JsonString(const std::string& text) { return ordered_json(text).dump(); }
+
+// One record as the element of "records" in the document dump(1) writes:
+// the same bytes, made without building the whole document in memory.
+void AppendRecord(std::string& out, const std::string& key, const int32_t* num, int count,
+                  const std::string& text) {
+  out += "  {\n   \"key\": ";
+  out += JsonString(key);
+  out += ",\n   \"values\": {";
+  bool any = false;
+  for (int i = 0; i < count; ++i) {
+    if (num[i] == 0) continue;
+    out += any ? ",\n    \"" : "\n    \"";
+    out += std::to_string(i);
+    out += "\": ";
+    out += std::to_string(num[i]);
+    any = true;
+  }
+  out += any ? "\n   }" : "}";
+  out += ",\n   \"text\": ";
+  out += JsonString(text);
+  out += "\n  }";
+}
+
+// A value dumped with dump(1) as it appears one level down in the document.
+std::string Nested(const ordered_json& value) {
+  std::string text = value.dump(1);
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    out += c;
+    if (c == '\n') out += ' ';
+  }
+  return out;
+}
 
 ordered_json Values(const int32_t* num, int count) {
   ordered_json values = ordered_json::object();
@@ -130,8 +166,10 @@ int CmdExport(const std::vector<std::string>& args) {
     return 1;
   }
 
+  // "records" is written as it is walked; "search" and "preparers" are
+  // small and dumped as documents.
+  std::string records;
   ordered_json out;
-  out["records"] = ordered_json::array();
   const long recordKeys = ForEachKey(Files().ScKF, kScreenKeyName, prefix, [&](const std::string& key, int32_t) {
     if (ref && key.compare(0, 5, prefix) != 0) return false;
     std::string id = key.substr(5, 6);
@@ -144,11 +182,8 @@ int CmdExport(const std::vector<std::string>& args) {
       Problem("record " + key + " not exported: " + e.message);
       return true;
     }
-    ordered_json rec;
-    rec["key"] = key;
-    rec["values"] = Values(rb.num.data(), rb.numCount());
-    rec["text"] = TextToJson(rb.text.data(), rb.textSize());
-    out["records"].push_back(rec);
+    records += records.empty() ? "[\n" : ",\n";
+    AppendRecord(records, key, rb.num.data(), rb.numCount(), TextToJson(rb.text.data(), rb.textSize()));
     return true;
   });
 
@@ -185,7 +220,10 @@ int CmdExport(const std::vector<std::string>& args) {
     out["preparers"].push_back(p);
   }
   CurrentRef() = 0;
-  const std::string text = out.dump(1) + "\n";
+  records += records.empty() ? "[]" : "\n ]";
+  const std::string text = "{\n \"records\": " + records + ",\n \"search\": " +
+                           Nested(out["search"]) + ",\n \"preparers\": " +
+                           Nested(out["preparers"]) + "\n}\n";
   FILE* f = stdout;
   if (!output.empty()) {
     // The export holds names and social security numbers: owner-only,

@@ -33,7 +33,9 @@ const char kUsage[] =
     "                 store the returns of a JSON file made by export (- = stdin);\n"
     "                 the whole file is checked first; --dry-run only reports what\n"
     "                 it would do, --allow-erase lets empty records erase stored ones\n"
-    "  calc REF       run the complete calculation of return REF, print its messages\n"
+    "  calc REF... | calc --all\n"
+    "                 run the complete calculation of each return (every return), print\n"
+    "                 its messages (with several, each line after the return's number)\n"
     "  sample [DIR]   add the sample return (search key SAMPLE), calculated; DIR is\n"
     "                 made with the data files first when it holds none\n"
     "  print REF ITEM [--irs] [--calc] [-o FILE]\n"
@@ -82,7 +84,7 @@ int Run(int argc, char** argv) {
     if (files.size() == 1 && (files[0] == "-" || files[0].compare(0, 2, "--") != 0))
       return CmdImport(files[0], options);
   }
-  if (cmd == "calc" && argc == 3) return CmdCalc(arg);
+  if (cmd == "calc" && argc >= 3) return CmdCalc(std::vector<std::string>(argv + 2, argv + argc));
   if (cmd == "print") return CmdPrint(std::vector<std::string>(argv + 2, argv + argc));
   if (cmd.empty()) {
     fputs(kUsage, stderr);

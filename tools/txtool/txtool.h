@@ -14,7 +14,8 @@ int CmdExport(const std::vector<std::string>& args);
 struct ImportOptions;
 // import [--dry-run] [--allow-erase] FILE
 int CmdImport(const std::string& file, const ImportOptions& options);
-int CmdCalc(const std::string& ref);
+// calc REF... | calc --all; the arguments after "calc".
+int CmdCalc(const std::vector<std::string>& args);
 int CmdRepair();
 // sample [DIR]
 int CmdSample(const std::string& dir);
