@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/bench_store.h"
 #include "core/calc/calc_pass.h"
 #include "core/calc/module_protocol.h"
 #include "core/console/console.h"
@@ -103,8 +104,16 @@ void StoreReturn(int32_t ref) {
        {10, "SUSAN TAXPAYER   123-45-6789DAUGHTER12  "},
        {50, "PAUL TAXPAYER    123-45-6790SON     12  "}});
   Put("1040B", {{30, 4500}, {31, 1200}, {40, 0}}, {{0, "Y"}});
-  Put("A010", {{1, 2400 + ref}, {2, 180}, {9, 1850}, {10, 90}, {14, 6200}, {18, 450}, {24, 1200},
-               {30, 300}, {38, 220}},
+  Put("A010",
+      {{1, 2400 + ref},
+       {2, 180},
+       {9, 1850},
+       {10, 90},
+       {14, 6200},
+       {18, 450},
+       {24, 1200},
+       {30, 300},
+       {38, 220}},
       {{10, "EYEGLASSES"}, {180, "TAX PREPARE"}});
   Put("B010", {{1, 1100}, {2, 340}, {3, 125}, {23, 125}, {19, 1565}, {20, 1440}, {39, 125}},
       {{0, "J DOE MORTGAGE NOTE"}, {35, "FIRST NATIONAL BANK"}, {70, "CITY OF SPRINGFIELD BONDS"}});
@@ -147,17 +156,8 @@ void StoreReturn(int32_t ref) {
   Put("8606AT", {{20, 6000}, {14, 1500}, {25, 1000}}, {{0, "T"}});
 }
 
-struct Returns {
-  Returns() {
-    char tmpl[] = "/tmp/rtcalcbench-XXXXXX";
-    dir = mkdtemp(tmpl);
-    setenv("TXDATA", dir.c_str(), 1);
-    bios.SetEnterWhenExhausted(true);
-    SetBios(&bios);
-    lioInit();
-    std::string error;
-    if (!CreateDataFiles(dir, &error)) abort();
-    OpenFiles();
+struct Returns : BenchStore {
+  Returns() : BenchStore("/tmp/rtcalcbench") {
     for (int32_t ref = 1; ref <= kReturns; ++ref) StoreReturn(ref);
     // Two passes over each: the stored returns are then calculated ones,
     // and the lines that feed back through later forms (social security
@@ -170,13 +170,6 @@ struct Returns {
       }
     }
   }
-  ~Returns() {
-    CloseFiles();
-    SetBios(nullptr);
-    std::filesystem::remove_all(dir);
-  }
-  std::string dir;
-  MemoryBios bios;
 };
 
 Returns& TheReturns() {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_store.h"
 #include "core/calc/calc_pass.h"
 #include "core/console/memory_bios.h"
 #include "core/store/lio.h"
@@ -19,26 +20,9 @@
 
 namespace {
 
-struct Store {
-  Store() {
-    char tmpl[] = "/var/tmp/rtsyncbench-XXXXXX";
-    dir = mkdtemp(tmpl);
-    setenv("TXDATA", dir.c_str(), 1);
-    bios.SetEnterWhenExhausted(true);
-    SetBios(&bios);
-    lioInit();
-    std::string error;
-    if (!CreateDataFiles(dir, &error)) abort();
-    OpenFiles();
-  }
-  ~Store() {
-    CloseFiles();
-    SetBios(nullptr);
-    std::filesystem::remove_all(dir);
-    unsetenv("TXSYNC");
-  }
-  std::string dir;
-  MemoryBios bios;
+struct Store : BenchStore {
+  Store() : BenchStore("/var/tmp/rtsyncbench") {}
+  ~Store() { unsetenv("TXSYNC"); }
 };
 
 void Syncs(const benchmark::State& state) {

@@ -49,7 +49,7 @@ struct Workload {
   Workload() {
     std::mt19937 rng(87);
     std::set<std::string> seen;
-    while (keys.size() < kKeys) {
+    while (keys.size() < static_cast<size_t>(kKeys)) {
       std::string k(15, ' ');
       for (char& c : k) c = static_cast<char>('A' + rng() % 26);
       if (seen.insert(k).second) keys.push_back(k);

@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/bench_store.h"
 #include "core/calc/calc_pass.h"
 #include "core/console/console.h"
 #include "core/console/memory_bios.h"
@@ -58,9 +59,19 @@ void StoreReturn() {
   Summary(0) = 2;
   SaveTaxpayer();
   Put("W010",
-      {{0, 3215075}, {1, 1840000}, {2, 250000}, {15, 215000}, {16, 128800}, {30, 412000},
-       {31, 215000}, {45, 98000}},
-      {{0, "T"}, {2, "S"}, {4, "T"}, {16, "ACME MANUFACTURING  "}, {36, "SPRINGFIELD SCHOOLS "},
+      {{0, 3215075},
+       {1, 1840000},
+       {2, 250000},
+       {15, 215000},
+       {16, 128800},
+       {30, 412000},
+       {31, 215000},
+       {45, 98000}},
+      {{0, "T"},
+       {2, "S"},
+       {4, "T"},
+       {16, "ACME MANUFACTURING  "},
+       {36, "SPRINGFIELD SCHOOLS "},
        {56, "CORNER HARDWARE     "}});
   Put("1040A", {{4, 320}, {12, 1200}, {16, 150}, {52, 2}, {27, 35}},
       {{0, "Y"}, {1, "Y"}, {10, "SUSAN TAXPAYER   123-45-6789DAUGHTER12  "}});
@@ -84,17 +95,8 @@ void StoreReturn() {
       {{62, "STATE TAX REFUND         "}, {87, "JURY DUTY                "}});
 }
 
-struct Fixture {
-  Fixture() {
-    char tmpl[] = "/tmp/rtprintbench-XXXXXX";
-    dir = mkdtemp(tmpl);
-    setenv("TXDATA", dir.c_str(), 1);
-    bios.SetEnterWhenExhausted(true);
-    SetBios(&bios);
-    lioInit();
-    std::string error;
-    if (!CreateDataFiles(dir, &error)) abort();
-    OpenFiles();
+struct Fixture : BenchStore {
+  Fixture() : BenchStore("/tmp/rtprintbench") {
     DefaultOptions(OptionsBlock());
     OptionsBlock()[kOptBold] = 1;
     OptionsBlock()[kOptUnderline] = 1;
@@ -108,13 +110,6 @@ struct Fixture {
     CalcPass(0);
     MakeCurrentRecord(Areas().form);
   }
-  ~Fixture() {
-    CloseFiles();
-    SetBios(nullptr);
-    std::filesystem::remove_all(dir);
-  }
-  std::string dir;
-  MemoryBios bios;
 };
 
 Fixture& TheFixture() {

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "bench/bench_store.h"
 #include "core/console/memory_bios.h"
 #include "core/store/lio.h"
 #include "core/store/new_files.h"
@@ -18,30 +19,14 @@ namespace {
 constexpr int kRecords = 10000;
 const char* const kIds[] = {"W010", "A010", "1040A", "1040B", "C010 A"};
 
-struct Store {
-  Store() {
-    char tmpl[] = "/tmp/rtbench-XXXXXX";
-    dir = mkdtemp(tmpl);
-    setenv("TXDATA", dir.c_str(), 1);
-    bios.SetEnterWhenExhausted(true);
-    SetBios(&bios);
-    lioInit();
-    std::string error;
-    if (!CreateDataFiles(dir, &error)) abort();
-    OpenFiles();
-  }
-  ~Store() {
-    CloseFiles();
-    SetBios(nullptr);
-    std::filesystem::remove_all(dir);
-  }
-  std::string dir;
-  MemoryBios bios;
+struct Store : BenchStore {
+  Store() : BenchStore("/tmp/rtbench") {}
 };
 
 void Fill(RecBuf& rb, std::mt19937& rng) {
   int values = 10 + rng() % 40;
-  for (int i = 0; i < values; ++i) rb.num[rng() % kScreenValues] = static_cast<int32_t>(rng() % 10000000);
+  for (int i = 0; i < values; ++i)
+    rb.num[rng() % kScreenValues] = static_cast<int32_t>(rng() % 10000000);
   const char line[] = "ACME MANUFACTURING CO      123 MAIN ST    SPRINGFIELD";
   memcpy(rb.text.data() + rng() % 200, line, sizeof line - 1);
 }
