@@ -10,59 +10,25 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/console/memory_bios.h"
 #include "core/store/lio.h"
 #include "core/store/records.h"
 #include "core/store/search_file.h"
+#include "tests/tools/tool_run.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-};
-
-class RepairTest : public ::testing::Test {
+class RepairTest : public tooltest::ToolTest {
  public:
-  void SetUp() override {
-    char tmpl[] = "/tmp/rtrepair-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    data_ = dir_ + "/data";
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  Result Run(const std::string& args) {
-    std::string cmd = "TXSYNC=off TXDATA='" + data_ + "' TXPATH='" + data_ + "' " RT_BINARY_DIR
-                      "/txtool " + args + " 2>&1 </dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
-    return {WEXITSTATUS(status), out};
-  }
-  std::string File(const char* name) const { return data_ + "/" + name; }
-  void Patch(const char* name, long offset, const std::string& bytes) {
-    FILE* f = fopen(File(name).c_str(), "r+b");
-    ASSERT_TRUE(f);
-    fseek(f, offset, SEEK_SET);
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
-  }
-  void WithFiles(const std::function<void()>& body) {
-    MemoryBios bios;
-    SetBios(&bios);
-    setenv("TXDATA", data_.c_str(), 1);
-    lioInit();
-    OpenFiles();
-    body();
-    CloseFiles();
-    SetBios(nullptr);
+  // Runs txtool without syncs; what it printed on either stream is `out`.
+  tooltest::Result Run(const std::string& args) {
+    tooltest::Result r =
+        ToolTest::Run(args, "TXSYNC=off TXDATA='" + data_ + "' TXPATH='" + data_ + "'");
+    r.out += r.err;
+    return r;
   }
   // 150 returns (taxpayer record, a W-2 worksheet, and for every tenth a
   // record of two sub-records) with their search entries: an index of
@@ -93,7 +59,7 @@ class RepairTest : public ::testing::Test {
     ASSERT_EQ(Run("import '" + dir_ + "/in.json'").status, 0);
   }
   nlohmann::json Export() {
-    Result r = Run("export");
+    tooltest::Result r = Run("export");
     EXPECT_EQ(r.status, 0) << r.out;
     return nlohmann::json::parse(r.out);
   }
@@ -120,13 +86,12 @@ class RepairTest : public ::testing::Test {
     WithFiles([&] { v = lioSearch(Files().ScKF, key.c_str()); });
     return v;
   }
-  std::string dir_, data_;
 };
 
 TEST_F(RepairTest, CleanDirectoryIsLeftAlone) {
   MakeReturns();
   auto before = std::filesystem::last_write_time(File("T87SC.KEY"));
-  Result r = Run("repair");
+  tooltest::Result r = Run("repair");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("nothing to repair"), std::string::npos) << r.out;
   EXPECT_TRUE(Backups().empty());
@@ -137,18 +102,23 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
   struct Case {
     const char* name;
     std::function<void(RepairTest&)> damage;
-    const char* lost;    // the record the damage destroyed, "" for none
-    const char* report;  // what repair says
+    const char* lost;                  // the record the damage destroyed, "" for none
+    const char* report;                // what repair says
     std::vector<const char*> changed;  // the files backed up
   } cases[] = {
-      {"stale flag", [](RepairTest& t) { t.Patch("T87SC.KEY", 41, "\x01"); }, "",
-       "cleared the stale in-use flag", {"T87SC.KEY"}},
+      {"stale flag",
+       [](RepairTest& t) { t.Patch("T87SC.KEY", 41, "\x01"); },
+       "",
+       "cleared the stale in-use flag",
+       {"T87SC.KEY"}},
       {"index truncated in half",
        [](RepairTest& t) {
          std::filesystem::resize_file(t.File("T87SC.KEY"),
                                       std::filesystem::file_size(t.File("T87SC.KEY")) / 2);
        },
-       "", "rebuilt from", {"T87SC.KEY"}},
+       "",
+       "rebuilt from",
+       {"T87SC.KEY"}},
       {"key pointing at a freed sub-record",
        [](RepairTest& t) {
          int32_t first = t.FirstSubRecord("00040A010  0000");
@@ -157,7 +127,9 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
            lioFlush(Files().ScDF);
          });
        },
-       "00040A010  0000", "does not start a whole record", {"T87SC.KEY", "T87SC.DAT"}},
+       "00040A010  0000",
+       "does not start a whole record",
+       {"T87SC.KEY", "T87SC.DAT"}},
       {"chain that loops",
        [](RepairTest& t) {
          int32_t first = t.FirstSubRecord("00070A010  0000");
@@ -174,7 +146,9 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
          t.Patch("T87SC.DAT", 128 + (second - 1) * 256L + 12,
                  std::string{static_cast<char>(first & 0xFF), static_cast<char>(first >> 8)});
        },
-       "00070A010  0000", "loops", {"T87SC.KEY", "T87SC.DAT"}},
+       "00070A010  0000",
+       "loops",
+       {"T87SC.KEY", "T87SC.DAT"}},
       {"search file missing entries",
        [](RepairTest& t) {
          t.WithFiles([] {
@@ -186,7 +160,9 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
            }
          });
        },
-       "", "150 search entries", {"T87PT.SCH"}},
+       "",
+       "150 search entries",
+       {"T87PT.SCH"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,14 +170,14 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
     MakeReturns();
     nlohmann::json before = Export();
     c.damage(*this);
-    Result check = Run("check");
+    tooltest::Result check = Run("check");
     EXPECT_EQ(check.status, 1) << check.out;
     EXPECT_NE(check.out.find("txtool repair"), std::string::npos) << check.out;
 
-    Result r = Run("repair");
+    tooltest::Result r = Run("repair");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find(c.report), std::string::npos) << r.out;
-    Result after = Run("check");
+    tooltest::Result after = Run("check");
     EXPECT_EQ(after.status, 0) << after.out;
     nlohmann::json want = *c.lost ? Without(before, c.lost) : before;
     EXPECT_EQ(Export(), want);

@@ -9,9 +9,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
+
+#include "core/console/console.h"
+#include "core/console/memory_bios.h"
+#include "core/store/lio.h"
+#include "core/store/records.h"
 
 namespace tooltest {
 
@@ -57,6 +63,26 @@ class ToolTest : public ::testing::Test {
     std::string path = dir_ + "/" + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
+  }
+  std::string File(const char* name) const { return data_ + "/" + name; }
+  // Patches bytes of a data file in place.
+  void Patch(const char* name, long offset, const std::string& bytes) {
+    FILE* f = fopen(File(name).c_str(), "r+b");
+    ASSERT_TRUE(f);
+    fseek(f, offset, SEEK_SET);
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+  }
+  // Works on the data directory through the library, in this process.
+  void WithFiles(const std::function<void()>& body) {
+    MemoryBios bios;
+    SetBios(&bios);
+    setenv("TXDATA", data_.c_str(), 1);
+    lioInit();
+    OpenFiles();
+    body();
+    CloseFiles();
+    SetBios(nullptr);
   }
   // Every file of the data directory with its bytes.
   std::map<std::string, std::string> Snapshot() {

@@ -10,73 +10,31 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "core/console/memory_bios.h"
 #include "core/store/lio.h"
 #include "core/store/new_files.h"
 #include "core/store/records.h"
 #include "core/store/search_file.h"
+#include "tests/tools/tool_run.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
+using tooltest::Result;
 
-class TxtoolTest : public ::testing::Test {
+class TxtoolTest : public tooltest::ToolTest {
  public:
-  void SetUp() override {
-    char tmpl[] = "/tmp/rttool-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    data_ = dir_ + "/data";
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
+  // Runs txtool on the data directory, or on `dataDir` when given.
   Result Run(const std::string& args, const std::string& dataDir = "") {
-    std::string d = dataDir.empty() ? data_ : dataDir;
-    std::string cmd = "TXDATA='" + d + "' TXPATH='" + d + "' " RT_BINARY_DIR "/txtool " + args +
-                      " 2>'" + dir_ + "/err' </dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
-    std::ifstream e(dir_ + "/err");
-    std::string err((std::istreambuf_iterator<char>(e)), {});
-    return {WEXITSTATUS(status), out, err};
+    if (dataDir.empty()) return ToolTest::Run(args);
+    return ToolTest::Run(args, "TXDATA='" + dataDir + "' TXPATH='" + dataDir + "'");
   }
   void Init() { ASSERT_EQ(Run("init '" + data_ + "'").status, 0); }
-  std::string File(const char* name) { return data_ + "/" + name; }
   void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
-  // Patch bytes of a data file in place.
-  void Patch(const char* name, long offset, const std::string& bytes) {
-    FILE* f = fopen(File(name).c_str(), "r+b");
-    ASSERT_TRUE(f);
-    fseek(f, offset, SEEK_SET);
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
-  }
-  // Works on the data directory through the library, in this process.
-  void WithFiles(const std::function<void()>& body) {
-    MemoryBios bios;
-    SetBios(&bios);
-    setenv("TXDATA", data_.c_str(), 1);
-    lioInit();
-    OpenFiles();
-    body();
-    CloseFiles();
-    SetBios(nullptr);
-  }
-
-  std::string dir_, data_;
 };
 
 const char kSample[] = R"({
@@ -170,7 +128,8 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
   };
   auto le32 = [](const std::string& b, size_t at) {
     return static_cast<int32_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 |
-                                static_cast<uint8_t>(b[at + 2]) << 16 | static_cast<uint8_t>(b[at + 3]) << 24);
+                                static_cast<uint8_t>(b[at + 2]) << 16 |
+                                static_cast<uint8_t>(b[at + 3]) << 24);
   };
   const long kNode = 20 * 15 + 165;
   struct Case {
@@ -184,7 +143,8 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
        [&](TxtoolTest& t) {
          const std::string dat = bytes(t.File("T87SC.DAT"));
          for (size_t at = 128; at + 256 <= dat.size(); at += 256) {
-           if (dat.compare(at, 11, "00017W010  ") == 0) t.Patch("T87SC.DAT", static_cast<long>(at) + 11, "7");
+           if (dat.compare(at, 11, "00017W010  ") == 0)
+             t.Patch("T87SC.DAT", static_cast<long>(at) + 11, "7");
          }
        },
        "record 00017W010  0000 not exported: Sub-record sequence error in GetRec()", 4},
@@ -197,7 +157,8 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
       {"node reached twice", true,
        [&](TxtoolTest& t) {
          const int32_t root = le32(bytes(t.File("T87SC.KEY")), 29);
-         const char child[3] = {static_cast<char>(root >> 16), static_cast<char>(root >> 8), static_cast<char>(root)};
+         const char child[3] = {static_cast<char>(root >> 16), static_cast<char>(root >> 8),
+                                static_cast<char>(root)};
          t.Patch("T87SC.KEY", 128 + (root - 1) * kNode + 1, std::string(child, 3));
        },
        "reached twice", 35},
@@ -233,7 +194,8 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
     if (std::string(c.name) != "broken sub-record chain") {
       EXPECT_EQ(dump.status, 1) << dump.err;
       EXPECT_NE(dump.err.find("the tree is damaged"), std::string::npos) << dump.err;
-      EXPECT_NE(dump.err.find(std::string(c.name) == "keys out of order" ? "out of order" : "reached twice"),
+      EXPECT_NE(dump.err.find(std::string(c.name) == "keys out of order" ? "out of order"
+                                                                         : "reached twice"),
                 std::string::npos)
           << dump.err;
     } else {
@@ -276,10 +238,13 @@ TEST_F(TxtoolTest, BadImportsChangeNothing) {
     const char* error;
   } cases[] = {
       {"not json", "{", "parse"},
-      {"index out of range", R"({"records":[{"key":"00001W010  0000","values":{"130":1}}]})", "out of range"},
-      {"taxpayer index", R"({"records":[{"key":"000010010  0000","values":{"280":1}}]})", "out of range"},
+      {"index out of range", R"({"records":[{"key":"00001W010  0000","values":{"130":1}}]})",
+       "out of range"},
+      {"taxpayer index", R"({"records":[{"key":"000010010  0000","values":{"280":1}}]})",
+       "out of range"},
       {"short key", R"({"records":[{"key":"1W010","values":{}}]})", "key"},
-      {"text too long", R"({"records":[{"key":"00001W010  0000","text":")" + std::string(513, 'x') + R"("}]})",
+      {"text too long",
+       R"({"records":[{"key":"00001W010  0000","text":")" + std::string(513, 'x') + R"("}]})",
        "longer"},
       {"wide char", R"({"records":[{"key":"00001W010  0000","text":"\u20ac"}]})", "U+00FF"},
       {"search digits", R"({"search":[{"key":"SMITH 00002","ref":1}]})", "reference"},
@@ -303,8 +268,14 @@ TEST_F(TxtoolTest, CheckFindsDamage) {
     const char* finding;
   } cases[] = {
       {"in-use flag", [](TxtoolTest& t) { t.Patch("T87SC.KEY", 41, "\x01"); }, "in-use flag"},
-      {"missing file", [](TxtoolTest& t) { std::filesystem::remove(t.File("T87PR.DAT")); }, "cannot open"},
-      {"wrong key length", [](TxtoolTest& t) { std::filesystem::copy_file(t.File("T87PT.SCH"), t.File("T87SC.KEY"), std::filesystem::copy_options::overwrite_existing); }, "key length 11"},
+      {"missing file", [](TxtoolTest& t) { std::filesystem::remove(t.File("T87PR.DAT")); },
+       "cannot open"},
+      {"wrong key length",
+       [](TxtoolTest& t) {
+         std::filesystem::copy_file(t.File("T87PT.SCH"), t.File("T87SC.KEY"),
+                                    std::filesystem::copy_options::overwrite_existing);
+       },
+       "key length 11"},
       {"options size",
        [](TxtoolTest& t) { std::filesystem::resize_file(t.File("TOPTN.DAT"), 270); }, "270 bytes"},
       {"orphan sub-record",
@@ -337,8 +308,8 @@ TEST_F(TxtoolTest, CheckFindsDamage) {
          t.Patch("T87SC.DAT", 128 + 12, std::string("\x00\x10", 2));
        },
        "past the end"},
-      {"preparer slot",
-       [](TxtoolTest& t) { t.Patch("T87PR.DAT", 128 + 192 * 2, "\x09"); }, "holds preparer number 9"},
+      {"preparer slot", [](TxtoolTest& t) { t.Patch("T87PR.DAT", 128 + 192 * 2, "\x09"); },
+       "holds preparer number 9"},
       {"node count",
        [](TxtoolTest& t) {
          t.WithFiles([] {
@@ -387,7 +358,8 @@ TEST_F(TxtoolTest, LongRandomMixChecksClean) {
         continue;
       }
       int values = rng() % 130;
-      for (int i = 0; i < values; ++i) rb.num[rng() % 130] = static_cast<int32_t>(rng() % 3 ? rng() : 0);
+      for (int i = 0; i < values; ++i)
+        rb.num[rng() % 130] = static_cast<int32_t>(rng() % 3 ? rng() : 0);
       rb.changed = 1;
       PutRec(rb, 0);
     }
@@ -416,8 +388,9 @@ TEST_F(TxtoolTest, CalcOfSeveralReturnsIsCalcOfEachAlone) {
              9000 + ref);
     json += r;
   }
-  json += "], \"search\": [{\"key\": \"T0000100001\", \"ref\": 1}, "
-          "{\"key\": \"T0000200002\", \"ref\": 2}, {\"key\": \"T0000400004\", \"ref\": 4}]}";
+  json +=
+      "], \"search\": [{\"key\": \"T0000100001\", \"ref\": 1}, "
+      "{\"key\": \"T0000200002\", \"ref\": 2}, {\"key\": \"T0000400004\", \"ref\": 4}]}";
   WriteFile(dir_ + "/in.json", json);
 
   // One directory calculated return by return, one in one command.
@@ -431,7 +404,8 @@ TEST_F(TxtoolTest, CalcOfSeveralReturnsIsCalcOfEachAlone) {
     Result r = Run(std::string("calc ") + ref, single);
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) expected += std::string(ref) + " " + line + "\n";
+    for (std::string line; std::getline(lines, line);)
+      expected += std::string(ref) + " " + line + "\n";
   }
   EXPECT_NE(expected.find("00004 4 "), std::string::npos) << expected;  // Form 1099-B sales differ
 
@@ -439,8 +413,7 @@ TEST_F(TxtoolTest, CalcOfSeveralReturnsIsCalcOfEachAlone) {
     const char* args;
     int status;
     const char* err;
-  } cases[] = {{"calc --all", 0, ""},
-               {"calc 1 3 2 4", 1, "TAXPAYER NOT ON FILE: 00003"}};
+  } cases[] = {{"calc --all", 0, ""}, {"calc 1 3 2 4", 1, "TAXPAYER NOT ON FILE: 00003"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     Result r = Run(c.args, several);
