@@ -1,6 +1,5 @@
 // The four data files: opening them along TXDATA, closing them at every
 // end, and the selector listing of multi-instance records.
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -95,7 +94,7 @@ void OpenAll(bool readOnly) {
 }  // namespace
 
 bool JournalExists(const std::vector<std::string>& paths) {
-  return ::access(DataJournalPath(paths).c_str(), F_OK) == 0;
+  return JournalIsHot(DataJournalPath(paths));
 }
 
 void OpenFiles() { OpenAll(false); }

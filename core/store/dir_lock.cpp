@@ -18,10 +18,16 @@ std::vector<int>& Held() {
   return fds;
 }
 
+bool& HeldExclusive() {
+  static bool exclusive = false;
+  return exclusive;
+}
+
 bool LockAll(bool exclusive) {
   for (int fd : Held()) {
     if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) return false;
   }
+  HeldExclusive() = exclusive;
   return true;
 }
 
@@ -50,14 +56,15 @@ bool RelockDataDirs(bool exclusive) { return LockAll(exclusive); }
 
 void UnlockDataDirs() {
   // Without the lock another program may change the files: the pager stops
-  // serving reads from what it has cached.
-  pager::StopCaching();
+  // serving reads from what it has cached, and removes the journal it kept.
+  pager::LockReleased();
   for (int fd : Held()) ::close(fd);  // closing releases the lock
   Held().clear();
+  HeldExclusive() = false;
 }
 
-bool HoldsDataDirLock(const std::string& path) {
-  if (Held().empty()) return false;
+bool HoldsDataDirLock(const std::string& path, bool exclusive) {
+  if (Held().empty() || (exclusive && !HeldExclusive())) return false;
   std::string d = DirectoryOf(path);
   if (d.empty()) d = ".";
   struct stat dir;

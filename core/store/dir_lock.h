@@ -18,5 +18,6 @@ bool LockDataDirs(const std::vector<std::string>& paths, bool exclusive);
 // another process holds a shared lock too.
 bool RelockDataDirs(bool exclusive);
 void UnlockDataDirs();
-// Whether this process holds the lock of the directory that holds `path`.
-bool HoldsDataDirLock(const std::string& path);
+// Whether this process holds the lock of the directory that holds `path`
+// (an exclusive one when `exclusive`).
+bool HoldsDataDirLock(const std::string& path, bool exclusive = false);

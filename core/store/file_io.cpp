@@ -153,7 +153,9 @@ bool Write(int fd, const void* buf, long n, int64_t offset) {
 
 bool Sync(int fd) {
   if (!Point(true)) return false;
-  if (::fsync(fd) != 0) return false;
+  // The bytes and the length of the file, all that reading it back needs
+  // (its times are not worth a second write to the disk).
+  if (::fdatasync(fd) != 0) return false;
   const std::string path = PathOf(fd);
   auto it = St().durable.find(path);
   if (it != St().durable.end()) it->second.bytes = Contents(path);

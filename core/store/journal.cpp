@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,8 +12,11 @@
 
 namespace {
 
-constexpr char kMagic[8] = {'T', '8', '7', 'J', 'N', 'L', 0, 1};
-constexpr size_t kHead = 24;
+// The magic's last byte is the version of the checksum: 1 for FNV-1a over
+// the bytes one after another, 2 (written now) for WordLanes.
+constexpr char kMagic[8] = {'T', '8', '7', 'J', 'N', 'L', 0, 2};
+constexpr size_t kVersionAt = 7;
+constexpr size_t kHead = kJournalHeaderSize;
 
 void Put(std::string& out, uint64_t v, int n) {
   for (int i = 0; i < n; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -33,6 +37,42 @@ uint32_t Fnv(const std::string& s, size_t from) {
   return h;
 }
 
+// The checksum of the second version: the bytes as little-endian 64-bit
+// words (the last one padded with zeros), word k going to lane k % 4, each
+// lane hashed FNV-1a fashion with the 64-bit prime, then the lanes' upper
+// and lower halves hashed together by 32-bit FNV-1a. As good at finding a
+// torn or garbled journal as one FNV-1a over the bytes (every step is a
+// bijection of the lane, so a changed word always changes its lane), and
+// many times as fast: that one waits on a multiply for every byte.
+uint32_t WordLanes(const std::string& s, size_t from) {
+  constexpr uint64_t kPrime = 1099511628211ull;
+  uint64_t lane[4];
+  for (uint64_t i = 0; i < 4; ++i) lane[i] = 14695981039346656037ull ^ i;
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(s.data());
+  const size_t n = s.size() > from ? s.size() - from : 0;
+  auto word = [&](size_t at, size_t len) {
+    uint64_t w = 0;
+    for (size_t b = 0; b < len; ++b) w |= static_cast<uint64_t>(p[from + at + b]) << (8 * b);
+    return w;
+  };
+  size_t at = 0;
+  for (; at + 32 <= n; at += 32) {
+    for (size_t i = 0; i < 4; ++i) lane[i] = (lane[i] ^ word(at + 8 * i, 8)) * kPrime;
+  }
+  for (size_t i = 0; at < n; at += 8, ++i) {
+    lane[i] = (lane[i] ^ word(at, std::min<size_t>(8, n - at))) * kPrime;
+  }
+  uint32_t h = 2166136261u;
+  for (uint64_t v : lane) {
+    for (int b = 0; b < 8; ++b) h = (h ^ ((v >> (8 * b)) & 0xFF)) * 16777619u;
+  }
+  return h;
+}
+
+uint32_t Checksum(const std::string& s, char version) {
+  return version == 1 ? Fnv(s, kJournalHeaderSize) : WordLanes(s, kJournalHeaderSize);
+}
+
 std::string ReadWhole(const std::string& path, bool* exists) {
   std::string out;
   int fd = fio::Open(path.c_str(), O_RDONLY);
@@ -49,64 +89,19 @@ std::string ReadWhole(const std::string& path, bool* exists) {
   return out;
 }
 
-}  // namespace
-
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return "";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string JournalPathIn(const std::string& dir) {
-  if (dir.empty()) return kJournalName;
-  return dir.back() == '/' ? dir + kJournalName : dir + "/" + kJournalName;
-}
-
-std::string JournalFileName(const std::string& journalPath, const std::string& dataPath) {
-  if (DirectoryOf(journalPath) == DirectoryOf(dataPath)) {
-    size_t slash = dataPath.rfind('/');
-    return slash == std::string::npos ? dataPath : dataPath.substr(slash + 1);
+// Whether the bytes are no journal: empty, or a zeroed header.
+bool Inactive(const std::string& bytes) {
+  if (bytes.empty()) return true;
+  if (bytes.size() < kHead) return false;
+  for (size_t i = 0; i < kHead; ++i) {
+    if (bytes[i] != 0) return false;
   }
-  return dataPath;
+  return true;
 }
 
-bool SyncsEnabled() {
-  const char* v = std::getenv("TXSYNC");
-  if (v == nullptr) return true;
-  return std::strcmp(v, "0") != 0 && strcasecmp(v, "off") != 0 && strcasecmp(v, "no") != 0;
-}
-
-std::string EncodeJournal(const Journal& j) {
-  std::string out(kMagic, sizeof kMagic);
-  Put(out, 0, 4);  // total length, filled in below
-  Put(out, j.files.size(), 4);
-  Put(out, j.pages.size(), 4);
-  Put(out, 0, 4);  // checksum
-  for (const JournalFile& f : j.files) {
-    Put(out, f.name.size(), 2);
-    out += f.name;
-    Put(out, static_cast<uint64_t>(f.oldSize), 8);
-    Put(out, static_cast<uint64_t>(f.newSize), 8);
-  }
-  for (const JournalPage& p : j.pages) {
-    Put(out, static_cast<uint64_t>(p.file), 2);
-    Put(out, static_cast<uint64_t>(p.offset), 8);
-    Put(out, p.bytes.size(), 4);
-    out += p.bytes;
-  }
-  std::string total;
-  Put(total, out.size(), 4);
-  out.replace(8, 4, total);
-  std::string sum;
-  Put(sum, Fnv(out, kHead), 4);
-  out.replace(20, 4, sum);
-  return out;
-}
-
-bool DecodeJournal(const std::string& in, Journal* j) {
-  *j = Journal{};
-  if (in.size() < kHead || std::memcmp(in.data(), kMagic, sizeof kMagic) != 0) return false;
-  if (Get(in, 8, 4) != in.size() || Get(in, 20, 4) != Fnv(in, kHead)) return false;
+// The files and pages of a journal of exactly these bytes, its header
+// checked.
+bool DecodeBody(const std::string& in, Journal* j) {
   const uint64_t files = Get(in, 12, 4);
   const uint64_t pages = Get(in, 16, 4);
   size_t at = kHead;
@@ -139,12 +134,104 @@ bool DecodeJournal(const std::string& in, Journal* j) {
   return at == in.size();
 }
 
+}  // namespace
+
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string JournalPathIn(const std::string& dir) {
+  if (dir.empty()) return kJournalName;
+  return dir.back() == '/' ? dir + kJournalName : dir + "/" + kJournalName;
+}
+
+std::string JournalFileName(const std::string& journalPath, const std::string& dataPath) {
+  if (DirectoryOf(journalPath) == DirectoryOf(dataPath)) {
+    size_t slash = dataPath.rfind('/');
+    return slash == std::string::npos ? dataPath : dataPath.substr(slash + 1);
+  }
+  return dataPath;
+}
+
+bool SyncsEnabled() {
+  const char* v = std::getenv("TXSYNC");
+  if (v == nullptr) return true;
+  return std::strcmp(v, "0") != 0 && strcasecmp(v, "off") != 0 && strcasecmp(v, "no") != 0;
+}
+
+std::string EncodeJournal(const Journal& j) {
+  size_t size = kHead;
+  for (const JournalFile& f : j.files) size += 18 + f.name.size();
+  for (const JournalPage& p : j.pages) size += 14 + p.bytes.size();
+  std::string out;
+  out.reserve(size);
+  out.append(kMagic, sizeof kMagic);
+  Put(out, 0, 4);  // total length, filled in below
+  Put(out, j.files.size(), 4);
+  Put(out, j.pages.size(), 4);
+  Put(out, 0, 4);  // checksum
+  for (const JournalFile& f : j.files) {
+    Put(out, f.name.size(), 2);
+    out += f.name;
+    Put(out, static_cast<uint64_t>(f.oldSize), 8);
+    Put(out, static_cast<uint64_t>(f.newSize), 8);
+  }
+  for (const JournalPage& p : j.pages) {
+    Put(out, static_cast<uint64_t>(p.file), 2);
+    Put(out, static_cast<uint64_t>(p.offset), 8);
+    Put(out, p.bytes.size(), 4);
+    out += p.bytes;
+  }
+  std::string total;
+  Put(total, out.size(), 4);
+  out.replace(8, 4, total);
+  std::string sum;
+  Put(sum, Checksum(out, kMagic[kVersionAt]), 4);
+  out.replace(20, 4, sum);
+  return out;
+}
+
+bool DecodeJournal(const std::string& in, Journal* j) {
+  *j = Journal{};
+  // Journals of both checksums roll back, so that one left by the program
+  // before this one is not taken for a torn one.
+  if (in.size() < kHead || std::memcmp(in.data(), kMagic, kVersionAt) != 0) return false;
+  const char version = in[kVersionAt];
+  if (version != 1 && version != 2) return false;
+  const size_t total = Get(in, 8, 4);
+  if (total < kHead || total > in.size()) return false;
+  // What lies past the journal's length is left over from a longer one.
+  const std::string whole = in.substr(0, total);
+  return Get(whole, 20, 4) == Checksum(whole, version) && DecodeBody(whole, j);
+}
+
+bool JournalIsHot(const std::string& journalPath) {
+  int fd = fio::Open(journalPath.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  std::string head(kHead, '\0');
+  const long got = fio::Read(fd, head.data(), static_cast<long>(head.size()), 0);
+  fio::Close(fd);
+  if (got < 0) return true;  // unreadable: let the roll-back say why
+  head.resize(static_cast<size_t>(got));
+  return !Inactive(head);
+}
+
 RecoveryResult RollBackJournal(const std::string& journalPath,
                                const std::vector<std::string>& dataPaths) {
   RecoveryResult res;
   bool exists = false;
   const std::string bytes = ReadWhole(journalPath, &exists);
   if (!exists) return res;
+  if (Inactive(bytes)) {
+    // Left by a program that committed and ended without closing its files.
+    if (!fio::Unlink(journalPath.c_str())) {
+      res.what = Recovery::kFailed;
+      res.text = journalPath + ": an old journal cannot be removed: " + strerror(errno);
+    }
+    return res;
+  }
   Journal j;
   if (!DecodeJournal(bytes, &j)) {
     // Cut off while it was written: the data files were not touched yet.

@@ -1,27 +1,41 @@
 // The rollback journal of the data files. Before an update changes the
 // files, the original bytes of every header, node and record it will
 // overwrite go into the journal "T87JN.JNL" beside the files, which is
-// synced; then the files are written and synced; removing the journal is
-// the commit. A journal found at the next open is "hot": the update did not
-// complete, and writing its original bytes back (and cutting each file to
-// its old length) restores the files as they were before it.
+// synced; then the files are written and synced; removing the journal (or
+// zeroing its header, see below) is the commit. A journal found at the
+// next open is "hot": the update did not complete, and writing its
+// original bytes back (and cutting each file to its old length) restores
+// the files as they were before it.
 //
 // Journal layout (numbers little-endian):
 //
 //   offset  size  content
-//   0       8     "T87JNL" 0x00 0x01
+//   0       8     "T87JNL" 0x00, then the checksum's version: 0x02 (0x01 is
+//                 read too: one FNV-1a over the bytes in turn)
 //   8       4     total length of the journal in bytes
 //   12      4     number of files F
 //   16      4     number of pages P
-//   20      4     FNV-1a checksum of every byte from offset 24 to the end
+//   20      4     checksum of every byte from offset 24 to the end: the
+//                 bytes as 64-bit words (the last padded with zeros), word
+//                 k in lane k % 4 of 64-bit FNV-1a (lane i starting from
+//                 the offset basis xor i), the four lanes' 32 bytes then
+//                 hashed by 32-bit FNV-1a
 //   24      ...   F files: name length (2), name, old length (8), new length (8)
 //   ...     ...   P pages: file index (2), offset (8), length (4), original bytes
 //
 // A file name is the bare name when the file lies beside the journal, its
-// whole path otherwise. A journal shorter or longer than its header says,
-// or with a wrong checksum, was cut off while it was being written, before
-// any data file was touched: it is removed and the files are used as they
-// are.
+// whole path otherwise. A journal shorter than its header says, or with a
+// wrong checksum, was cut off while it was being written, before any data
+// file was touched: it is removed and the files are used as they are.
+//
+// A program holding its directory exclusively keeps the journal file from
+// one update to the next instead of creating and removing it each time:
+// the next journal is written over the last one from offset 0 (bytes past
+// the length its header gives are what is left of a longer one, and are
+// not part of it), and an update commits by zeroing the journal's header.
+// A journal whose first 24 bytes are zero (or an empty one) is no journal:
+// it is what a program that ended without closing its files left behind,
+// and it is removed without a word.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -64,6 +78,11 @@ struct RecoveryResult {
   Recovery what = Recovery::kNone;
   std::string text;  // what was done or found, for the log and txtool check
 };
+constexpr size_t kJournalHeaderSize = 24;
+
+// Whether a journal that may need rolling back lies at `journalPath` (one
+// that is not there, is empty or has a zeroed header does not).
+bool JournalIsHot(const std::string& journalPath);
 // Rolls back the journal at `journalPath` if there is one. `dataPaths` are
 // the data files it may name; a journal naming any other file, or giving a
 // file a length it cannot have, is not applied.

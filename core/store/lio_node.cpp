@@ -11,6 +11,7 @@
 //   ... + L        3     child of entry i: keys between entry i and i + 1
 //   ... + L + 3    3     value of entry i
 //   4 + n*(L+6)    ...   zero to the end of the record
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -162,19 +163,21 @@ void nodRead(Slot& s, int32_t num, Node& n, int32_t from) {
   n.count = count;
   n.left = getBe24(buf + 1);
   const int L = s.keyLength;
-  std::memset(n.keys, 0, static_cast<size_t>(kMaxEntries * n.stride));
-  for (int i = 0; i < kMaxEntries; ++i) {
-    if (i >= count) {
-      n.child[i] = n.value[i] = 0;
-      continue;
-    }
+  const int shown = std::min(count, kMaxEntries);
+  for (int i = 0; i < shown; ++i) {
     const uint8_t* e = buf + 4 + i * (L + 6);
     char* k = n.key(i);
-    // A key of exactly L characters has no NUL; never read past L.
-    for (int j = 0; j < L && e[j] != 0; ++j) k[j] = static_cast<char>(e[j]);
+    // A key of exactly L characters has no NUL; never read past L, and
+    // the key ends at its first NUL (zeros from there to the stride).
+    std::memcpy(k, e, static_cast<size_t>(L));
+    const void* nul = std::memchr(k, 0, static_cast<size_t>(L));
+    const int len = nul == nullptr ? L : static_cast<int>(static_cast<const char*>(nul) - k);
+    std::memset(k + len, 0, static_cast<size_t>(n.stride - len));
     n.child[i] = getBe24(e + L);
     n.value[i] = getBe24(e + L + 3);
   }
+  std::memset(n.key(shown), 0, static_cast<size_t>((kMaxEntries - shown) * n.stride));
+  for (int i = shown; i < kMaxEntries; ++i) n.child[i] = n.value[i] = 0;
 }
 
 void nodWrite(Slot& s, int32_t num, const Node& n) {

@@ -56,11 +56,24 @@ struct File {
   int64_t dirtyEnd = 0;                  // end of the last dirty page
 };
 
+// The journal file kept open between updates while this process holds its
+// directory exclusively: each commit then writes the journal over the last
+// one and commits by zeroing its header, instead of creating the file,
+// syncing the directory, removing the file and syncing the directory again
+// (four system calls and a directory sync per commit that the lock makes
+// needless: no other program can see the file until the lock is released,
+// which removes it).
+struct KeptJournal {
+  int fd = -1;
+  std::string path;
+};
+
 struct PagerState {
   std::vector<File> files;
   bool inUpdate = false;
   bool failed = false;
   std::string journalPath;
+  KeptJournal kept;
 };
 
 PagerState& St() {
@@ -203,21 +216,62 @@ bool PlanCommit(Plan& plan) {
   return true;
 }
 
+// Closes the kept journal, leaving the file where it is.
+void ForgetKeptJournal() {
+  KeptJournal& k = St().kept;
+  if (k.fd >= 0) fio::Close(k.fd);
+  k = KeptJournal{};
+}
+
+// Removes the journal (and syncs its directory when asked).
+bool RemoveJournal(const std::string& path, bool sync) {
+  ForgetKeptJournal();
+  return fio::Unlink(path.c_str()) && (!sync || fio::SyncDirOf(path));
+}
+
+// Writes the journal of the plan and syncs it (when asked). Over the kept
+// journal when there is one, else into a new file, kept when this process
+// holds the directory exclusively. On a failure no journal is left.
 bool WriteJournal(const Plan& plan, bool sync) {
+  KeptJournal& k = St().kept;
+  if (k.fd >= 0 && k.path != plan.journalPath) ForgetKeptJournal();
   const std::string bytes = EncodeJournal(plan.journal);
-  int fd = fio::Open(plan.journalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-  if (fd < 0) return false;
+  const bool fresh = k.fd < 0;
+  int fd = k.fd;
+  if (fresh) {
+    fd = fio::Open(plan.journalPath.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return false;
+  }
   bool ok = fio::Write(fd, bytes.data(), static_cast<long>(bytes.size()), 0) &&
-            (!sync || fio::Sync(fd));
+            (!sync || fio::Sync(fd)) && (!fresh || !sync || fio::SyncDirOf(plan.journalPath));
   int saved = errno;
-  fio::Close(fd);
-  ok = ok && (!sync || fio::SyncDirOf(plan.journalPath));
+  if (fresh && ok && HoldsDataDirLock(plan.journalPath, true)) {
+    k.fd = fd;
+    k.path = plan.journalPath;
+  } else if (fresh) {
+    fio::Close(fd);
+  }
   if (!ok) {
     saved = errno;
-    fio::Unlink(plan.journalPath.c_str());
+    RemoveJournal(plan.journalPath, false);
   }
   errno = saved;
   return ok;
+}
+
+// Commits the update whose journal is written: the kept journal gets a
+// zeroed header, any other is removed. The step is on disk (when syncs are
+// on) once this returns true.
+// `begun` tells whether the journal may be ended on disk already.
+bool EndJournal(const Plan& plan, bool sync, bool* begun) {
+  KeptJournal& k = St().kept;
+  if (k.fd >= 0) {
+    static const char zeros[kJournalHeaderSize] = {};
+    *begun = fio::Write(k.fd, zeros, sizeof zeros, 0);
+    return *begun && (!sync || fio::Sync(k.fd));
+  }
+  *begun = fio::Unlink(plan.journalPath.c_str());
+  return *begun && (!sync || fio::SyncDirOf(plan.journalPath));
 }
 
 // Puts the original bytes back and cuts each file to its old length, then
@@ -234,7 +288,11 @@ bool RollBack(const Plan& plan) {
     ok = ok && fio::Truncate(plan.files[i]->fd, plan.journal.files[i].oldSize) &&
          fio::Sync(plan.files[i]->fd);
   }
-  return ok && fio::Unlink(plan.journalPath.c_str()) && fio::SyncDirOf(plan.journalPath);
+  if (!ok) {
+    ForgetKeptJournal();  // the journal stays for the next open to finish
+    return false;
+  }
+  return RemoveJournal(plan.journalPath, true);
 }
 
 void DropPages() {
@@ -405,16 +463,14 @@ bool Commit() {
     }
   }
   for (File* f : plan.files) ok = ok && (!sync || fio::Sync(f->fd));
-  bool unlinked = false;
-  if (ok) ok = unlinked = fio::Unlink(plan.journalPath.c_str());
-  ok = ok && (!sync || fio::SyncDirOf(plan.journalPath));
+  bool ended = false;
+  ok = ok && EndJournal(plan, sync, &ended);
   int saved = errno;
   DropPages();
   if (!ok) {
-    // When the failure came after the journal's removal, the journal is
-    // written again first, so that a roll-back cut off half-way is finished
-    // at the next open.
-    if ((unlinked && !WriteJournal(plan, true)) || !RollBack(plan)) s.failed = true;
+    // When the journal may already be ended, it is written again first, so
+    // that a roll-back cut off half-way is finished at the next open.
+    if ((ended && !WriteJournal(plan, true)) || !RollBack(plan)) s.failed = true;
     errno = saved;
     return false;
   }
@@ -430,11 +486,20 @@ bool Failed() { return St().failed; }
 
 void SetJournalPath(const std::string& path) { St().journalPath = path; }
 
-void StopCaching() {
-  for (File& f : St().files) f.cache.reset();
+void LockReleased() {
+  PagerState& s = St();
+  for (File& f : s.files) f.cache.reset();
+  // Outside Commit the kept journal is always ended; it goes before
+  // another program may open the files.
+  if (s.kept.fd >= 0) {
+    const std::string path = s.kept.path;
+    ForgetKeptJournal();
+    fio::Unlink(path.c_str());
+  }
 }
 
 void Reset() {
+  LockReleased();
   PagerState& s = St();
   for (File& f : s.files) {
     if (f.open) fio::Close(f.fd);

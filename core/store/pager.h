@@ -6,7 +6,8 @@
 // them; Commit then makes the whole update durable through the rollback
 // journal (journal.h): the original bytes of every page it overwrites are
 // written to the journal and synced, the pages are written to the files
-// and synced, and the journal is removed. A failure on the way puts the
+// and synced, and the journal is removed (or, while the directory is held
+// exclusively, its header zeroed and synced). A failure on the way puts the
 // original bytes back, so the files hold either all of the update or none
 // of it. Discard forgets an update that did not complete.
 #pragma once
@@ -54,10 +55,12 @@ bool Failed();
 // the update changed.
 void SetJournalPath(const std::string& path);
 // Reads are served from a cache of each file's bytes when the file was
-// opened while this process held the lock of its directory (dir_lock.h);
-// StopCaching, called when the locks are released, sends every further read
-// of the open files to the files again.
-void StopCaching();
+// opened while this process held the lock of its directory (dir_lock.h),
+// and the journal file is kept from one update to the next while it held
+// the directory exclusively (journal.h). LockReleased, called when the
+// locks are released, sends every further read of the open files to the
+// files again and removes the kept journal.
+void LockReleased();
 // Forgets every file and update (files are closed unflushed), for lioInit.
 void Reset();
 

@@ -61,7 +61,8 @@ void OpenFiles();
 // opened with lioOpenRead; a hot journal is still rolled back first.
 void OpenFilesRead();
 void CloseFiles();
-// Whether a journal lies beside the data files at `paths`.
+// Whether a journal of an update that did not complete lies beside the
+// data files at `paths`.
 bool JournalExists(const std::vector<std::string>& paths);
 // The four data files as found along TXDATA, in opening order.
 std::vector<std::string> DataFilePaths();

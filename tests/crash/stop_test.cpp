@@ -112,6 +112,22 @@ struct Kind {
   std::function<void()> update;  // runs with the files open
 };
 
+// One update that rewrites every record of return 3 as it is: it changes
+// nothing anyone can read, and leaves an ended journal longer than the
+// next update's, which that update's journal is written over.
+void RewriteReturn3() {
+  const char* const ids[] = {"A010", "B010", "C010 A", "C010 B", "D010", "E010 A", "2106A",
+                             "4137A", "1040A", "1040B"};
+  StoreUnit unit("RewriteReturn3");
+  for (const char* id : ids) {
+    CurrentRef() = 3;
+    RecBuf rb;
+    GetRec(rb, id, 0);
+    PutRec(rb, 1);
+  }
+  unit.Commit();
+}
+
 class StopTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -156,20 +172,23 @@ class StopTest : public ::testing::Test {
     RestorePristine();
     lioInit();
     OpenFiles();
+    RewriteReturn3();
     Contents before = ReadAll();
     kind.update();
     Contents after = ReadAll();
     CloseFiles();
     return {before, after};
   }
-  // Runs the update in a child process that stops at write point `stop`.
+  // Runs the update in a child process that stops at write point `stop`,
+  // as the first update after the files are opened or after another one.
   // True when it stopped there, false when the update ended before it.
-  bool RunStopped(const Kind& kind, long stop, bool powerLoss) {
+  bool RunStopped(const Kind& kind, long stop, bool powerLoss, bool second) {
     pid_t child = fork();
     if (child == 0) {
       lioInit();
       try {
         OpenFiles();
+        if (second) RewriteReturn3();
         fio::FaultPlan plan;
         plan.stopAt = stop;
         plan.powerLoss = powerLoss;
@@ -263,18 +282,20 @@ TEST_F(StopTest, EveryWritePointOfEveryUpdate) {
     SCOPED_TRACE(kind.name);
     auto [before, after] = OldAndNew(kind);
     ASSERT_NE(before, after);
-    for (bool powerLoss : {false, true}) {
+    for (const auto& [powerLoss, second] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
       SCOPED_TRACE(powerLoss ? "power cut" : "kill");
+      SCOPED_TRACE(second ? "second update" : "first update");
       std::set<std::string> states;
       long stop = 1;
       for (; stop < 200; ++stop) {
         SCOPED_TRACE(stop);
         RestorePristine();
-        const bool stopped = RunStopped(kind, stop, powerLoss);
+        const bool stopped = RunStopped(kind, stop, powerLoss, second);
         struct stat st {};
         if (stat((dir_ + "/" + kJournalName).c_str(), &st) == 0) {
           EXPECT_EQ(st.st_mode & 0777, 0600u);  // the journal holds personal data too
-          ++hot;
+          hot += JournalIsHot(dir_ + "/" + kJournalName);
         }
         std::vector<std::string> problems;
         Contents now = Recovered(&problems);
@@ -295,9 +316,10 @@ TEST_F(StopTest, EveryWritePointOfEveryUpdate) {
         }
       }
       EXPECT_GT(stop, 3);  // journal, its sync, the files: several points
-      // Stopped before the journal is removed: old; after: new.
+      // Stopped before the journal is ended: old; after: new.
       EXPECT_EQ(states, (std::set<std::string>{"old", "new"}));
-      RecordProperty(std::string(kind.name) + (powerLoss ? " power cut" : " kill") + " points",
+      RecordProperty(std::string(kind.name) + (powerLoss ? " power cut" : " kill") +
+                         (second ? " second" : "") + " points",
                      static_cast<int>(stop));
     }
   }

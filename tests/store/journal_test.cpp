@@ -1,6 +1,7 @@
 // The rollback journal: a hot journal is rolled back when the files are
-// opened, a journal cut off while it was written is removed, and a journal
-// that does not belong to the files is refused without touching them.
+// opened, a journal cut off while it was written is removed, an ended one
+// is removed quietly, and a journal that does not belong to the files is
+// refused without touching them.
 #include <sys/stat.h>
 
 #include <fstream>
@@ -63,14 +64,31 @@ class JournalTest : public StoreTest {
   std::string JournalFilePath() const { return Path(kJournalName); }
 };
 
-TEST_F(JournalTest, HotJournalIsRolledBackAtOpen) {
+// The same journal with the checksum of the first version: FNV-1a over
+// the bytes from offset 24 one after another.
+std::string AsVersion1(std::string bytes) {
+  uint32_t h = 2166136261u;
+  for (size_t i = kJournalHeaderSize; i < bytes.size(); ++i) {
+    h = (h ^ static_cast<uint8_t>(bytes[i])) * 16777619u;
+  }
+  bytes[7] = 1;
+  for (int b = 0; b < 4; ++b) bytes[20 + static_cast<size_t>(b)] = static_cast<char>(h >> (8 * b));
+  return bytes;
+}
+
+// Written by this program, and by the one before it (a hot journal left
+// by a crash before an upgrade).
+class HotJournalTest : public JournalTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HotJournalTest, IsRolledBackAtOpen) {
   Store(1, "W010", 100, "FIRST");
   auto before = Snapshot();
   Store(2, "W010", 200, "SECOND");  // grows both files of the screen records
   Store(1, "W010", 111, "FIRST CHANGED");
   Journal j = JournalBackTo(before);
   CloseFiles();
-  WriteBytes(JournalFilePath(), EncodeJournal(j));
+  const std::string bytes = EncodeJournal(j);
+  WriteBytes(JournalFilePath(), GetParam() ? AsVersion1(bytes) : bytes);
   OpenFiles();
   EXPECT_NE(LastRecovery().find("rolled back"), std::string::npos) << LastRecovery();
   EXPECT_EQ(Snapshot(), before);
@@ -81,6 +99,11 @@ TEST_F(JournalTest, HotJournalIsRolledBackAtOpen) {
   ASSERT_EQ(GetRec(rb, "W010", 0), 1);
   EXPECT_EQ(rb.num[3], 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, HotJournalTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return i.param ? std::string("FirstVersion") : std::string("Current");
+                         });
 
 TEST_F(JournalTest, IncompleteJournalIsRemovedAndFilesKept) {
   Store(1, "W010", 100, "FIRST");
@@ -101,7 +124,11 @@ TEST_F(JournalTest, IncompleteJournalIsRemovedAndFilesKept) {
          b[b.size() - 3] ^= 0x55;
          return b;
        }()},
-      {"empty", ""},
+      {"the old journal's header torn", [&] {
+         std::string b = std::string(kJournalHeaderSize, '\0') + bytes.substr(24);
+         b[3] = 'J';
+         return b;
+       }()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -112,6 +139,46 @@ TEST_F(JournalTest, IncompleteJournalIsRemovedAndFilesKept) {
     CloseFiles();
     EXPECT_EQ(Snapshot(), now);
   }
+}
+
+// What a program that committed and then ended without closing its files
+// leaves: an empty journal or one whose header is zeroed. It is no
+// journal: removed without a word, the files kept.
+TEST_F(JournalTest, EndedJournalIsRemovedQuietly) {
+  Store(1, "W010", 100, "FIRST");
+  auto before = Snapshot();
+  Store(2, "W010", 200, "SECOND");
+  auto now = Snapshot();
+  const std::string bytes = EncodeJournal(JournalBackTo(before));
+  CloseFiles();
+  for (const std::string& journal :
+       {std::string(), std::string(kJournalHeaderSize, '\0') + bytes.substr(kJournalHeaderSize)}) {
+    SCOPED_TRACE(journal.size());
+    WriteBytes(JournalFilePath(), journal);
+    EXPECT_FALSE(JournalIsHot(JournalFilePath()));
+    OpenFiles();
+    EXPECT_EQ(LastRecovery(), "");
+    EXPECT_FALSE(std::filesystem::exists(JournalFilePath()));
+    CloseFiles();
+    EXPECT_EQ(Snapshot(), now);
+  }
+}
+
+// A journal written over a longer one that was ended: the longer one's
+// bytes past the new length are not part of it, and it rolls back.
+TEST_F(JournalTest, HotJournalOverALongerEndedOneIsRolledBack) {
+  Store(1, "W010", 100, "FIRST");
+  auto before = Snapshot();
+  Store(2, "W010", 200, "SECOND");
+  CloseFiles();
+  const std::string hot = EncodeJournal(JournalBackTo(before));
+  WriteBytes(JournalFilePath(), hot + std::string(5000, 'x'));
+  EXPECT_TRUE(JournalIsHot(JournalFilePath()));
+  OpenFiles();
+  EXPECT_NE(LastRecovery().find("rolled back"), std::string::npos) << LastRecovery();
+  EXPECT_FALSE(std::filesystem::exists(JournalFilePath()));
+  CloseFiles();
+  EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(JournalTest, ForeignJournalIsRefused) {
@@ -152,14 +219,33 @@ TEST_F(JournalTest, ForeignJournalIsRefused) {
   OpenFiles();
 }
 
-TEST_F(JournalTest, CommitLeavesNoJournalAndFilesOwnerOnly) {
+// While the files are open (and their directory held) each commit ends the
+// journal by zeroing its header, over the last one; closing the files
+// removes it. Nothing of it needs rolling back at any time in between.
+TEST_F(JournalTest, CommitEndsTheJournalAndClosingRemovesIt) {
   Store(1, "W010", 100, "FIRST");
-  EXPECT_FALSE(std::filesystem::exists(JournalFilePath()));
+  {
+    StoreUnit unit("test");  // a longer journal
+    for (long ref = 2; ref <= 9; ++ref) Store(ref, "W010", 200, "SECOND");
+    unit.Commit();
+  }
+  const int64_t longer = static_cast<int64_t>(FileBytes(JournalFilePath()).size());
+  Store(1, "W010", 101, "FIRST");  // then a shorter one over it
+  ASSERT_TRUE(std::filesystem::exists(JournalFilePath()));
+  const std::string kept = FileBytes(JournalFilePath());
+  EXPECT_EQ(kept.substr(0, kJournalHeaderSize), std::string(kJournalHeaderSize, '\0'));
+  EXPECT_FALSE(JournalIsHot(JournalFilePath()));
+  EXPECT_EQ(static_cast<int64_t>(kept.size()), longer);
   for (const std::string& n : Names()) {
     struct stat st;
     ASSERT_EQ(stat(Path(n.c_str()).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << n;
   }
+  struct stat st;
+  ASSERT_EQ(stat(JournalFilePath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  CloseFiles();
+  EXPECT_FALSE(std::filesystem::exists(JournalFilePath()));
 }
 
 TEST_F(JournalTest, UpdateIsInvisibleOnDiskUntilCommitted) {

@@ -2,6 +2,7 @@
 // problem is printed as "FILE: what was found"; the exit status is 1 when
 // there was any. Nothing is written.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -319,17 +320,20 @@ int CmdCheck() {
   }
   // An update a crash cut off is rolled back first (with the directory
   // taken for this command alone while that is done).
-  if (JournalExists(found)) {
+  // An ended journal a program left behind is removed, when no other
+  // reader has the directory open.
+  const bool hot = JournalExists(found);
+  if (hot || access(DataJournalPath(found).c_str(), F_OK) == 0) {
     std::string text;
     bool ok = RelockDataDirs(true) && RecoverDataFiles(found, &text);
-    if (text.empty()) text = kInUseMessage;
-    if (!ok) {
+    if (text.empty() && hot) text = kInUseMessage;
+    if (!ok && hot) {
       c.Report(DataJournalPath(found), text);
       printf("1 problem found; the files were not checked\n");
       UnlockDataDirs();
       return 1;
     }
-    printf("%s\n", text.c_str());
+    if (!text.empty()) printf("%s\n", text.c_str());
     RelockDataDirs(false);
   }
   std::string paths[4];

@@ -1,7 +1,6 @@
 // txtool dump FILE: the B-tree of an index file, one line per node. FILE
 // is found along TXDATA as the data files are. The file is only read; a
 // damaged tree is dumped up to the damage, which is named, and exit 1.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -42,7 +41,7 @@ int CmdDump(const std::string& file) {
   // The tree of a file whose update was cut off is not the file's: the
   // journal has to be rolled back first, which dump (a reader) leaves to
   // the commands that open all the data files.
-  if (access(JournalPathIn(DirectoryOf(path)).c_str(), F_OK) == 0) {
+  if (JournalIsHot(JournalPathIn(DirectoryOf(path)))) {
     fprintf(stderr, "txtool: an interrupted update is pending in %s; run txtool check first\n",
             JournalPathIn(DirectoryOf(path)).c_str());
     return 1;
