@@ -101,13 +101,15 @@ const char* LoadBlock(File& f, size_t b) {
   Cache& c = *f.cache;
   if (b >= c.blocks.size()) c.blocks.resize(b + 1);
   if (!c.blocks[b]) {
-    std::unique_ptr<char[]> block(new char[kBlock]());
+    // Only the part past the file's end is cleared: the rest is read over.
+    std::unique_ptr<char[]> block(new char[kBlock]);
     const int64_t start = static_cast<int64_t>(b) * kBlock;
     const long want = static_cast<long>(std::min(kBlock, c.size - start));
     if (fio::Read(f.fd, block.get(), want, start) != want) {
       c.Forget();
       return nullptr;
     }
+    std::memset(block.get() + want, 0, static_cast<size_t>(kBlock - want));
     c.blocks[b] = std::move(block);
   }
   return c.blocks[b].get();
@@ -164,6 +166,30 @@ bool WriteThrough(File& f, const void* buf, long n, int64_t offset) {
   }
   CacheWrote(f, buf, n, offset);
   return true;
+}
+
+// Writes the pages of the update to the file. Pages that follow one another
+// without a gap go out in one write of up to kRunBytes (a bulk update such
+// as an import dirties long runs of new sub-records): the same bytes at the
+// same offsets, in far fewer system calls.
+bool WritePages(File& f) {
+  constexpr size_t kRunBytes = 1 << 20;
+  std::string run;
+  int64_t runStart = 0;
+  auto flush = [&] {
+    bool ok = run.empty() || WriteThrough(f, run.data(), static_cast<long>(run.size()), runStart);
+    run.clear();
+    return ok;
+  };
+  for (const auto& [offset, bytes] : f.dirty) {
+    if (!run.empty() && (offset != runStart + static_cast<int64_t>(run.size()) ||
+                         run.size() + bytes.size() > kRunBytes)) {
+      if (!flush()) return false;
+    }
+    if (run.empty()) runStart = offset;
+    run += bytes;
+  }
+  return flush();
 }
 
 void ForgetAllCaches() {
@@ -457,11 +483,7 @@ bool Commit() {
     return false;
   }
   bool ok = true;
-  for (File* f : plan.files) {
-    for (const auto& [offset, bytes] : f->dirty) {
-      ok = ok && WriteThrough(*f, bytes.data(), static_cast<long>(bytes.size()), offset);
-    }
-  }
+  for (File* f : plan.files) ok = ok && WritePages(*f);
   for (File* f : plan.files) ok = ok && (!sync || fio::Sync(f->fd));
   bool ended = false;
   ok = ok && EndJournal(plan, sync, &ended);

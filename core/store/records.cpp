@@ -14,8 +14,10 @@
 // one record operation runs at a time.
 #include "core/store/records.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/console/debug_log.h"
 #include "core/console/program_exit.h"
@@ -160,7 +162,7 @@ int AvlRec(int16_t& entry) {
 // moving on to the next of the chain (an existing one, else a new one).
 void PackByt(const uint8_t* bytes, int count) {
   RecBuf& rb = *pk.rb;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count;) {
     if (pk.pos == kSubRecordSize) {
       if (rb.Nextp[0] == 0) {
         AvlRec(rb.Nextp[0]);
@@ -174,7 +176,10 @@ void PackByt(const uint8_t* bytes, int count) {
       ++pk.seq;
       StartSubRecord();
     }
-    pk.sr[pk.pos++] = bytes[i];
+    const int take = std::min(count - i, kSubRecordSize - pk.pos);
+    memcpy(pk.sr + pk.pos, bytes + i, static_cast<size_t>(take));
+    pk.pos += take;
+    i += take;
   }
 }
 
@@ -222,7 +227,11 @@ int GetRec(RecBuf& rb, const char* id, int mod) {
   pk.pos = kPayloadOffset;
 
   UnpackError e = UnpackRecord(rb, [](uint8_t* b) {
-    UnpkByt(b, 1);
+    if (pk.pos < kSubRecordSize) {
+      *b = pk.sr[pk.pos++];  // within the sub-record at hand
+    } else {
+      UnpkByt(b, 1);
+    }
     return true;
   });
   if (e == UnpackError::kNumericSubscript) ErrExit("Numeric subscript too large in GetRec()");
@@ -241,9 +250,12 @@ void PutRec(RecBuf& rb, int force) {
   if (rb.numCount() > kMaxValues) ErrExit("Numeric record too large in PutRec()");
   // Refused before anything changes when the sub-records it needs beyond
   // those it has are more than the numbers left.
-  long packed = 0;
-  const bool willStore = PackRecord(rb, [&](uint8_t) { ++packed; });
-  const int32_t need = willStore ? static_cast<int32_t>((packed + kPayload - 1) / kPayload) : 0;
+  // The record is packed once into `packed`, then laid out in sub-records.
+  static std::vector<uint8_t> packed;
+  packed.clear();
+  const bool nonEmpty = PackRecord(rb, [](uint8_t b) { packed.push_back(b); });
+  const int32_t need =
+      nonEmpty ? static_cast<int32_t>((packed.size() + kPayload - 1) / kPayload) : 0;
   int32_t have = 0;
   for (int16_t n : rb.Nextp) have += n != 0;
   if (need - have > kMaxSubRecordNumber - lioCount(Files().ScDF)) throw DataFilesFull{};
@@ -254,7 +266,7 @@ void PutRec(RecBuf& rb, int force) {
   pk.seq = '0';
   pk.cur = 0;
   StartSubRecord();
-  bool nonEmpty = PackRecord(rb, [](uint8_t b) { PackByt(&b, 1); });
+  PackByt(packed.data(), static_cast<int>(packed.size()));
   SetSrNext(pk.sr, 0);
 
   if (nonEmpty) {

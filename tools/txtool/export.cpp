@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -90,15 +91,12 @@ long ForEachKey(int slot, const char* name, const char* from, Visit visit) {
 // Text positions 140-151 of a preparer: the social security number.
 constexpr int kPreparerSsnAt = 139;
 constexpr int kPreparerSsnSize = 12;
-// A JSON string as the serializer writes it (its escaping exactly).
-std::string JsonString(const std::string& text) { return ordered_json(text).dump(); }
-
 // One record as the element of "records" in the document dump(1) writes:
 // the same bytes, made without building the whole document in memory.
 void AppendRecord(std::string& out, const std::string& key, const int32_t* num, int count,
                   const std::string& text) {
   out += "  {\n   \"key\": ";
-  out += JsonString(key);
+  AppendJsonQuoted(out, key);
   out += ",\n   \"values\": {";
   bool any = false;
   for (int i = 0; i < count; ++i) {
@@ -111,7 +109,7 @@ void AppendRecord(std::string& out, const std::string& key, const int32_t* num, 
   }
   out += any ? "\n   }" : "}";
   out += ",\n   \"text\": ";
-  out += JsonString(text);
+  AppendJsonQuoted(out, text);
   out += "\n  }";
 }
 
@@ -169,12 +167,16 @@ int CmdExport(const std::vector<std::string>& args) {
   // "records" is written as it is walked; "search" and "preparers" are
   // small and dumped as documents.
   std::string records;
+  // About what each record's element takes, so the text grows seldom.
+  records.reserve(static_cast<size_t>(std::max(lioCount(Files().ScKF), 0)) * 160);
   ordered_json out;
+  RecBuf screen(kScreenValues);
+  RecBuf taxpayer(kTaxpayerValues);
   const long recordKeys = ForEachKey(Files().ScKF, kScreenKeyName, prefix, [&](const std::string& key, int32_t) {
     if (ref && key.compare(0, 5, prefix) != 0) return false;
     std::string id = key.substr(5, 6);
     CurrentRef() = strtol(key.substr(0, 5).c_str(), nullptr, 10);
-    RecBuf rb(ValueCountFor(id));
+    RecBuf& rb = ValueCountFor(id) == kTaxpayerValues ? taxpayer : screen;
     try {
       GetRec(rb, id.c_str(), static_cast<int>(strtol(key.substr(11, 4).c_str(), nullptr, 10)));
     } catch (const ProgramExit& e) {
@@ -221,9 +223,9 @@ int CmdExport(const std::vector<std::string>& args) {
   }
   CurrentRef() = 0;
   records += records.empty() ? "[]" : "\n ]";
-  const std::string text = "{\n \"records\": " + records + ",\n \"search\": " +
-                           Nested(out["search"]) + ",\n \"preparers\": " +
+  const std::string rest = ",\n \"search\": " + Nested(out["search"]) + ",\n \"preparers\": " +
                            Nested(out["preparers"]) + "\n}\n";
+  const char head[] = "{\n \"records\": ";
   FILE* f = stdout;
   if (!output.empty()) {
     // The export holds names and social security numbers: owner-only,
@@ -240,7 +242,9 @@ int CmdExport(const std::vector<std::string>& args) {
       return 1;
     }
   }
-  bool written = fwrite(text.data(), 1, text.size(), f) == text.size();
+  bool written = fwrite(head, 1, sizeof head - 1, f) == sizeof head - 1 &&
+                 fwrite(records.data(), 1, records.size(), f) == records.size() &&
+                 fwrite(rest.data(), 1, rest.size(), f) == rest.size();
   written = (f == stdout ? fflush(f) : fclose(f)) == 0 && written;
   if (!written) {
     fprintf(stderr, "txtool: write error on %s\n", output.empty() ? "standard output" : output.c_str());

@@ -183,9 +183,11 @@ void Store(const std::vector<Record>& records, const std::vector<Search>& search
   // The whole file is one update: an import cut off anywhere, or one that
   // does not fit, leaves the data files as they were before it.
   StoreUnit unit("import");
+  RecBuf screen(kScreenValues);
+  RecBuf taxpayer(kTaxpayerValues);
   for (const Record& r : records) {
     CurrentRef() = r.ref;
-    RecBuf rb(ValueCountFor(r.id));
+    RecBuf& rb = ValueCountFor(r.id) == kTaxpayerValues ? taxpayer : screen;
     GetRec(rb, r.id.c_str(), r.mod);
     std::fill(rb.num.begin(), rb.num.end(), 0);
     std::fill(rb.text.begin(), rb.text.end() - 1, ' ');

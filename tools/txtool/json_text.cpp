@@ -1,11 +1,18 @@
 #include "tools/txtool/json_text.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
 std::string TextToJson(const char* text, int size) {
-  int len = 0;
-  while (len < size && text[len] != '\0') ++len;
+  const void* nul = size > 0 ? memchr(text, '\0', static_cast<size_t>(size)) : nullptr;
+  int len = nul ? static_cast<int>(static_cast<const char*>(nul) - text) : std::max(size, 0);
   while (len > 0 && text[len - 1] == ' ') --len;
-  std::string out;
-  for (int i = 0; i < len; ++i) {
+  int ascii = 0;
+  while (ascii < len && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+  std::string out(text, static_cast<size_t>(ascii));
+  for (int i = ascii; i < len; ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       out += static_cast<char>(c);
@@ -33,4 +40,42 @@ bool JsonToText(const std::string& utf8, std::string* bytes) {
     }
   }
   return true;
+}
+
+void AppendJsonQuoted(std::string& out, const std::string& text) {
+  const size_t start = out.size();
+  out += '"';
+  for (unsigned char c : text) {
+    if (c >= 0x80) {
+      // UTF-8 (and what is not) is left to the library, which checks it.
+      out.resize(start);
+      out += nlohmann::ordered_json(text).dump();
+      return;
+    }
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\f': out += "\\f"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (c < 0x20) {
+          static const char kHex[] = "0123456789abcdef";
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  out += '"';
+}
+
+std::string JsonQuoted(const std::string& text) {
+  std::string out;
+  AppendJsonQuoted(out, text);
+  return out;
 }

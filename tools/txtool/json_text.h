@@ -8,3 +8,9 @@ std::string TextToJson(const char* text, int size);
 // UTF-8 back to bytes; false when a character is above U+00FF, is NUL, or
 // the UTF-8 is malformed.
 bool JsonToText(const std::string& utf8, std::string* bytes);
+// `text` as a quoted JSON string, escaped exactly as the JSON library's
+// serializer escapes it (the export's bytes do not depend on which of the
+// two wrote a string).
+std::string JsonQuoted(const std::string& text);
+// The same, appended to `out`.
+void AppendJsonQuoted(std::string& out, const std::string& text);
