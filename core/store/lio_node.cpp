@@ -100,8 +100,20 @@ char* nodAlloc(int size) {
   int place = 0;
   while (place < kPagePlaces && ps.place[place] != nullptr) ++place;
   if (place == kPagePlaces) nodAllocFailure("nodAlloc: no page stack space left");
-  char* block = static_cast<char*>(std::calloc(1, static_cast<size_t>(size)));
-  if (block == nullptr) nodAllocFailure("nodAlloc: can't allocate any more space");
+  char* block = nullptr;
+  for (int k = 0; k < kPagePlaces && block == nullptr; ++k) {
+    if (ps.kept[k] != nullptr && ps.keptSize[k] >= size) {
+      block = ps.kept[k];
+      ps.placeSize[place] = ps.keptSize[k];
+      ps.kept[k] = nullptr;
+      std::memset(block, 0, static_cast<size_t>(size));
+    }
+  }
+  if (block == nullptr) {
+    block = static_cast<char*>(std::calloc(1, static_cast<size_t>(size)));
+    if (block == nullptr) nodAllocFailure("nodAlloc: can't allocate any more space");
+    ps.placeSize[place] = size;
+  }
   ps.place[place] = block;
   return block;
 }
@@ -111,8 +123,18 @@ void nodRelease() {
   bool any = false;
   for (char* block : st.pages.place) any = any || block != nullptr;
   if (!any) return;  // no node was read or made: nothing to forget
-  for (char*& block : st.pages.place) {
-    std::free(block);
+  PageStack& ps = st.pages;
+  for (int place = 0; place < kPagePlaces; ++place) {
+    char*& block = ps.place[place];
+    if (block == nullptr) continue;
+    int k = 0;
+    while (k < kPagePlaces && ps.kept[k] != nullptr) ++k;
+    if (k < kPagePlaces) {
+      ps.kept[k] = block;
+      ps.keptSize[k] = ps.placeSize[place];
+    } else {
+      std::free(block);
+    }
     block = nullptr;
   }
   st.op.root = Node{};

@@ -84,6 +84,12 @@ struct OpState {
 
 struct PageStack {
   char* place[kPagePlaces] = {};
+  int placeSize[kPagePlaces] = {};
+  // Blocks given back by nodRelease, handed out again by nodAlloc (cleared
+  // as new ones are), so that an operation does not go to the allocator
+  // for every node it reads.
+  char* kept[kPagePlaces] = {};
+  int keptSize[kPagePlaces] = {};
 };
 
 // Everything the library keeps between and during operations; lioInit

@@ -67,6 +67,12 @@ TEST_F(ImportCheckTest, BadFilesAreRefusedAndChangeNoByte) {
        "record [00001W010  0000]: member \"3\" given twice"},
       {"member twice", Records(R"({"key": "00001W010  0000", "text": "A", "text": "B"})"),
        "member \"text\" given twice"},
+      // In an object of many members names are looked up another way.
+      {"value index twice among many",
+       Records(R"({"key": "00001W010  0000", "values": {"0": 1, "1": 1, "2": 1, "3": 1, "4": 1,
+          "5": 1, "6": 1, "7": 1, "8": 1, "9": 1, "10": 1, "11": 1, "12": 1, "13": 1, "14": 1,
+          "15": 1, "16": 1, "17": 1, "18": 1, "4": 2, "19": 1}})"),
+       "record [00001W010  0000]: member \"4\" given twice"},
       {"search twice",
        R"({"search": [{"key": "SMITH 00001", "ref": 1}, {"key": "SMITH 00001", "ref": 1}]})",
        "search entry [SMITH 00001]: appears twice"},

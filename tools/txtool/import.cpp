@@ -1,13 +1,13 @@
 // txtool import FILE: stores the JSON that export writes. The whole file is
 // checked before anything is written, so a bad file changes nothing.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/store/preparers.h"
 #include "core/store/records.h"
@@ -15,8 +15,6 @@
 #include "tools/txtool/import_check.h"
 #include "tools/txtool/json_text.h"
 #include "tools/txtool/txtool.h"
-
-using nlohmann::json;
 
 namespace {
 
@@ -54,87 +52,100 @@ bool AllDigits(const std::string& s) {
   return !s.empty();
 }
 
-std::vector<std::pair<int, int32_t>> ReadValues(const json& j, int count, const std::string& where) {
+// The parts below were checked before (ReadImportFile); what cannot be
+// stored is refused again here all the same, naming the element.
+using Where = std::function<std::string()>;
+
+std::vector<std::pair<int, int32_t>> ReadValues(JsonRef j, int count, const Where& where) {
   std::vector<std::pair<int, int32_t>> out;
-  if (!j.is_object()) Bad(where, "\"values\" is not an object");
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!AllDigits(it.key()) || it.key().size() > 4) Bad(where, "bad value index \"" + it.key() + "\"");
-    int index = std::stoi(it.key());
-    if (index >= count) Bad(where, "value index " + it.key() + " out of range");
-    if (!it.value().is_number_integer()) Bad(where, "value " + it.key() + " is not an integer");
-    long long v = it.value().get<long long>();
-    if (v < INT32_MIN || v > INT32_MAX) Bad(where, "value " + it.key() + " out of range");
+  if (!j.is_object()) Bad(where(), "\"values\" is not an object");
+  out.reserve(j.size());
+  j.each([&](std::string_view name, JsonRef value) {
+    const std::string k(name);
+    if (!AllDigits(k) || k.size() > 4) Bad(where(), "bad value index \"" + k + "\"");
+    int index = std::stoi(k);
+    if (index >= count) Bad(where(), "value index " + k + " out of range");
+    if (!value.is_number_integer()) Bad(where(), "value " + k + " is not an integer");
+    long long v = value.integer();
+    if (value.is_number_unsigned() && value.unsigned_value() > INT32_MAX) v = INT64_MAX;
+    if (v < INT32_MIN || v > INT32_MAX) Bad(where(), "value " + k + " out of range");
     out.emplace_back(index, static_cast<int32_t>(v));
-  }
+  });
   return out;
 }
 
-std::string ReadText(const json& j, const char* field, int maxLen, const std::string& where) {
-  if (!j.contains(field)) return "";
-  if (!j[field].is_string()) Bad(where, std::string("\"") + field + "\" is not a string");
+std::string ReadText(JsonRef j, const char* field, int maxLen, const Where& where) {
+  JsonRef t = j[field];
+  if (t.missing()) return "";
+  if (!t.is_string()) Bad(where(), std::string("\"") + field + "\" is not a string");
   std::string bytes;
-  if (!JsonToText(j[field].get<std::string>(), &bytes)) Bad(where, "text holds a character above U+00FF or NUL");
-  if (static_cast<int>(bytes.size()) > maxLen) Bad(where, "text longer than " + std::to_string(maxLen));
+  if (!JsonToText(t.str(), &bytes)) Bad(where(), "text holds a character above U+00FF or NUL");
+  if (static_cast<int>(bytes.size()) > maxLen) Bad(where(), "text longer than " + std::to_string(maxLen));
   return bytes;
 }
 
-void Parse(const json& doc, std::vector<Record>* records, std::vector<Search>* search,
+// Calls f(element, where) for each element of the array `name` (none when
+// the document has no such member).
+template <class F>
+void EachElement(JsonRef doc, const char* name, F f) {
+  JsonRef a = doc[name];
+  if (a.missing()) return;
+  if (!a.is_array()) Bad(name, "not an array");
+  size_t i = 0;
+  a.each([&](std::string_view, JsonRef e) {
+    const size_t at = i++;
+    f(e, Where([name, at] { return std::string(name) + "[" + std::to_string(at) + "]"; }));
+  });
+}
+
+void Parse(const ImportDoc& document, std::vector<Record>* records, std::vector<Search>* search,
            std::vector<PreparerEntry>* preparers) {
+  JsonRef doc = document.root();
   if (!doc.is_object()) Bad("document", "not a JSON object");
-  const json empty = json::array();
-  const json& recs = doc.contains("records") ? doc["records"] : empty;
-  if (!recs.is_array()) Bad("records", "not an array");
-  for (size_t i = 0; i < recs.size(); ++i) {
-    std::string where = "records[" + std::to_string(i) + "]";
-    const json& r = recs[i];
-    if (!r.is_object() || !r.contains("key") || !r["key"].is_string()) Bad(where, "no \"key\"");
-    std::string key = r["key"].get<std::string>();
+  records->reserve(doc["records"].size());
+  EachElement(doc, "records", [&](JsonRef r, const Where& where) {
+    if (!r.is_object() || !r["key"].is_string()) Bad(where(), "no \"key\"");
+    const std::string key(r["key"].str());
     if (key.size() != 15 || !AllDigits(key.substr(0, 5)) || !AllDigits(key.substr(11, 4)))
-      Bad(where, "key \"" + key + "\" is not 5 digits, a 6-character id and 4 digits");
+      Bad(where(), "key \"" + key + "\" is not 5 digits, a 6-character id and 4 digits");
     Record rec;
     rec.ref = std::stol(key.substr(0, 5));
-    if (rec.ref < 1) Bad(where, "reference number 00000");
+    if (rec.ref < 1) Bad(where(), "reference number 00000");
     rec.id = key.substr(5, 6);
     rec.mod = std::stoi(key.substr(11, 4));
-    if (r.contains("values")) rec.values = ReadValues(r["values"], ValueCountFor(rec.id), where);
+    JsonRef values = r["values"];
+    if (!values.missing()) rec.values = ReadValues(values, ValueCountFor(rec.id), where);
     rec.text = ReadText(r, "text", kRecordText - 1, where);
-    records->push_back(rec);
-  }
-  const json& srch = doc.contains("search") ? doc["search"] : empty;
-  if (!srch.is_array()) Bad("search", "not an array");
-  for (size_t i = 0; i < srch.size(); ++i) {
-    std::string where = "search[" + std::to_string(i) + "]";
-    const json& s = srch[i];
-    if (!s.is_object() || !s.contains("key") || !s["key"].is_string() || !s.contains("ref") ||
-        !s["ref"].is_number_integer())
-      Bad(where, "needs \"key\" and \"ref\"");
-    Search e{s["ref"].get<long>(), s["key"].get<std::string>()};
+    records->push_back(std::move(rec));
+  });
+  EachElement(doc, "search", [&](JsonRef s, const Where& where) {
+    if (!s.is_object() || !s["key"].is_string() || !s["ref"].is_number_integer())
+      Bad(where(), "needs \"key\" and \"ref\"");
+    Search e{static_cast<long>(s["ref"].integer()), std::string(s["key"].str())};
+    if (s["ref"].is_number_unsigned() && s["ref"].unsigned_value() > 99999) e.ref = 100000;
     char digits[16];
     snprintf(digits, sizeof digits, "%05ld", e.ref);
-    if (e.ref < 1 || e.ref > 99999) Bad(where, "reference number out of range");
+    if (e.ref < 1 || e.ref > 99999) Bad(where(), "reference number out of range");
     if (e.key.size() != 11 || e.key.compare(6, 5, digits) != 0)
-      Bad(where, "key \"" + e.key + "\" is not a search key and the reference number");
-    if (e.key[0] == ' ' || e.key[0] == '~') Bad(where, "search key starts with a blank or \"~\"");
-    search->push_back(e);
-  }
-  const json& prps = doc.contains("preparers") ? doc["preparers"] : empty;
-  if (!prps.is_array()) Bad("preparers", "not an array");
-  for (size_t i = 0; i < prps.size(); ++i) {
-    std::string where = "preparers[" + std::to_string(i) + "]";
-    const json& p = prps[i];
-    if (!p.is_object() || !p.contains("number") || !p["number"].is_number_integer())
-      Bad(where, "no \"number\"");
+      Bad(where(), "key \"" + e.key + "\" is not a search key and the reference number");
+    if (e.key[0] == ' ' || e.key[0] == '~') Bad(where(), "search key starts with a blank or \"~\"");
+    search->push_back(std::move(e));
+  });
+  EachElement(doc, "preparers", [&](JsonRef p, const Where& where) {
+    if (!p.is_object() || !p["number"].is_number_integer()) Bad(where(), "no \"number\"");
     PreparerEntry e;
-    e.number = p["number"].get<int>();
-    if (e.number < 1 || e.number > kPreparerSlots) Bad(where, "number out of range 1 to 20");
-    if (p.contains("values")) e.values = ReadValues(p["values"], kPreparerValues, where);
+    const bool large = p["number"].is_number_unsigned() && p["number"].unsigned_value() > 99;
+    e.number = large ? 99 : static_cast<int>(p["number"].integer());
+    if (e.number < 1 || e.number > kPreparerSlots) Bad(where(), "number out of range 1 to 20");
+    JsonRef values = p["values"];
+    if (!values.missing()) e.values = ReadValues(values, kPreparerValues, where);
     for (auto& [index, v] : e.values) {
-      if (index == 0) Bad(where, "value 0 is the preparer number");
+      if (index == 0) Bad(where(), "value 0 is the preparer number");
       (void)v;
     }
     e.text = ReadText(p, "text", kPreparerText - 1, where);
-    preparers->push_back(e);
-  }
+    preparers->push_back(std::move(e));
+  });
 }
 
 void Store(const std::vector<Record>& records, const std::vector<Search>& search,
@@ -143,12 +154,12 @@ void Store(const std::vector<Record>& records, const std::vector<Search>& search
 }  // namespace
 
 int CmdImport(const std::string& file, const ImportOptions& options) {
-  json doc;
+  ImportDoc doc;
   if (!ReadImportFile(file, &doc)) return 1;
   return ImportDocument(file, doc, options);
 }
 
-int ImportDocument(const std::string& file, const json& doc, const ImportOptions& options) {
+int ImportDocument(const std::string& file, const ImportDoc& doc, const ImportOptions& options) {
   std::vector<Record> records;
   std::vector<Search> search;
   std::vector<PreparerEntry> preparers;

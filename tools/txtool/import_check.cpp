@@ -17,108 +17,8 @@
 #include "tools/txtool/json_text.h"
 #include "tools/txtool/txtool.h"
 
-using nlohmann::json;
 
 namespace {
-
-// ---- Parsing that sees duplicate members.
-
-// Builds the document from the parser's events, as the ordinary parser
-// would, and notes every member name that appears twice in one object (the
-// ordinary parser keeps the last silently).
-class DupSeeingBuilder {
- public:
-  struct Duplicate {
-    std::vector<std::string> path;  // members and array positions down to the object
-    std::string name;
-  };
-
-  json root;
-  std::vector<Duplicate> duplicates;
-  std::string error;
-
-  bool null() { return Put(nullptr); }
-  bool boolean(bool v) { return Put(v); }
-  bool number_integer(json::number_integer_t v) { return Put(v); }
-  bool number_unsigned(json::number_unsigned_t v) { return Put(v); }
-  bool number_float(json::number_float_t v, const std::string&) { return Put(v); }
-  bool string(json::string_t& v) { return Put(v); }
-  bool binary(json::binary_t& v) { return Put(json::binary(v)); }
-  bool start_object(std::size_t) { return Open(json::object()); }
-  bool start_array(std::size_t) { return Open(json::array()); }
-  bool end_object() { return Close(); }
-  bool end_array() { return Close(); }
-  bool key(json::string_t& name) {
-    if (stack_.back()->contains(name)) duplicates.push_back({path_, name});
-    key_ = name;
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-    error = PlainParseError(e.what());
-    return false;
-  }
-
- private:
-  std::vector<json*> stack_;
-  std::vector<std::string> path_;  // one element per open container but the root
-  std::string key_;
-
-  // nlohmann's text "[json.exception.parse_error.101] parse error at line 2,
-  // column 10: syntax error while parsing object key - unexpected '}';
-  // expected string literal" as "cannot parse the JSON at line 2, column
-  // 10: unexpected '}'; expected string literal (in an object key)".
-  static std::string PlainParseError(std::string what) {
-    size_t at = what.find("] ");
-    if (at != std::string::npos) what.erase(0, at + 2);
-    const char kPrefix[] = "parse error at ";
-    if (what.compare(0, sizeof kPrefix - 1, kPrefix) == 0) what.erase(0, sizeof kPrefix - 1);
-    const char kSyntax[] = "syntax error while parsing ";
-    size_t s = what.find(kSyntax);
-    size_t dash = s == std::string::npos ? s : what.find(" - ", s);
-    if (dash != std::string::npos) {
-      std::string part = what.substr(s + sizeof kSyntax - 1, dash - (s + sizeof kSyntax - 1));
-      const char* article =
-          part.size() && std::string("aeiou").find(part[0]) != std::string::npos ? "an " : "a ";
-      what = what.substr(0, s) + what.substr(dash + 3) + " (in " + article + part + ")";
-    }
-    return "cannot parse the JSON at " + what;
-  }
-
-  json* Place(json v, std::string* step) {
-    if (stack_.empty()) {
-      root = std::move(v);
-      return &root;
-    }
-    json& top = *stack_.back();
-    if (top.is_array()) {
-      *step = std::to_string(top.size());
-      top.push_back(std::move(v));
-      return &top.back();
-    }
-    *step = key_;
-    json& slot = top[key_];
-    slot = std::move(v);
-    return &slot;
-  }
-  bool Put(json v) {
-    std::string step;
-    Place(std::move(v), &step);
-    return true;
-  }
-  bool Open(json v) {
-    std::string step;
-    bool isRoot = stack_.empty();
-    json* p = Place(std::move(v), &step);
-    if (!isRoot) path_.push_back(step);
-    stack_.push_back(p);
-    return true;
-  }
-  bool Close() {
-    stack_.pop_back();
-    if (!path_.empty() && stack_.size() == path_.size()) path_.pop_back();
-    return true;
-  }
-};
 
 // ---- Record ids of the system, from the screen directory.
 
@@ -180,28 +80,37 @@ struct DocChecker {
 
   // Members of `obj` other than those allowed. "note", a text for the
   // reader of the file, is allowed everywhere and ignored.
-  void Members(const json& obj, std::initializer_list<const char*> allowed,
-               const std::string& where, const char* inside = nullptr) {
-    for (auto it = obj.begin(); it != obj.end(); ++it) {
-      if (it.key() == "note") {
-        if (!it.value().is_string()) Problem(where, "\"note\" is not a string");
+  void Members(JsonRef obj, std::initializer_list<const char*> allowed, const std::string& where,
+               const char* inside = nullptr) {
+    bool allKnown = true;
+    obj.each([&](std::string_view name, JsonRef) {
+      bool known = name == "note";
+      for (const char* a : allowed) known = known || name == a;
+      allKnown = allKnown && known;
+    });
+    if (allKnown && !obj.contains("note")) return;
+    // Reported in the order of the members' names.
+    for (const auto& [name, value] : obj.sorted_members()) {
+      if (name == "note") {
+        if (!value.is_string()) Problem(where, "\"note\" is not a string");
         continue;
       }
       bool known = false;
-      for (const char* a : allowed) known = known || it.key() == a;
+      for (const char* a : allowed) known = known || name == a;
       if (!known)
-        Problem(where, std::string("unknown member \"") + it.key() + "\"" +
+        Problem(where, "unknown member \"" + std::string(name) + "\"" +
                            (inside ? std::string(" in \"") + inside + "\"" : std::string()));
     }
   }
 
-  void Values(const json& v, int count, int first, const std::string& where) {
+  void Values(JsonRef v, int count, int first, const std::string& where) {
     if (!v.is_object()) {
       Problem(where, "\"values\" is not an object");
       return;
     }
-    for (auto it = v.begin(); it != v.end(); ++it) {
-      const std::string& k = it.key();
+    // Reported in the order of the indexes' names.
+    for (const auto& [name, x] : v.sorted_members()) {
+      const std::string k(name);
       if (!AllDigits(k) || k.size() > 4) {
         Problem(where, "bad value index \"" + k + "\" in \"values\"");
         continue;
@@ -212,11 +121,9 @@ struct DocChecker {
                            std::to_string(count - 1));
         continue;
       }
-      const json& x = it.value();
-      bool fits = (x.is_number_unsigned() && x.get<json::number_unsigned_t>() <= INT32_MAX) ||
+      bool fits = (x.is_number_unsigned() && x.unsigned_value() <= INT32_MAX) ||
                   (x.is_number_integer() && !x.is_number_unsigned() &&
-                   x.get<json::number_integer_t>() >= INT32_MIN &&
-                   x.get<json::number_integer_t>() <= INT32_MAX);
+                   x.integer() >= INT32_MIN && x.integer() <= INT32_MAX);
       if (!x.is_number_integer())
         Problem(where, "value " + k + " is not an integer");
       else if (!fits)
@@ -224,15 +131,15 @@ struct DocChecker {
     }
   }
 
-  void Text(const json& obj, int maxLen, const std::string& where) {
-    if (!obj.contains("text")) return;
-    const json& t = obj["text"];
+  void Text(JsonRef obj, int maxLen, const std::string& where) {
+    JsonRef t = obj["text"];
+    if (t.missing()) return;
     if (!t.is_string()) {
       Problem(where, "\"text\" is not a string");
       return;
     }
     std::string bytes;
-    if (!JsonToText(t.get<std::string>(), &bytes)) {
+    if (!JsonToText(t.str(), &bytes)) {
       Problem(where, "text holds a character above U+00FF or NUL");
       return;
     }
@@ -251,19 +158,20 @@ struct DocChecker {
       Problem(where, "text longer than " + std::to_string(maxLen));
   }
 
-  void Record(const json& r, size_t i, std::set<std::string>* keys) {
-    std::string where = "records[" + std::to_string(i) + "]";
+  void Record(JsonRef r, size_t i, std::set<std::string>* keys) {
     if (!r.is_object()) {
-      Problem(where, "not an object");
+      Problem("records[" + std::to_string(i) + "]", "not an object");
       return;
     }
-    if (!r.contains("key") || !r["key"].is_string()) {
+    JsonRef keyValue = r["key"];
+    if (!keyValue.is_string()) {
+      std::string where = "records[" + std::to_string(i) + "]";
       Problem(where, "no \"key\"");
       Members(r, {"key", "values", "text"}, where);
       return;
     }
-    std::string key = r["key"].get<std::string>();
-    where = "record [" + key + "]";
+    std::string key(keyValue.str());
+    std::string where = "record [" + key + "]";
     Members(r, {"key", "values", "text"}, where);
     if (HasControl(key)) {
       Problem(where, "key holds a control character");
@@ -280,28 +188,29 @@ struct DocChecker {
     std::string why;
     if (!ValidRecordId(id, &why)) Problem(where, why);
     if (mod != "0000") Problem(where, "mod number \"" + mod + "\" is not 0000");
-    if (r.contains("values")) Values(r["values"], ValueCountFor(id), 0, where);
+    JsonRef values = r["values"];
+    if (!values.missing()) Values(values, ValueCountFor(id), 0, where);
     Text(r, kRecordText - 1, where);
   }
 
-  void Search(const json& s, size_t i, std::set<std::string>* keys) {
+  void Search(JsonRef s, size_t i, std::set<std::string>* keys) {
     std::string where = "search[" + std::to_string(i) + "]";
     if (!s.is_object()) {
       Problem(where, "not an object");
       return;
     }
     if (s.contains("key") && s["key"].is_string())
-      where = "search entry [" + s["key"].get<std::string>() + "]";
+      where = "search entry [" + std::string(s["key"].str()) + "]";
     Members(s, {"key", "ref"}, where);
     if (!s.contains("key") || !s["key"].is_string() || !s.contains("ref") ||
         !s["ref"].is_number_integer()) {
       Problem(where, "needs \"key\" and \"ref\"");
       return;
     }
-    std::string key = s["key"].get<std::string>();
-    long long ref = s["ref"].is_number_unsigned() && s["ref"].get<json::number_unsigned_t>() > 99999
+    std::string key(s["key"].str());
+    long long ref = s["ref"].is_number_unsigned() && s["ref"].unsigned_value() > 99999
                         ? 100000
-                        : s["ref"].get<long long>();
+                        : s["ref"].integer();
     if (ref < 1 || ref > 99999) {
       Problem(where, "reference number out of range 1 to 99999");
       return;
@@ -320,7 +229,7 @@ struct DocChecker {
     }
   }
 
-  void Preparer(const json& p, size_t i, std::set<long long>* numbers) {
+  void Preparer(JsonRef p, size_t i, std::set<long long>* numbers) {
     std::string where = "preparers[" + std::to_string(i) + "]";
     if (!p.is_object()) {
       Problem(where, "not an object");
@@ -332,20 +241,21 @@ struct DocChecker {
       return;
     }
     long long n =
-        p["number"].is_number_unsigned() && p["number"].get<json::number_unsigned_t>() > 99
+        p["number"].is_number_unsigned() && p["number"].unsigned_value() > 99
             ? 99
-            : p["number"].get<long long>();
+            : p["number"].integer();
     if (n < 1 || n > kPreparerSlots) {
       Problem(where, "number out of range 1 to 20");
       return;
     }
     where = "preparer " + std::to_string(n);
     if (!numbers->insert(n).second) Problem(where, "appears twice in the file");
-    if (p.contains("values")) Values(p["values"], kPreparerValues, 1, where);
+    JsonRef values = p["values"];
+    if (!values.missing()) Values(values, kPreparerValues, 1, where);
     Text(p, kPreparerText - 1, where);
   }
 
-  void Document(const json& doc) {
+  void Document(JsonRef doc) {
     if (!doc.is_object()) {
       Problem("document", "not a JSON object");
       return;
@@ -354,34 +264,35 @@ struct DocChecker {
     std::set<std::string> recordKeys, searchKeys;
     std::set<long long> numbers;
     auto each = [&](const char* name, auto check) {
-      if (!doc.contains(name)) return;
-      const json& a = doc[name];
+      JsonRef a = doc[name];
+      if (a.missing()) return;
       if (!a.is_array()) {
         Problem(name, "not an array");
         return;
       }
-      for (size_t i = 0; i < a.size(); ++i) check(a[i], i);
+      size_t i = 0;
+      a.each([&](std::string_view, JsonRef element) { check(element, i++); });
     };
-    each("records", [&](const json& r, size_t i) { Record(r, i, &recordKeys); });
-    each("search", [&](const json& s, size_t i) { Search(s, i, &searchKeys); });
-    each("preparers", [&](const json& p, size_t i) { Preparer(p, i, &numbers); });
+    each("records", [&](JsonRef r, size_t i) { Record(r, i, &recordKeys); });
+    each("search", [&](JsonRef s, size_t i) { Search(s, i, &searchKeys); });
+    each("preparers", [&](JsonRef p, size_t i) { Preparer(p, i, &numbers); });
   }
 };
 
 // Names the element a duplicate member was found in: the record by its
 // key where the document has one.
-std::string DuplicateWhere(const json& doc, const std::vector<std::string>& path) {
+std::string DuplicateWhere(JsonRef doc, const std::vector<std::string>& path) {
   if (path.empty()) return "document";
-  if (path.size() >= 2 && AllDigits(path[1]) && doc.contains(path[0]) && doc[path[0]].is_array()) {
+  if (path.size() >= 2 && AllDigits(path[1]) && doc[path[0]].is_array()) {
     size_t i = std::stoul(path[1]);
-    const json& a = doc[path[0]];
-    if (i < a.size() && a[i].is_object()) {
-      if (path[0] == "records" && a[i].contains("key") && a[i]["key"].is_string())
-        return "record [" + a[i]["key"].get<std::string>() + "]";
-      if (path[0] == "search" && a[i].contains("key") && a[i]["key"].is_string())
-        return "search entry [" + a[i]["key"].get<std::string>() + "]";
-      if (path[0] == "preparers" && a[i].contains("number") && a[i]["number"].is_number_integer())
-        return "preparer " + a[i]["number"].dump();
+    JsonRef e = doc[path[0]].at(i);
+    if (e.is_object()) {
+      if (path[0] == "records" && e["key"].is_string())
+        return "record [" + std::string(e["key"].str()) + "]";
+      if (path[0] == "search" && e["key"].is_string())
+        return "search entry [" + std::string(e["key"].str()) + "]";
+      if (path[0] == "preparers" && e["number"].is_number_integer())
+        return "preparer " + e["number"].number_text();
     }
     return path[0] + "[" + path[1] + "]";
   }
@@ -407,23 +318,16 @@ void EachKey(int slot, const std::string& from, Visit visit) {
   }
 }
 
-bool Empty(const json& r) {
-  if (r.contains("values")) {
-    for (auto& v : r["values"]) {
-      if (v != 0) return false;
-    }
-  }
-  if (r.contains("text")) {
-    for (char c : r["text"].get<std::string>()) {
-      if (c != ' ') return false;
-    }
-  }
-  return true;
+bool Empty(JsonRef r) {
+  bool empty = true;
+  r["values"].each([&](std::string_view, JsonRef v) { empty = empty && v.integer() == 0; });
+  for (char c : r["text"].str()) empty = empty && c == ' ';
+  return empty;
 }
 
-std::string SearchKeyOf(const json& r) {
+std::string SearchKeyOf(JsonRef r) {
   std::string bytes;
-  if (r.contains("text")) JsonToText(r["text"].get<std::string>(), &bytes);
+  if (r["text"].is_string()) JsonToText(r["text"].str(), &bytes);
   bytes.resize(6, ' ');
   return bytes.substr(0, 6);
 }
@@ -458,19 +362,17 @@ bool ValidRecordId(const std::string& id, std::string* why) {
   return true;
 }
 
-std::vector<std::string> CheckImportText(const std::string& text, json* doc) {
-  DupSeeingBuilder b;
-  bool ok = json::sax_parse(text, &b);
-  if (!ok) return {b.error.empty() ? std::string("not a JSON document") : b.error};
-  *doc = std::move(b.root);
+std::vector<std::string> CheckImportText(const std::string& text, ImportDoc* doc) {
+  std::string error;
+  if (!doc->Parse(text, &error)) return {error};
   DocChecker c;
-  for (const auto& d : b.duplicates)
-    c.Problem(DuplicateWhere(*doc, d.path), "member \"" + d.name + "\" given twice");
-  c.Document(*doc);
+  for (const auto& d : doc->duplicates())
+    c.Problem(DuplicateWhere(doc->root(), d.path), "member \"" + d.name + "\" given twice");
+  c.Document(doc->root());
   return c.problems;
 }
 
-bool ReadImportFile(const std::string& file, json* doc) {
+bool ReadImportFile(const std::string& file, ImportDoc* doc) {
   std::string text;
   if (file == "-") {
     text.assign(std::istreambuf_iterator<char>(std::cin), {});
@@ -499,16 +401,20 @@ bool ReadImportFile(const std::string& file, json* doc) {
   return problems.empty();
 }
 
-bool CheckImportAgainstStore(const std::string& file, const json& doc, const ImportOptions& options,
-                             ImportSummary* summary) {
+bool CheckImportAgainstStore(const std::string& file, const ImportDoc& document,
+                             const ImportOptions& options, ImportSummary* summary) {
   std::vector<std::string> problems;
   auto problem = [&](const std::string& where, const std::string& what) {
     problems.push_back(where + ": " + what);
   };
-  const json none = json::array();
-  const json& records = doc.contains("records") ? doc["records"] : none;
-  const json& search = doc.contains("search") ? doc["search"] : none;
-  const json& preparers = doc.contains("preparers") ? doc["preparers"] : none;
+  auto elements = [&](const char* name) {
+    std::vector<JsonRef> out;
+    document.root()[name].each([&](std::string_view, JsonRef e) { out.push_back(e); });
+    return out;
+  };
+  const std::vector<JsonRef> records = elements("records");
+  const std::vector<JsonRef> search = elements("search");
+  const std::vector<JsonRef> preparers = elements("preparers");
 
   // The search entries on file, by reference number.
   std::map<long, std::set<std::string>> searchOnFile;
@@ -517,17 +423,17 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
     return true;
   });
   std::map<long, std::set<std::string>> searchInDoc;
-  for (const json& s : search)
-    searchInDoc[s["ref"].get<long>()].insert(s["key"].get<std::string>());
+  for (JsonRef s : search)
+    searchInDoc[static_cast<long>(s["ref"].integer())].insert(std::string(s["key"].str()));
 
   // The taxpayer records after the import: the document's where it has
   // one (absent when it erases it), else the store's.
-  std::map<long, const json*> taxpayerInDoc;
+  std::map<long, JsonRef> taxpayerInDoc;
   std::set<std::string> erasedKeys;
-  for (const json& r : records) {
-    std::string key = r["key"].get<std::string>();
+  for (JsonRef r : records) {
+    std::string key = std::string(r["key"].str());
     if (Empty(r)) erasedKeys.insert(key);
-    if (key.compare(5, 6, "0010  ") == 0) taxpayerInDoc[std::stol(key.substr(0, 5))] = &r;
+    if (key.compare(5, 6, "0010  ") == 0) taxpayerInDoc[std::stol(key.substr(0, 5))] = r;
   }
   struct After {
     bool exists;
@@ -540,7 +446,7 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
     After a{false, ""};
     auto it = taxpayerInDoc.find(ref);
     if (it != taxpayerInDoc.end()) {
-      if (!Empty(*it->second)) a = {true, SearchKeyOf(*it->second)};
+      if (!Empty(it->second)) a = {true, SearchKeyOf(it->second)};
     } else {
       CurrentRef() = static_cast<int32_t>(ref);
       RecBuf tp(kTaxpayerValues);
@@ -556,8 +462,8 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
     return all;
   };
 
-  for (const json& r : records) {
-    std::string key = r["key"].get<std::string>();
+  for (JsonRef r : records) {
+    std::string key = std::string(r["key"].str());
     std::string where = "record [" + key + "]";
     long ref = std::stol(key.substr(0, 5));
     bool empty = Empty(r);
@@ -599,8 +505,8 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
           if (k != key && !erasedKeys.count(k)) ++left;
           return true;
         });
-        for (const json& o : records) {
-          std::string k = o["key"].get<std::string>();
+        for (JsonRef o : records) {
+          std::string k = std::string(o["key"].str());
           if (k != key && k.compare(0, 5, prefix) == 0 && !Empty(o) &&
               lioSearch(Files().ScKF, k.c_str()) <= 0)
             ++left;
@@ -614,10 +520,10 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
                          " is neither on file nor in the file");
     }
   }
-  for (const json& s : search) {
-    std::string key = s["key"].get<std::string>();
+  for (JsonRef s : search) {
+    std::string key = std::string(s["key"].str());
     std::string where = "search entry [" + key + "]";
-    long ref = s["ref"].get<long>();
+    long ref = static_cast<long>(s["ref"].integer());
     After a = taxpayerAfter(ref);
     if (!a.exists) {
       problem(where, "the taxpayer record of reference " + key.substr(6, 5) +
@@ -629,8 +535,8 @@ bool CheckImportAgainstStore(const std::string& file, const json& doc, const Imp
     }
     if (!searchOnFile[ref].count(key)) ++summary->searchNew;
   }
-  for (const json& p : preparers) {
-    RequestedPreparer() = p["number"].get<int32_t>();
+  for (JsonRef p : preparers) {
+    RequestedPreparer() = static_cast<int32_t>(p["number"].integer());
     ++(GetPrp() ? summary->preparersReplaced : summary->preparersNew);
   }
   RequestedPreparer() = 0;

@@ -6,9 +6,10 @@
 // standard error as one line naming the record; nothing is written when
 // there is any.
 #pragma once
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "tools/txtool/import_doc.h"
 
 struct ImportOptions {
   bool allowErase = false;  // records without values and text erase stored ones
@@ -28,24 +29,23 @@ struct ImportSummary {
 // Reads FILE ("-" = standard input) and parses it into *doc, then checks
 // the document on its own (names, keys, values, texts, duplicates). The
 // problems are printed; false when there was any.
-bool ReadImportFile(const std::string& file, nlohmann::json* doc);
+bool ReadImportFile(const std::string& file, ImportDoc* doc);
 
 // The same for a text already read; `name` is the file named in messages.
 // The problems are returned rather than printed.
-std::vector<std::string> CheckImportText(const std::string& text, nlohmann::json* doc);
+std::vector<std::string> CheckImportText(const std::string& text, ImportDoc* doc);
 
 // With the data files open: the checks against the store (taxpayer records
 // and search entries on file and in the document, records that would be
 // erased) and the summary of what the import will do. Problems are printed
 // on standard error, the summary on standard output; false on problems.
-bool CheckImportAgainstStore(const std::string& file, const nlohmann::json& doc,
+bool CheckImportAgainstStore(const std::string& file, const ImportDoc& doc,
                              const ImportOptions& options, ImportSummary* summary);
 
 // The import of a document that passed ReadImportFile's checks: the checks
 // against the store, then the records, search entries and preparers
 // written; `file` names the source in messages. The exit status.
-int ImportDocument(const std::string& file, const nlohmann::json& doc,
-                   const ImportOptions& options);
+int ImportDocument(const std::string& file, const ImportDoc& doc, const ImportOptions& options);
 
 // "3 records new, 1 replaced, 0 erased; 1 search entry new; 0 preparers new,
 // 0 replaced".

@@ -24,7 +24,7 @@ std::string TextToJson(const char* text, int size) {
   return out;
 }
 
-bool JsonToText(const std::string& utf8, std::string* bytes) {
+bool JsonToText(std::string_view utf8, std::string* bytes) {
   bytes->clear();
   for (size_t i = 0; i < utf8.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);

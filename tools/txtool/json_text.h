@@ -2,12 +2,13 @@
 // (Latin-1), so every text survives the round trip through UTF-8.
 #pragma once
 #include <string>
+#include <string_view>
 
 // The text up to its NUL (or `size` bytes) without trailing blanks, as UTF-8.
 std::string TextToJson(const char* text, int size);
 // UTF-8 back to bytes; false when a character is above U+00FF, is NUL, or
 // the UTF-8 is malformed.
-bool JsonToText(const std::string& utf8, std::string* bytes);
+bool JsonToText(std::string_view utf8, std::string* bytes);
 // `text` as a quoted JSON string, escaped exactly as the JSON library's
 // serializer escapes it (the export's bytes do not depend on which of the
 // two wrote a string).

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/calc/calc_messages.h"
 #include "core/calc/calc_pass.h"
 #include "core/calc/module_protocol.h"
@@ -98,12 +100,15 @@ int CmdSample(const std::string& dirArg) {
     setenv("TXDATA", dir.c_str(), 1);
   }
   FindOptionsBesideData();
-  json doc;
-  std::vector<std::string> problems = CheckImportText(kSampleReturn, &doc);
+  // The sample is read once to check it as any import is checked, then
+  // moved to its reference number and read again to be imported.
+  ImportDoc check;
+  std::vector<std::string> problems = CheckImportText(kSampleReturn, &check);
   if (!problems.empty()) {
     fprintf(stderr, "txtool: the built-in sample return is damaged: %s\n", problems[0].c_str());
     return 1;
   }
+  json doc = json::parse(kSampleReturn);
   ReadOptions();
   OpenDataFiles();
   long ref = FreeReference();
@@ -113,7 +118,13 @@ int CmdSample(const std::string& dirArg) {
     return 1;
   }
   MoveTo(doc, ref);
-  if (int status = ImportDocument("sample return", doc, ImportOptions{})) return status;
+  ImportDoc moved;
+  problems = CheckImportText(doc.dump(), &moved);
+  if (!problems.empty()) {
+    fprintf(stderr, "txtool: the built-in sample return is damaged: %s\n", problems[0].c_str());
+    return 1;
+  }
+  if (int status = ImportDocument("sample return", moved, ImportOptions{})) return status;
 
   CurrentRef() = static_cast<int32_t>(ref);
   if (LoadTaxpayer() != 1) {
