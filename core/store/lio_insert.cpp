@@ -49,10 +49,13 @@ void place(Slot& s, Node& a, int r, const Item& u) {
   nodWrite(s, numB, b);
 }
 
-// Inserts op.key below node a, number numA (0: below a leaf, where the new
-// entry is made). On return op.h says that op.v must be placed in the level
-// above.
-void insertAt(Slot& s, Node& a, int32_t numA) {
+// Inserts op.key below node numA, reached from node `from` (numA = 0: below
+// a leaf, where the new entry is made). On return op.h says that op.v must
+// be placed in the level above. A node is searched in its record bytes and
+// decoded only when an entry is placed in it, which most inserts do in the
+// leaf alone; nothing below a node writes that node, so the bytes searched
+// are still the node's when it is decoded.
+void insertAt(Slot& s, int32_t numA, int32_t from) {
   OpState& op = state().op;
   if (numA == 0) {
     if (s.keyCount == INT32_MAX) damaged(s, "key count %d cannot grow", s.keyCount);
@@ -65,22 +68,22 @@ void insertAt(Slot& s, Node& a, int32_t numA) {
     op.result = op.value;
     return;
   }
-  const Probe p = nodSearch(a, op.key);
+  uint8_t scratch[kMaxNodeSize];
+  const uint8_t* raw = nodBytes(s, numA, scratch, from);
+  const Probe p = rawSearch(s, raw, op.key);
   if (p.found) {
     // The key is present: its stored value stays and nothing is written.
-    op.result = a.value[p.k];
+    op.result = rawValue(s, raw, p.k);
     copyKey(s.curKey, op.key);
     op.h = false;
     return;
   }
-  const int32_t q = nodChild(a, p.right);
-  Node b;
-  if (q != 0) {
-    pushPath(s, q, numA);
-    nodRead(s, q, b, numA);
-  }
-  insertAt(s, b, q);
+  const int32_t q = rawChild(s, raw, p.right);
+  if (q != 0) pushPath(s, q, numA);
+  insertAt(s, q, numA);
   if (op.h) {
+    Node a;
+    nodRead(s, numA, a, from);
     const Item u = op.v;
     place(s, a, p.right, u);
     nodWrite(s, numA, a);
@@ -107,9 +110,7 @@ int32_t lioInsert(int slot, const char* key, int32_t value) {
     s->depth = 0;
     s->curKey[0] = '\0';
     s->path[s->depth++] = s->root;
-    Node& root = op.root;
-    if (s->root != 0) nodRead(*s, s->root, root, 0);
-    insertAt(*s, root, s->root);
+    insertAt(*s, s->root, 0);
     if (op.h) {
       // The root split (or the index was empty): a new root above it.
       const int32_t num = nodAvl(*s);

@@ -193,8 +193,12 @@ void nodRead(Slot& s, int32_t num, Node& n, int32_t from) {
     // the key ends at its first NUL (zeros from there to the stride).
     std::memcpy(k, e, static_cast<size_t>(L));
     const void* nul = std::memchr(k, 0, static_cast<size_t>(L));
-    const int len = nul == nullptr ? L : static_cast<int>(static_cast<const char*>(nul) - k);
-    std::memset(k + len, 0, static_cast<size_t>(n.stride - len));
+    if (nul == nullptr) {
+      k[L] = '\0';  // n.stride is L + 1
+    } else {
+      const int len = static_cast<int>(static_cast<const char*>(nul) - k);
+      std::memset(k + len, 0, static_cast<size_t>(n.stride - len));
+    }
     n.child[i] = getBe24(e + L);
     n.value[i] = getBe24(e + L + 3);
   }
@@ -211,8 +215,11 @@ void nodWrite(Slot& s, int32_t num, const Node& n) {
   putBe24(buf + 1, n.left);
   for (int i = 0; i < n.count; ++i) {
     uint8_t* e = buf + 4 + i * (L + 6);
+    // The key up to its NUL; the rest of its L bytes stay zero.
     const char* k = n.key(i);
-    for (int j = 0; j < L && k[j] != '\0'; ++j) e[j] = static_cast<uint8_t>(k[j]);
+    const void* nul = std::memchr(k, 0, static_cast<size_t>(L));
+    const size_t len = nul == nullptr ? static_cast<size_t>(L) : static_cast<size_t>(static_cast<const char*>(nul) - k);
+    std::memcpy(e, k, len);
     putBe24(e + L, n.child[i]);
     putBe24(e + L + 3, n.value[i]);
   }
@@ -249,6 +256,38 @@ Probe nodSearch(const Node& n, const char* key) {
   do {
     k = (left + right) / 2;
     c = std::strcmp(key, n.key(k));  // compares as unsigned char
+    if (c <= 0) right = k - 1;
+    if (c >= 0) left = k + 1;
+  } while (right >= left);
+  return {k, right, c == 0};
+}
+
+namespace {
+
+// Compares `key` (at most L characters) with the key of a node entry in
+// its record bytes (L bytes, NUL-terminated when shorter), as strcmp
+// compares the two texts.
+int rawCompare(const char* key, const uint8_t* e, int L) {
+  for (int j = 0; j < L; ++j) {
+    const unsigned char a = static_cast<unsigned char>(key[j]);
+    const unsigned char b = e[j];
+    if (a != b) return a < b ? -1 : 1;
+    if (a == 0) return 0;
+  }
+  return key[L] == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+Probe rawSearch(const Slot& s, const uint8_t* raw, const char* key) {
+  if (raw[0] == 0) return {0, -1, false};
+  int left = 0;
+  int right = raw[0] - 1;
+  int k = 0;
+  int c = 0;
+  do {
+    k = (left + right) / 2;
+    c = rawCompare(key, rawEntry(s, raw, k), s.keyLength);
     if (c <= 0) right = k - 1;
     if (c >= 0) left = k + 1;
   } while (right >= left);

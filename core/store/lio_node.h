@@ -251,6 +251,20 @@ inline int32_t nodChild(const Node& n, int right) {
   return right < 0 ? n.left : n.child[right];
 }
 
+// The same on a node's record bytes (from nodBytes), without decoding it:
+// entry i, the child left of entry i + 1 (i = -1: the leftmost), and the
+// binary search, which compares as nodSearch does on the decoded node.
+inline const uint8_t* rawEntry(const Slot& s, const uint8_t* raw, int i) {
+  return raw + 4 + i * (s.keyLength + 6);
+}
+inline int32_t rawChild(const Slot& s, const uint8_t* raw, int i) {
+  return i < 0 ? getBe24(raw + 1) : getBe24(rawEntry(s, raw, i) + s.keyLength);
+}
+inline int32_t rawValue(const Slot& s, const uint8_t* raw, int i) {
+  return getBe24(rawEntry(s, raw, i) + s.keyLength + 3);
+}
+Probe rawSearch(const Slot& s, const uint8_t* raw, const char* key);
+
 // Entry moves. Indexes stay within 0..19.
 void itemGet(const Node& n, int i, Item& out);
 void itemPut(Node& n, int i, const Item& in);

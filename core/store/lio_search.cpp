@@ -31,13 +31,6 @@ bool cursorUsable(const Slot& s) {
   return s.cursor && s.cursorVersion == state().version && s.depth > 0;
 }
 
-const uint8_t* rawEntry(const Slot& s, const uint8_t* raw, int i) {
-  return raw + 4 + i * (s.keyLength + 6);
-}
-int32_t rawChild(const Slot& s, const uint8_t* raw, int i) {
-  return i < 0 ? getBe24(raw + 1) : getBe24(rawEntry(s, raw, i) + s.keyLength);
-}
-
 // The bytes of the node the cursor stands on.
 const uint8_t* cursorNode(Slot& s) {
   const int32_t num = s.path[s.depth - 1];
@@ -171,19 +164,6 @@ int32_t descend(Slot& s, const char* key, PathNodes& nodes) {
   return result;
 }
 
-// Compares `key` (at most L characters) with the key of a node entry in
-// its record bytes (L bytes, NUL-terminated when shorter), as strcmp
-// compares the two texts.
-int rawCompare(const char* key, const uint8_t* e, int L) {
-  for (int j = 0; j < L; ++j) {
-    const unsigned char a = static_cast<unsigned char>(key[j]);
-    const unsigned char b = e[j];
-    if (a != b) return a < b ? -1 : 1;
-    if (a == 0) return 0;
-  }
-  return key[L] == 0 ? 0 : 1;
-}
-
 // lioSearch's descent: the same path, binary search and result as
 // descend, on the nodes' record bytes where the pager keeps them, so that
 // a lookup neither copies nor decodes a node.
@@ -194,24 +174,17 @@ int32_t searchBytes(Slot& s, const char* key) {
   int32_t num = s.root;
   int32_t from = 0;
   int32_t result = 0;
-  const int L = s.keyLength;
   uint8_t scratch[kMaxNodeSize];
   while (num != 0) {
     const uint8_t* n = nodBytes(s, num, scratch, from);
-    int left = 0, right = n[0] - 1, k = 0, c = 0;
-    do {
-      k = (left + right) / 2;
-      c = rawCompare(key, rawEntry(s, n, k), L);
-      if (c <= 0) right = k - 1;
-      if (c >= 0) left = k + 1;
-    } while (right >= left);
-    if (c == 0) {
-      result = getBe24(rawEntry(s, n, k) + L + 3);
-      setCursor(s, s.depth - 1, k);
+    const Probe p = rawSearch(s, n, key);
+    if (p.found) {
+      result = rawValue(s, n, p.k);
+      setCursor(s, s.depth - 1, p.k);
       break;
     }
-    s.pos[s.depth - 1] = right;
-    const int32_t q = rawChild(s, n, right);
+    s.pos[s.depth - 1] = p.right;
+    const int32_t q = rawChild(s, n, p.right);
     if (q == 0) break;
     pushPath(s, q, num);
     from = num;

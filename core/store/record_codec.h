@@ -12,11 +12,27 @@
 // returns false when the stream ends early.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "core/store/records.h"
 
 constexpr uint8_t kPackEnd = 0xFF;
 constexpr uint8_t kPackSkip = 0x1F;
+
+// The length of text[0..len) without its trailing blanks, taken eight at a
+// time over the long run of blanks a text area mostly ends in.
+inline int TrimmedLength(const char* text, int len) {
+  static const char kBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  while (len >= 8 && std::memcmp(text + len - 8, kBlanks, 8) == 0) len -= 8;
+  while (len > 0 && text[len - 1] == ' ') --len;
+  return len;
+}
+
+// The most bytes PackRecord writes for rb: six per value, one per
+// character, and the two ends.
+inline size_t PackedBound(const RecBuf& rb) {
+  return static_cast<size_t>(rb.numCount()) * 6 + static_cast<size_t>(rb.textSize()) + 2;
+}
 
 // Packs rb; returns true when the record is not empty (a non-zero value or
 // a non-blank character).
@@ -37,9 +53,10 @@ bool PackRecord(const RecBuf& rb, Out&& out) {
   }
   out(kPackEnd);
 
-  int len = 0;
-  while (len < rb.textSize() && rb.text[len] != '\0') ++len;
-  while (len > 0 && rb.text[len - 1] == ' ') --len;
+  const char* text = rb.text.data();
+  const void* nul = std::memchr(text, '\0', static_cast<size_t>(rb.textSize()));
+  const int len =
+      TrimmedLength(text, nul ? static_cast<int>(static_cast<const char*>(nul) - text) : rb.textSize());
   int i = 0;
   while (i < len) {
     if (rb.text[i] != ' ') {

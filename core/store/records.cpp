@@ -128,6 +128,20 @@ void ClearRec(RecBuf& rb) {
 }
 
 std::string RecordKey(int32_t ref, const char* id, int mod) {
+  if (ref >= 0 && ref <= 99999 && mod >= 0 && mod <= 9999) {
+    // What the format below writes, without going through it: this is
+    // made for every record read.
+    char key[15];
+    for (int i = 4, v = ref; i >= 0; --i, v /= 10) key[i] = static_cast<char>('0' + v % 10);
+    int n = 0;
+    while (n < 6 && id[n] != '\0') {
+      key[5 + n] = id[n];
+      ++n;
+    }
+    for (; n < 6; ++n) key[5 + n] = ' ';
+    for (int i = 14, v = mod; i >= 11; --i, v /= 10) key[i] = static_cast<char>('0' + v % 10);
+    return std::string(key, sizeof key);
+  }
   char key[64];
   snprintf(key, sizeof key, "%05ld%-6.6s%04d", static_cast<long>(ref), id, mod);
   key[15] = '\0';
@@ -252,10 +266,11 @@ void PutRec(RecBuf& rb, int force) {
   // those it has are more than the numbers left.
   // The record is packed once into `packed`, then laid out in sub-records.
   static std::vector<uint8_t> packed;
-  packed.clear();
-  const bool nonEmpty = PackRecord(rb, [](uint8_t b) { packed.push_back(b); });
-  const int32_t need =
-      nonEmpty ? static_cast<int32_t>((packed.size() + kPayload - 1) / kPayload) : 0;
+  if (packed.size() < PackedBound(rb)) packed.resize(PackedBound(rb));
+  uint8_t* at = packed.data();
+  const bool nonEmpty = PackRecord(rb, [&at](uint8_t b) { *at++ = b; });
+  const long packedSize = at - packed.data();
+  const int32_t need = nonEmpty ? static_cast<int32_t>((packedSize + kPayload - 1) / kPayload) : 0;
   int32_t have = 0;
   for (int16_t n : rb.Nextp) have += n != 0;
   if (need - have > kMaxSubRecordNumber - lioCount(Files().ScDF)) throw DataFilesFull{};
@@ -266,7 +281,7 @@ void PutRec(RecBuf& rb, int force) {
   pk.seq = '0';
   pk.cur = 0;
   StartSubRecord();
-  PackByt(packed.data(), static_cast<int>(packed.size()));
+  PackByt(packed.data(), static_cast<int>(packedSize));
   SetSrNext(pk.sr, 0);
 
   if (nonEmpty) {

@@ -64,6 +64,10 @@ TEST_F(RecordsTest, BlankRunEncoding) {
       {"A" + run255 + " B", {'A', 0x1F, 255, ' ', 'B'}},
       {"A" + run255 + "  B", {'A', 0x1F, 255, ' ', ' ', 'B'}},
       {"A" + run255 + "   B", {'A', 0x1F, 255, 0x1F, 3, 'B'}},
+      // A character in the last place of the area, after blanks that end
+      // and do not end on a multiple of eight.
+      {"A" + std::string(510, ' ') + "Z", {'A', 0x1F, 255, 0x1F, 255, 'Z'}},
+      {std::string(503, ' ') + "Z", {0x1F, 255, 0x1F, 248, 'Z'}},
   };
   CurrentRef() = 2;
   for (const Case& c : cases) {
@@ -79,6 +83,26 @@ TEST_F(RecordsTest, BlankRunEncoding) {
     ASSERT_EQ(GetRec(back, "T020", 0), 1);
     EXPECT_EQ(std::string(back.text.data()), std::string(rb.text.data()));
     EraRec(back);
+  }
+}
+
+TEST(RecordKeyTest, ReferenceIdAndModNumber) {
+  struct Case {
+    int32_t ref;
+    const char* id;
+    int mod;
+    const char* key;
+  } cases[] = {
+      {1, "0010", 0, "000010010  0000"},
+      {99999, "C010 Z", 9999, "99999C010 Z9999"},
+      {123, "W010", 17, "00123W010  0017"},
+      {5, "", 0, "00005      0000"},
+      {5, "ABCDEFGH", 0, "00005ABCDEF0000"},  // the id is cut to six
+      {123456, "W010", 0, "123456W010  000"},  // too long: cut to fifteen
+      {1, "W010", 12345, "00001W010  1234"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RecordKey(c.ref, c.id, c.mod), c.key) << c.ref << " " << c.id << " " << c.mod;
   }
 }
 

@@ -6,8 +6,21 @@
 
 void OpenDataFiles() { OpenFiles(); }
 
-int ValueCountFor(const std::string& id) {
-  return id.compare(0, 6, "0010  ") == 0 ? kTaxpayerValues : kScreenValues;
+int ValueCountFor(std::string_view id) {
+  return id.substr(0, 6) == "0010  " ? kTaxpayerValues : kScreenValues;
+}
+
+bool AllDigits(std::string_view s) {
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return !s.empty();
+}
+
+long DigitsValue(std::string_view s) {
+  long v = 0;
+  for (char c : s) v = v * 10 + (c - '0');
+  return v;
 }
 
 bool ParseRef(const std::string& text, long* ref) {

@@ -45,13 +45,6 @@ struct ImportError {
   throw ImportError{where + ": " + what};
 }
 
-bool AllDigits(const std::string& s) {
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-  }
-  return !s.empty();
-}
-
 // The parts below were checked before (ReadImportFile); what cannot be
 // stored is refused again here all the same, naming the element.
 using Where = std::function<std::string()>;
@@ -63,7 +56,7 @@ std::vector<std::pair<int, int32_t>> ReadValues(JsonRef j, int count, const Wher
   j.each([&](std::string_view name, JsonRef value) {
     const std::string k(name);
     if (!AllDigits(k) || k.size() > 4) Bad(where(), "bad value index \"" + k + "\"");
-    int index = std::stoi(k);
+    const int index = static_cast<int>(DigitsValue(k));
     if (index >= count) Bad(where(), "value index " + k + " out of range");
     if (!value.is_number_integer()) Bad(where(), "value " + k + " is not an integer");
     long long v = value.integer();
@@ -105,14 +98,14 @@ void Parse(const ImportDoc& document, std::vector<Record>* records, std::vector<
   records->reserve(doc["records"].size());
   EachElement(doc, "records", [&](JsonRef r, const Where& where) {
     if (!r.is_object() || !r["key"].is_string()) Bad(where(), "no \"key\"");
-    const std::string key(r["key"].str());
+    const std::string_view key = r["key"].str();
     if (key.size() != 15 || !AllDigits(key.substr(0, 5)) || !AllDigits(key.substr(11, 4)))
-      Bad(where(), "key \"" + key + "\" is not 5 digits, a 6-character id and 4 digits");
+      Bad(where(), "key \"" + std::string(key) + "\" is not 5 digits, a 6-character id and 4 digits");
     Record rec;
-    rec.ref = std::stol(key.substr(0, 5));
+    rec.ref = DigitsValue(key.substr(0, 5));
     if (rec.ref < 1) Bad(where(), "reference number 00000");
     rec.id = key.substr(5, 6);
-    rec.mod = std::stoi(key.substr(11, 4));
+    rec.mod = static_cast<int>(DigitsValue(key.substr(11, 4)));
     JsonRef values = r["values"];
     if (!values.missing()) rec.values = ReadValues(values, ValueCountFor(rec.id), where);
     rec.text = ReadText(r, "text", kRecordText - 1, where);

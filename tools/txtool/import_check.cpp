@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "core/screens/screen_def.h"
 #include "core/store/lio.h"
@@ -54,14 +55,6 @@ const std::map<std::string, IdRule>& IdRules() {
   return rules;
 }
 
-bool AllDigits(const std::string& s) {
-  if (s.empty()) return false;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 bool HasControl(const std::string& s) {
   for (unsigned char c : s) {
     if (c < 0x20 || c == 0x7F) return true;
@@ -70,6 +63,17 @@ bool HasControl(const std::string& s) {
 }
 
 // ---- Checking the document on its own.
+
+// Whether value `x` under index name `k` is one a record with `count`
+// values (the first at `first`) can hold: what DocChecker::Values reports
+// nothing about.
+bool ValueFits(std::string_view k, JsonRef x, int count, int first) {
+  if (!AllDigits(k) || k.size() > 4) return false;
+  const long index = DigitsValue(k);
+  if (index < first || index >= count) return false;
+  if (x.is_number_unsigned()) return x.unsigned_value() <= INT32_MAX;
+  return x.is_number_integer() && x.integer() >= INT32_MIN && x.integer() <= INT32_MAX;
+}
 
 struct DocChecker {
   std::vector<std::string> problems;
@@ -108,14 +112,18 @@ struct DocChecker {
       Problem(where, "\"values\" is not an object");
       return;
     }
-    // Reported in the order of the indexes' names.
+    // Most files have nothing wrong here, which one walk in document order
+    // finds; problems are reported in the order of the indexes' names.
+    bool allFit = true;
+    v.each([&](std::string_view k, JsonRef x) { allFit = allFit && ValueFits(k, x, count, first); });
+    if (allFit) return;
     for (const auto& [name, x] : v.sorted_members()) {
       const std::string k(name);
       if (!AllDigits(k) || k.size() > 4) {
         Problem(where, "bad value index \"" + k + "\" in \"values\"");
         continue;
       }
-      int index = std::stoi(k);
+      const int index = static_cast<int>(DigitsValue(k));
       if (index < first || index >= count) {
         Problem(where, "value index " + k + " out of range " + std::to_string(first) + " to " +
                            std::to_string(count - 1));
@@ -158,7 +166,7 @@ struct DocChecker {
       Problem(where, "text longer than " + std::to_string(maxLen));
   }
 
-  void Record(JsonRef r, size_t i, std::set<std::string>* keys) {
+  void Record(JsonRef r, size_t i, std::unordered_set<std::string>* keys) {
     if (!r.is_object()) {
       Problem("records[" + std::to_string(i) + "]", "not an object");
       return;
@@ -193,7 +201,7 @@ struct DocChecker {
     Text(r, kRecordText - 1, where);
   }
 
-  void Search(JsonRef s, size_t i, std::set<std::string>* keys) {
+  void Search(JsonRef s, size_t i, std::unordered_set<std::string>* keys) {
     std::string where = "search[" + std::to_string(i) + "]";
     if (!s.is_object()) {
       Problem(where, "not an object");
@@ -261,7 +269,7 @@ struct DocChecker {
       return;
     }
     Members(doc, {"records", "search", "preparers"}, "document");
-    std::set<std::string> recordKeys, searchKeys;
+    std::unordered_set<std::string> recordKeys, searchKeys;
     std::set<long long> numbers;
     auto each = [&](const char* name, auto check) {
       JsonRef a = doc[name];
@@ -430,10 +438,13 @@ bool CheckImportAgainstStore(const std::string& file, const ImportDoc& document,
   // one (absent when it erases it), else the store's.
   std::map<long, JsonRef> taxpayerInDoc;
   std::set<std::string> erasedKeys;
+  std::vector<char> empties;  // Empty(records[i])
+  empties.reserve(records.size());
   for (JsonRef r : records) {
     std::string key = std::string(r["key"].str());
-    if (Empty(r)) erasedKeys.insert(key);
-    if (key.compare(5, 6, "0010  ") == 0) taxpayerInDoc[std::stol(key.substr(0, 5))] = r;
+    empties.push_back(Empty(r));
+    if (empties.back()) erasedKeys.insert(key);
+    if (key.compare(5, 6, "0010  ") == 0) taxpayerInDoc[DigitsValue(std::string_view(key).substr(0, 5))] = r;
   }
   struct After {
     bool exists;
@@ -462,11 +473,12 @@ bool CheckImportAgainstStore(const std::string& file, const ImportDoc& document,
     return all;
   };
 
-  for (JsonRef r : records) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    JsonRef r = records[i];
     std::string key = std::string(r["key"].str());
-    std::string where = "record [" + key + "]";
-    long ref = std::stol(key.substr(0, 5));
-    bool empty = Empty(r);
+    const std::string where = "record [" + key + "]";
+    long ref = DigitsValue(std::string_view(key).substr(0, 5));
+    const bool empty = empties[i];
     bool onFile = lioSearch(Files().ScKF, key.c_str()) > 0;
     bool isTaxpayer = key.compare(5, 6, "0010  ") == 0;
     if (empty) {

@@ -5,10 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/store/record_codec.h"
+
 std::string TextToJson(const char* text, int size) {
   const void* nul = size > 0 ? memchr(text, '\0', static_cast<size_t>(size)) : nullptr;
-  int len = nul ? static_cast<int>(static_cast<const char*>(nul) - text) : std::max(size, 0);
-  while (len > 0 && text[len - 1] == ' ') --len;
+  const int len =
+      TrimmedLength(text, nul ? static_cast<int>(static_cast<const char*>(nul) - text) : std::max(size, 0));
   int ascii = 0;
   while (ascii < len && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
   std::string out(text, static_cast<size_t>(ascii));
@@ -25,8 +27,11 @@ std::string TextToJson(const char* text, int size) {
 }
 
 bool JsonToText(std::string_view utf8, std::string* bytes) {
-  bytes->clear();
-  for (size_t i = 0; i < utf8.size(); ++i) {
+  // The characters 1 to 0x7F are their own bytes: a run of them is copied.
+  size_t ascii = 0;
+  while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) - 1u < 0x7Fu) ++ascii;
+  bytes->assign(utf8.data(), ascii);
+  for (size_t i = ascii; i < utf8.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
     if (c == 0) return false;
     if (c < 0x80) {

@@ -4,6 +4,7 @@
 // returns the process exit status.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 int CmdInit(const std::string& dir);
@@ -32,6 +33,10 @@ void FindOptionsBesideData();
 // directory or unreadable.
 bool Readable(const std::string& path);
 // The number of numeric values of the record with this 6-character id.
-int ValueCountFor(const std::string& id);
+int ValueCountFor(std::string_view id);
+// True when `s` is one or more of the digits 0 to 9.
+bool AllDigits(std::string_view s);
+// The number the digits of `s` write (AllDigits(s), at most 9 of them).
+long DigitsValue(std::string_view s);
 // Parses a reference number argument; false when it is not 1..99999.
 bool ParseRef(const std::string& text, long* ref);
