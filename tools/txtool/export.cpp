@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -101,10 +102,11 @@ void AppendRecord(std::string& out, const std::string& key, const int32_t* num, 
   bool any = false;
   for (int i = 0; i < count; ++i) {
     if (num[i] == 0) continue;
-    out += any ? ",\n    \"" : "\n    \"";
-    out += std::to_string(i);
-    out += "\": ";
-    out += std::to_string(num[i]);
+    char digits[16];
+    out.append(any ? ",\n    \"" : "\n    \"");
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+    out.append("\": ");
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, num[i]).ptr);
     any = true;
   }
   out += any ? "\n   }" : "}";

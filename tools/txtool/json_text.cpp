@@ -50,7 +50,20 @@ bool JsonToText(std::string_view utf8, std::string* bytes) {
 void AppendJsonQuoted(std::string& out, const std::string& text) {
   const size_t start = out.size();
   out += '"';
-  for (unsigned char c : text) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    // A run of characters written as they are.
+    size_t j = i;
+    while (j < n) {
+      const unsigned char c = static_cast<unsigned char>(p[j]);
+      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+      ++j;
+    }
+    out.append(p + i, j - i);
+    if (j == n) break;
+    const unsigned char c = static_cast<unsigned char>(p[j]);
     if (c >= 0x80) {
       // UTF-8 (and what is not) is left to the library, which checks it.
       out.resize(start);
@@ -65,16 +78,14 @@ void AppendJsonQuoted(std::string& out, const std::string& text) {
       case '\n': out += "\\n"; break;
       case '\f': out += "\\f"; break;
       case '\r': out += "\\r"; break;
-      default:
-        if (c < 0x20) {
-          static const char kHex[] = "0123456789abcdef";
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 15];
-        } else {
-          out += static_cast<char>(c);
-        }
+      default: {
+        static const char kHex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+      }
     }
+    i = j + 1;
   }
   out += '"';
 }
