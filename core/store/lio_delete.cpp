@@ -123,13 +123,19 @@ void replace(Slot& s, int32_t numP, Node& a, int k, int level, int32_t from) {
   }
 }
 
-// Deletes op.key from the subtree of node a, number numA, at `level`
-// (root = 1). op.h says whether a fell below 10 entries.
-void deleteAt(Slot& s, Node& a, int32_t numA, int level) {
+// Deletes op.key from the subtree of node numA, reached from node `from`,
+// at `level` (root = 1). op.h says whether the node fell below 10 entries.
+// The node is searched in its record bytes and decoded into `a` only when
+// it changes (nothing below it writes it, so the bytes are still its own):
+// a delete that leaves the nodes above the leaf full decodes them not at all.
+void deleteAt(Slot& s, int32_t numA, int32_t from, int level, Node& a) {
   OpState& op = state().op;
-  const Probe p = nodSearch(a, op.key);
-  const int32_t q = nodChild(a, p.right);
+  uint8_t scratch[kMaxNodeSize];
+  const uint8_t* raw = nodBytes(s, numA, scratch, from);
+  const Probe p = rawSearch(s, raw, op.key);
+  const int32_t q = rawChild(s, raw, p.right);
   if (p.found) {
+    nodRead(s, numA, a, from);
     op.result = a.value[p.k];
     --s.keyCount;
     if (q == 0) {
@@ -147,9 +153,9 @@ void deleteAt(Slot& s, Node& a, int32_t numA, int level) {
               kPathLevels);
     }
     Node b;
-    nodRead(s, q, b, numA);
-    deleteAt(s, b, q, level + 1);
+    deleteAt(s, q, numA, level + 1, b);
     if (op.h) {
+      nodRead(s, numA, a, from);
       underflow(s, a, numA, q, p.right);
       nodWrite(s, numA, a);
     }
@@ -173,8 +179,7 @@ int32_t lioDelete(int slot, const char* key) {
     op.h = false;
     if (s->root == 0) return 0;
     Node& root = op.root;
-    nodRead(*s, s->root, root, 0);
-    deleteAt(*s, root, s->root, 1);
+    deleteAt(*s, s->root, 0, 1, root);
     // With op.h set deleteAt has already written the root as it now is; a
     // root with no entries left is replaced by its only child.
     if (op.h && root.count == 0) {
