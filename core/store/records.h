@@ -75,6 +75,9 @@ bool RecoverDataFiles(const std::vector<std::string>& paths, std::string* text);
 // What the last OpenFiles found and did about a journal ("" for nothing).
 const std::string& LastRecovery();
 int GetRec(RecBuf& rb, const char* id, int mod);
+// GetRec for the 15-character `key` whose value in the key index, `found`,
+// a walk of the index has already read: the record without a second lookup.
+int GetRecAt(RecBuf& rb, const char* key, int32_t found);
 void PutRec(RecBuf& rb, int force);
 void EraRec(RecBuf& rb);
 int AvlRec(int16_t& entry);

@@ -174,13 +174,12 @@ int CmdExport(const std::vector<std::string>& args) {
   ordered_json out;
   RecBuf screen(kScreenValues);
   RecBuf taxpayer(kTaxpayerValues);
-  const long recordKeys = ForEachKey(Files().ScKF, kScreenKeyName, prefix, [&](const std::string& key, int32_t) {
+  const long recordKeys = ForEachKey(Files().ScKF, kScreenKeyName, prefix, [&](const std::string& key, int32_t first) {
     if (ref && key.compare(0, 5, prefix) != 0) return false;
-    std::string id = key.substr(5, 6);
-    CurrentRef() = strtol(key.substr(0, 5).c_str(), nullptr, 10);
-    RecBuf& rb = ValueCountFor(id) == kTaxpayerValues ? taxpayer : screen;
+    RecBuf& rb = ValueCountFor(std::string_view(key).substr(5, 6)) == kTaxpayerValues ? taxpayer : screen;
     try {
-      GetRec(rb, id.c_str(), static_cast<int>(strtol(key.substr(11, 4).c_str(), nullptr, 10)));
+      // The walk has the record's first sub-record: no second lookup.
+      GetRecAt(rb, key.c_str(), first);
     } catch (const ProgramExit& e) {
       // One damaged record costs that record only.
       Problem("record " + key + " not exported: " + e.message);
