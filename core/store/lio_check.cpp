@@ -19,10 +19,13 @@ namespace {
 struct RawNode {
   int count = 0;
   int32_t left = 0;
-  std::string key[kMaxEntries];
+  char key[kMaxEntries][kLioMaxKey + 1];  // each cut at its first NUL
   int32_t child[kMaxEntries] = {};
   int32_t value[kMaxEntries] = {};
 };
+
+// Whether key a sorts before key b (bytes compared as unsigned).
+bool keyBefore(const char* a, const char* b) { return std::strcmp(a, b) < 0; }
 
 struct Checker {
   const Slot& s;
@@ -35,6 +38,7 @@ struct Checker {
   int32_t nodes = 0;
   int64_t keys = 0;
   int leafDepth = 0;
+  std::vector<uint8_t> nodeBuf;  // the record readNode works on
 
   Checker(const Slot& slot, const std::function<void(const std::string&)>& r)
       : s(slot), report(r) {}
@@ -131,7 +135,7 @@ struct Checker {
 
   // Decodes node num; false (after reporting) when it cannot be used.
   bool readNode(int32_t num, RawNode& n, bool isRoot) {
-    std::vector<uint8_t> buf;
+    std::vector<uint8_t>& buf = nodeBuf;
     if (!readRecord(num, buf)) {
       problem("node %d cannot be read in full", num);
       return false;
@@ -148,7 +152,8 @@ struct Checker {
       const uint8_t* e = buf.data() + 4 + i * (L + 6);
       int len = 0;
       while (len < L && e[len] != 0) ++len;
-      n.key[i].assign(reinterpret_cast<const char*>(e), static_cast<size_t>(len));
+      std::memcpy(n.key[i], e, static_cast<size_t>(len));
+      n.key[i][len] = '\0';
       n.child[i] = getBe24(e + L);
       n.value[i] = getBe24(e + L + 3);
     }
@@ -163,8 +168,7 @@ struct Checker {
 
   // Checks the subtree at node num, at depth d (root = 1), whose keys must
   // lie strictly between *low and *high (null: no bound).
-  void subtree(int32_t num, int d, int32_t from, const std::string* low,
-               const std::string* high) {
+  void subtree(int32_t num, int d, int32_t from, const char* low, const char* high) {
     if (num <= 0 || num > records) {
       if (from == 0) {
         problem("root node %d lies beyond the end of the file (%lld records)", num,
@@ -190,15 +194,14 @@ struct Checker {
     if (!readNode(num, n, d == 1)) return;
     keys += n.count;
     for (int i = 0; i < n.count; ++i) {
-      const std::string& k = n.key[i];
-      if (n.value[i] == 0) problem("node %d: entry %d (\"%s\") has value 0", num, i, k.c_str());
-      if (i > 0 && !(n.key[i - 1] < k)) {
-        problem("node %d: key %d \"%s\" is not above key %d \"%s\"", num, i, k.c_str(), i - 1,
-                n.key[i - 1].c_str());
+      const char* k = n.key[i];
+      if (n.value[i] == 0) problem("node %d: entry %d (\"%s\") has value 0", num, i, k);
+      if (i > 0 && !keyBefore(n.key[i - 1], k)) {
+        problem("node %d: key %d \"%s\" is not above key %d \"%s\"", num, i, k, i - 1,
+                n.key[i - 1]);
       }
-      if ((low != nullptr && !(*low < k)) || (high != nullptr && !(k < *high))) {
-        problem("node %d: key %d \"%s\" lies outside the range its parent gives", num, i,
-                k.c_str());
+      if ((low != nullptr && !keyBefore(low, k)) || (high != nullptr && !keyBefore(k, high))) {
+        problem("node %d: key %d \"%s\" lies outside the range its parent gives", num, i, k);
       }
     }
     bool leaf = n.left == 0;
@@ -215,9 +218,9 @@ struct Checker {
       }
       return;
     }
-    subtree(n.left, d + 1, num, low, n.count > 0 ? &n.key[0] : high);
+    subtree(n.left, d + 1, num, low, n.count > 0 ? n.key[0] : high);
     for (int i = 0; i < n.count; ++i) {
-      subtree(n.child[i], d + 1, num, &n.key[i], i + 1 < n.count ? &n.key[i + 1] : high);
+      subtree(n.child[i], d + 1, num, n.key[i], i + 1 < n.count ? n.key[i + 1] : high);
     }
   }
 

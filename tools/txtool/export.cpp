@@ -67,20 +67,23 @@ long ForEachKey(int slot, const char* name, const char* from, Visit visit) {
     Problem(std::string(name) + ": lioLocate() " + DamageText(value) + "; nothing of it exported");
     return 0;
   }
-  std::string previous;
+  char previous[kLioMaxKey + 1];
+  std::string current;
   long visited = 0;
   while (value > 0) {
     ++visited;
-    previous = key;
-    if (!visit(std::string(key), value)) break;
+    std::memcpy(previous, key, sizeof previous);
+    current.assign(key);
+    if (!visit(current, value)) break;
     value = lioNext(slot, key);
     if (value < 0) {
       Problem(std::string(name) + ": lioNext() " + DamageText(value) + " after key \"" + previous +
               "\"; the keys after it are not exported");
       break;
     }
-    if (previous == key) break;  // the last key: lioNext gives it again
-    if (std::string(key) < previous) {
+    const int order = std::strcmp(key, previous);
+    if (order == 0) break;  // the last key: lioNext gives it again
+    if (order < 0) {
       Problem(std::string(name) + ": key \"" + key + "\" follows \"" + previous +
               "\" (out of order); the keys after it are not exported");
       break;
@@ -95,7 +98,7 @@ constexpr int kPreparerSsnSize = 12;
 // One record as the element of "records" in the document dump(1) writes:
 // the same bytes, made without building the whole document in memory.
 void AppendRecord(std::string& out, const std::string& key, const int32_t* num, int count,
-                  const std::string& text) {
+                  const char* text, int textSize) {
   out += "  {\n   \"key\": ";
   AppendJsonQuoted(out, key);
   out += ",\n   \"values\": {";
@@ -111,7 +114,7 @@ void AppendRecord(std::string& out, const std::string& key, const int32_t* num, 
   }
   out += any ? "\n   }" : "}";
   out += ",\n   \"text\": ";
-  AppendJsonQuoted(out, text);
+  AppendTextAsJson(out, text, textSize);
   out += "\n  }";
 }
 
@@ -166,11 +169,11 @@ int CmdExport(const std::vector<std::string>& args) {
     return 1;
   }
 
-  // "records" is written as it is walked; "search" and "preparers" are
-  // small and dumped as documents.
+  // "records" and "search" are written as they are walked; "preparers"
+  // are few and dumped as a document.
   std::string records;
   // About what each record's element takes, so the text grows seldom.
-  records.reserve(static_cast<size_t>(std::max(lioCount(Files().ScKF), 0)) * 160);
+  records.reserve(static_cast<size_t>(std::max(lioCount(Files().ScKF), 0)) * 192);
   ordered_json out;
   RecBuf screen(kScreenValues);
   RecBuf taxpayer(kTaxpayerValues);
@@ -186,7 +189,7 @@ int CmdExport(const std::vector<std::string>& args) {
       return true;
     }
     records += records.empty() ? "[\n" : ",\n";
-    AppendRecord(records, key, rb.num.data(), rb.numCount(), TextToJson(rb.text.data(), rb.textSize()));
+    AppendRecord(records, key, rb.num.data(), rb.numCount(), rb.text.data(), rb.textSize());
     return true;
   });
 
@@ -195,13 +198,19 @@ int CmdExport(const std::vector<std::string>& args) {
             " of the " + std::to_string(lioCount(Files().ScKF)) + " keys the header counts");
   }
 
-  out["search"] = ordered_json::array();
+  // The search entries as the serializer writes them, one by one as well.
+  std::string search;
   ForEachKey(Files().TpSF, kSearchFileName, "", [&](const std::string& key, int32_t value) {
     if (key[0] == ' ' || key[0] == '~') return true;  // the bracketing entries
     if (ref && value != ref) return true;
-    out["search"].push_back({{"key", key}, {"ref", value}});
+    search += search.empty() ? "[\n  {\n   \"key\": " : ",\n  {\n   \"key\": ";
+    AppendJsonQuoted(search, key);
+    search += ",\n   \"ref\": ";
+    search += std::to_string(value);
+    search += "\n  }";
     return true;
   });
+  search += search.empty() ? "[]" : "\n ]";
 
   out["preparers"] = ordered_json::array();
   for (int n = 1; n <= kPreparerSlots; ++n) {
@@ -224,7 +233,7 @@ int CmdExport(const std::vector<std::string>& args) {
   }
   CurrentRef() = 0;
   records += records.empty() ? "[]" : "\n ]";
-  const std::string rest = ",\n \"search\": " + Nested(out["search"]) + ",\n \"preparers\": " +
+  const std::string rest = ",\n \"search\": " + search + ",\n \"preparers\": " +
                            Nested(out["preparers"]) + "\n}\n";
   const char head[] = "{\n \"records\": ";
   FILE* f = stdout;

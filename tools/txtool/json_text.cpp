@@ -7,12 +7,34 @@
 
 #include "core/store/record_codec.h"
 
-std::string TextToJson(const char* text, int size) {
+namespace {
+
+// The length of the text up to its NUL (or `size`) without trailing blanks,
+// and how many of its first bytes are below 0x80.
+int TextLength(const char* text, int size, int* ascii) {
   const void* nul = size > 0 ? memchr(text, '\0', static_cast<size_t>(size)) : nullptr;
-  const int len =
-      TrimmedLength(text, nul ? static_cast<int>(static_cast<const char*>(nul) - text) : std::max(size, 0));
+  const int len = TrimmedLength(
+      text, nul ? static_cast<int>(static_cast<const char*>(nul) - text) : std::max(size, 0));
+  *ascii = 0;
+  while (*ascii < len && static_cast<unsigned char>(text[*ascii]) < 0x80) ++*ascii;
+  return len;
+}
+
+}  // namespace
+
+void AppendTextAsJson(std::string& out, const char* text, int size) {
   int ascii = 0;
-  while (ascii < len && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+  const int len = TextLength(text, size, &ascii);
+  if (ascii == len) {
+    AppendJsonQuoted(out, std::string_view(text, static_cast<size_t>(len)));
+  } else {
+    AppendJsonQuoted(out, TextToJson(text, size));
+  }
+}
+
+std::string TextToJson(const char* text, int size) {
+  int ascii = 0;
+  const int len = TextLength(text, size, &ascii);
   std::string out(text, static_cast<size_t>(ascii));
   for (int i = ascii; i < len; ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
@@ -47,7 +69,7 @@ bool JsonToText(std::string_view utf8, std::string* bytes) {
   return true;
 }
 
-void AppendJsonQuoted(std::string& out, const std::string& text) {
+void AppendJsonQuoted(std::string& out, std::string_view text) {
   const size_t start = out.size();
   out += '"';
   const char* p = text.data();
@@ -67,7 +89,7 @@ void AppendJsonQuoted(std::string& out, const std::string& text) {
     if (c >= 0x80) {
       // UTF-8 (and what is not) is left to the library, which checks it.
       out.resize(start);
-      out += nlohmann::ordered_json(text).dump();
+      out += nlohmann::ordered_json(std::string(text)).dump();
       return;
     }
     switch (c) {
@@ -90,7 +112,7 @@ void AppendJsonQuoted(std::string& out, const std::string& text) {
   out += '"';
 }
 
-std::string JsonQuoted(const std::string& text) {
+std::string JsonQuoted(std::string_view text) {
   std::string out;
   AppendJsonQuoted(out, text);
   return out;

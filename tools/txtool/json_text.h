@@ -12,6 +12,8 @@ bool JsonToText(std::string_view utf8, std::string* bytes);
 // `text` as a quoted JSON string, escaped exactly as the JSON library's
 // serializer escapes it (the export's bytes do not depend on which of the
 // two wrote a string).
-std::string JsonQuoted(const std::string& text);
+std::string JsonQuoted(std::string_view text);
 // The same, appended to `out`.
-void AppendJsonQuoted(std::string& out, const std::string& text);
+void AppendJsonQuoted(std::string& out, std::string_view text);
+// AppendJsonQuoted(out, TextToJson(text, size)), without the copy between.
+void AppendTextAsJson(std::string& out, const char* text, int size);
