@@ -332,9 +332,9 @@ void takeKey(const Slot& s, const char* key, char* out) {
 }
 
 void copyKey(char* out, const char* key) {
-  int j = 0;
-  for (; j < kLioMaxKey && key[j] != '\0'; ++j) out[j] = key[j];
-  out[j] = '\0';
+  const size_t n = strnlen(key, kLioMaxKey);
+  std::memmove(out, key, n);
+  out[n] = '\0';
 }
 
 }  // namespace lio

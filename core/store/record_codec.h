@@ -19,10 +19,13 @@
 constexpr uint8_t kPackEnd = 0xFF;
 constexpr uint8_t kPackSkip = 0x1F;
 
-// The length of text[0..len) without its trailing blanks, taken eight at a
-// time over the long run of blanks a text area mostly ends in.
+// The length of text[0..len) without its trailing blanks, taken 32 and 8
+// at a time over the long run of blanks a text area mostly ends in.
 inline int TrimmedLength(const char* text, int len) {
-  static const char kBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  static const char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                   ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                   ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  while (len >= 32 && std::memcmp(text + len - 32, kBlanks, 32) == 0) len -= 32;
   while (len >= 8 && std::memcmp(text + len - 8, kBlanks, 8) == 0) len -= 8;
   while (len > 0 && text[len - 1] == ' ') --len;
   return len;
