@@ -169,11 +169,33 @@ int CmdExport(const std::vector<std::string>& args) {
     return 1;
   }
 
-  // "records" and "search" are written as they are walked; "preparers"
-  // are few and dumped as a document.
-  std::string records;
-  // About what each record's element takes, so the text grows seldom.
-  records.reserve(static_cast<size_t>(std::max(lioCount(Files().ScKF), 0)) * 192);
+  FILE* f = stdout;
+  if (!output.empty()) {
+    // The export holds names and social security numbers: owner-only,
+    // also when it replaces an older file.
+    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
+      ::close(fd);
+      fd = -1;
+    }
+    f = fd < 0 ? nullptr : ::fdopen(fd, "w");
+    if (f == nullptr) {
+      fprintf(stderr, "txtool: cannot write %s: %s\n", output.c_str(), strerror(errno));
+      if (fd >= 0) ::close(fd);
+      return 1;
+    }
+  }
+  // "records" and "search" are written out as they are walked, through a
+  // buffer; "preparers" are few and dumped as a document.
+  constexpr size_t kChunk = 1 << 16;
+  bool written = true;
+  std::string records = "{\n \"records\": ";
+  records.reserve(2 * kChunk);
+  auto writeOut = [&](std::string& text) {
+    written = written && fwrite(text.data(), 1, text.size(), f) == text.size();
+    text.clear();
+  };
+  bool anyRecord = false;
   ordered_json out;
   RecBuf screen(kScreenValues);
   RecBuf taxpayer(kTaxpayerValues);
@@ -188,8 +210,10 @@ int CmdExport(const std::vector<std::string>& args) {
       Problem("record " + key + " not exported: " + e.message);
       return true;
     }
-    records += records.empty() ? "[\n" : ",\n";
+    records += anyRecord ? ",\n" : "[\n";
+    anyRecord = true;
     AppendRecord(records, key, rb.num.data(), rb.numCount(), rb.text.data(), rb.textSize());
+    if (records.size() >= kChunk) writeOut(records);
     return true;
   });
 
@@ -232,29 +256,10 @@ int CmdExport(const std::vector<std::string>& args) {
     out["preparers"].push_back(p);
   }
   CurrentRef() = 0;
-  records += records.empty() ? "[]" : "\n ]";
-  const std::string rest = ",\n \"search\": " + search + ",\n \"preparers\": " +
-                           Nested(out["preparers"]) + "\n}\n";
-  const char head[] = "{\n \"records\": ";
-  FILE* f = stdout;
-  if (!output.empty()) {
-    // The export holds names and social security numbers: owner-only,
-    // also when it replaces an older file.
-    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
-      ::close(fd);
-      fd = -1;
-    }
-    f = fd < 0 ? nullptr : ::fdopen(fd, "w");
-    if (f == nullptr) {
-      fprintf(stderr, "txtool: cannot write %s: %s\n", output.c_str(), strerror(errno));
-      if (fd >= 0) ::close(fd);
-      return 1;
-    }
-  }
-  bool written = fwrite(head, 1, sizeof head - 1, f) == sizeof head - 1 &&
-                 fwrite(records.data(), 1, records.size(), f) == records.size() &&
-                 fwrite(rest.data(), 1, rest.size(), f) == rest.size();
+  records += anyRecord ? "\n ]" : "[]";
+  records += ",\n \"search\": " + search + ",\n \"preparers\": " + Nested(out["preparers"]) +
+             "\n}\n";
+  writeOut(records);
   written = (f == stdout ? fflush(f) : fclose(f)) == 0 && written;
   if (!written) {
     fprintf(stderr, "txtool: write error on %s\n", output.empty() ? "standard output" : output.c_str());
