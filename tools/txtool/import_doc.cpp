@@ -230,6 +230,11 @@ bool ImportDoc::Parse(const std::string& text, std::string* error) {
   nodes_.clear();
   chars_.clear();
   duplicates_.clear();
+  // Values and texts are numbered in 32 bits.
+  if (text.size() >= UINT32_MAX / 2) {
+    *error = "the file is too large to import (2 GiB or more)";
+    return false;
+  }
   nodes_.reserve(text.size() / 12);
   chars_.reserve(text.size() / 2);
   ImportDocBuilder b(*this);
