@@ -1,5 +1,6 @@
 // GetRec and PutRec of 10,000 screen records of typical size (a few dozen
-// amounts and a line or two of text: one or two sub-records each).
+// amounts and a line or two of text: one or two sub-records each), each
+// its own update and all as one.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -46,6 +47,33 @@ void BM_PutRec(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_PutRec)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same records as one update, as txtool import stores a file: the cost
+// of the record layer and the indexed files per record, without a commit
+// each.
+void BM_PutRecInOneUpdate(benchmark::State& state) {
+  std::mt19937 rng(1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Store store;
+      state.ResumeTiming();
+      StoreUnit unit("bench");
+      for (int i = 0; i < kRecords; ++i) {
+        CurrentRef() = 1 + i / 5;
+        RecBuf rb;
+        GetRec(rb, kIds[i % 5], 0);
+        Fill(rb, rng);
+        PutRec(rb, 1);
+      }
+      unit.Commit();
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_PutRecInOneUpdate)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_GetRec(benchmark::State& state) {
   Store store;
