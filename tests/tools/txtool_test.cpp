@@ -162,6 +162,13 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
          t.Patch("T87SC.KEY", 128 + (root - 1) * kNode + 1, std::string(child, 3));
        },
        "reached twice", 35},
+      {"key shorter than 15", false,
+       [&](TxtoolTest& t) {
+         // The first key of the index (in its only node) cut to 3 characters.
+         const int32_t root = le32(bytes(t.File("T87SC.KEY")), 29);
+         t.Patch("T87SC.KEY", 128 + (root - 1) * kNode + 4 + 3, std::string(1, '\0'));
+       },
+       "record key \"000\" is not 15 characters; not exported", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,7 +198,9 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
     // The dump of the index walks it too: it stops at the damage, says
     // so and exits 1.
     Result dump = Run("dump '" + File("T87SC.KEY") + "'");
-    if (std::string(c.name) != "broken sub-record chain") {
+    // A short key in order and a broken chain leave the tree itself whole.
+    const std::string name = c.name;
+    if (name != "broken sub-record chain" && name != "key shorter than 15") {
       EXPECT_EQ(dump.status, 1) << dump.err;
       EXPECT_NE(dump.err.find("the tree is damaged"), std::string::npos) << dump.err;
       EXPECT_NE(dump.err.find(std::string(c.name) == "keys out of order" ? "out of order"

@@ -201,6 +201,11 @@ int CmdExport(const std::vector<std::string>& args) {
   RecBuf taxpayer(kTaxpayerValues);
   const long recordKeys = ForEachKey(Files().ScKF, kScreenKeyName, prefix, [&](const std::string& key, int32_t first) {
     if (ref && key.compare(0, 5, prefix) != 0) return false;
+    if (key.size() != 15) {
+      // Only a damaged index holds a shorter key: it names no record.
+      Problem("record key \"" + key + "\" is not 15 characters; not exported");
+      return true;
+    }
     RecBuf& rb = ValueCountFor(std::string_view(key).substr(5, 6)) == kTaxpayerValues ? taxpayer : screen;
     try {
       // The walk has the record's first sub-record: no second lookup.
