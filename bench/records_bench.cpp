@@ -32,18 +32,22 @@ void Fill(RecBuf& rb, std::mt19937& rng) {
   memcpy(rb.text.data() + rng() % 200, line, sizeof line - 1);
 }
 
+// Reads and stores the kRecords records, each its own update unless one
+// is open.
+void StoreRecords(std::mt19937& rng) {
+  for (int i = 0; i < kRecords; ++i) {
+    CurrentRef() = 1 + i / 5;
+    RecBuf rb;
+    GetRec(rb, kIds[i % 5], 0);
+    Fill(rb, rng);
+    PutRec(rb, 1);
+  }
+}
+
 void BM_PutRec(benchmark::State& state) {
   Store store;
   std::mt19937 rng(1);
-  for (auto _ : state) {
-    for (int i = 0; i < kRecords; ++i) {
-      CurrentRef() = 1 + i / 5;
-      RecBuf rb;
-      GetRec(rb, kIds[i % 5], 0);
-      Fill(rb, rng);
-      PutRec(rb, 1);
-    }
-  }
+  for (auto _ : state) StoreRecords(rng);
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_PutRec)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -59,13 +63,7 @@ void BM_PutRecInOneUpdate(benchmark::State& state) {
       Store store;
       state.ResumeTiming();
       StoreUnit unit("bench");
-      for (int i = 0; i < kRecords; ++i) {
-        CurrentRef() = 1 + i / 5;
-        RecBuf rb;
-        GetRec(rb, kIds[i % 5], 0);
-        Fill(rb, rng);
-        PutRec(rb, 1);
-      }
+      StoreRecords(rng);
       unit.Commit();
       state.PauseTiming();
     }
@@ -78,13 +76,7 @@ BENCHMARK(BM_PutRecInOneUpdate)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_GetRec(benchmark::State& state) {
   Store store;
   std::mt19937 rng(2);
-  for (int i = 0; i < kRecords; ++i) {
-    CurrentRef() = 1 + i / 5;
-    RecBuf rb;
-    GetRec(rb, kIds[i % 5], 0);
-    Fill(rb, rng);
-    PutRec(rb, 1);
-  }
+  StoreRecords(rng);
   for (auto _ : state) {
     for (int i = 0; i < kRecords; ++i) {
       CurrentRef() = 1 + i / 5;

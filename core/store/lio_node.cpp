@@ -247,22 +247,25 @@ void pushPath(Slot& s, int32_t num, int32_t from) {
   s.path[s.depth++] = num;
 }
 
-Probe nodSearch(const Node& n, const char* key) {
-  if (n.count <= 0) return {0, -1, false};
+namespace {
+
+// The binary search of a node of `count` entries; compare(k) compares the
+// key sought with entry k as strcmp does.
+template <class Compare>
+Probe searchEntries(int count, Compare compare) {
+  if (count <= 0) return {0, -1, false};
   int left = 0;
-  int right = n.count - 1;
+  int right = count - 1;
   int k = 0;
   int c = 0;
   do {
     k = (left + right) / 2;
-    c = std::strcmp(key, n.key(k));  // compares as unsigned char
+    c = compare(k);
     if (c <= 0) right = k - 1;
     if (c >= 0) left = k + 1;
   } while (right >= left);
   return {k, right, c == 0};
 }
-
-namespace {
 
 // Compares `key` (at most L characters) with the key of a node entry in
 // its record bytes (L bytes, NUL-terminated when shorter), as strcmp
@@ -279,19 +282,13 @@ int rawCompare(const char* key, const uint8_t* e, int L) {
 
 }  // namespace
 
+Probe nodSearch(const Node& n, const char* key) {
+  // strcmp compares as unsigned char.
+  return searchEntries(n.count, [&](int k) { return std::strcmp(key, n.key(k)); });
+}
+
 Probe rawSearch(const Slot& s, const uint8_t* raw, const char* key) {
-  if (raw[0] == 0) return {0, -1, false};
-  int left = 0;
-  int right = raw[0] - 1;
-  int k = 0;
-  int c = 0;
-  do {
-    k = (left + right) / 2;
-    c = rawCompare(key, rawEntry(s, raw, k), s.keyLength);
-    if (c <= 0) right = k - 1;
-    if (c >= 0) left = k + 1;
-  } while (right >= left);
-  return {k, right, c == 0};
+  return searchEntries(raw[0], [&](int k) { return rawCompare(key, rawEntry(s, raw, k), s.keyLength); });
 }
 
 void itemGet(const Node& n, int i, Item& out) {

@@ -513,11 +513,7 @@ void LockReleased() {
   for (File& f : s.files) f.cache.reset();
   // Outside Commit the kept journal is always ended; it goes before
   // another program may open the files.
-  if (s.kept.fd >= 0) {
-    const std::string path = s.kept.path;
-    ForgetKeptJournal();
-    fio::Unlink(path.c_str());
-  }
+  if (s.kept.fd >= 0) RemoveJournal(std::string(s.kept.path), false);
 }
 
 void Reset() {

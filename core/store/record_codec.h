@@ -31,6 +31,14 @@ inline int TrimmedLength(const char* text, int len) {
   return len;
 }
 
+// The length of a text area's text: up to its NUL (or all `size` bytes),
+// without trailing blanks.
+inline int TextLength(const char* text, int size) {
+  if (size <= 0) return 0;
+  const void* nul = std::memchr(text, '\0', static_cast<size_t>(size));
+  return TrimmedLength(text, nul ? static_cast<int>(static_cast<const char*>(nul) - text) : size);
+}
+
 // The most bytes PackRecord writes for rb: six per value, one per
 // character, and the two ends.
 inline size_t PackedBound(const RecBuf& rb) {
@@ -56,10 +64,7 @@ bool PackRecord(const RecBuf& rb, Out&& out) {
   }
   out(kPackEnd);
 
-  const char* text = rb.text.data();
-  const void* nul = std::memchr(text, '\0', static_cast<size_t>(rb.textSize()));
-  const int len =
-      TrimmedLength(text, nul ? static_cast<int>(static_cast<const char*>(nul) - text) : rb.textSize());
+  const int len = TextLength(rb.text.data(), rb.textSize());
   int i = 0;
   while (i < len) {
     if (rb.text[i] != ' ') {

@@ -215,34 +215,9 @@ void UnpkByt(uint8_t* bytes, int count) {
 }
 
 namespace {
+
 // Reads the chain of the record rb.key, whose first sub-record the index
 // gave as `found` (0: not on file), into rb.
-int ReadChain(RecBuf& rb, int32_t found);
-}  // namespace
-
-int GetRec(RecBuf& rb, const char* id, int mod) {
-  if (DebugLevel() >= 2) {
-    DebugLog("GetRec(rc=%lx,key=[%s],mod=%d)\n", reinterpret_cast<unsigned long>(&rb), id, mod);
-  }
-  ClearRec(rb);
-  rb.read = 1;
-  std::string key = RecordKey(CurrentRef(), id, mod);
-  memcpy(rb.key, key.c_str(), 16);
-  int32_t found = lioSearch(Files().ScKF, rb.key);
-  if (found < 0) StoreFail("lioSearch() error %d in GetRec()", found);
-  return ReadChain(rb, found);
-}
-
-int GetRecAt(RecBuf& rb, const char* key, int32_t found) {
-  ClearRec(rb);
-  rb.read = 1;
-  memcpy(rb.key, key, 15);
-  rb.key[15] = '\0';
-  return ReadChain(rb, found);
-}
-
-namespace {
-
 int ReadChain(RecBuf& rb, int32_t found) {
   pk.rb = &rb;
   pk.seq = '0';
@@ -275,6 +250,28 @@ int ReadChain(RecBuf& rb, int32_t found) {
 }
 
 }  // namespace
+
+int GetRec(RecBuf& rb, const char* id, int mod) {
+  if (DebugLevel() >= 2) {
+    DebugLog("GetRec(rc=%lx,key=[%s],mod=%d)\n", reinterpret_cast<unsigned long>(&rb), id, mod);
+  }
+  ClearRec(rb);
+  rb.read = 1;
+  std::string key = RecordKey(CurrentRef(), id, mod);
+  memcpy(rb.key, key.c_str(), 16);
+  int32_t found = lioSearch(Files().ScKF, rb.key);
+  if (found < 0) StoreFail("lioSearch() error %d in GetRec()", found);
+  return ReadChain(rb, found);
+}
+
+int GetRecAt(RecBuf& rb, const char* key, int32_t found) {
+  ClearRec(rb);
+  rb.read = 1;
+  memcpy(rb.key, key, 15);
+  rb.key[15] = '\0';
+  return ReadChain(rb, found);
+}
+
 
 void PutRec(RecBuf& rb, int force) {
   if (DebugLevel() >= 2) {

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <string>
 
 #include "core/store/records.h"
@@ -24,10 +23,7 @@ long DigitsValue(std::string_view s) {
 }
 
 bool ParseRef(const std::string& text, long* ref) {
-  if (text.empty() || text.size() > 5) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  *ref = strtol(text.c_str(), nullptr, 10);
+  if (text.size() > 5 || !AllDigits(text)) return false;
+  *ref = DigitsValue(text);
   return *ref >= 1;
 }

@@ -88,11 +88,11 @@ struct DocChecker {
                const char* inside = nullptr) {
     bool allKnown = true;
     obj.each([&](std::string_view name, JsonRef) {
-      bool known = name == "note";
+      bool known = false;
       for (const char* a : allowed) known = known || name == a;
-      allKnown = allKnown && known;
+      allKnown = allKnown && known;  // a note is looked at below
     });
-    if (allKnown && !obj.contains("note")) return;
+    if (allKnown) return;
     // Reported in the order of the members' names.
     for (const auto& [name, value] : obj.sorted_members()) {
       if (name == "note") {

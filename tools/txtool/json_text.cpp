@@ -1,20 +1,15 @@
 #include "tools/txtool/json_text.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include <nlohmann/json.hpp>
 
 #include "core/store/record_codec.h"
 
 namespace {
 
-// The length of the text up to its NUL (or `size`) without trailing blanks,
-// and how many of its first bytes are below 0x80.
-int TextLength(const char* text, int size, int* ascii) {
-  const void* nul = size > 0 ? memchr(text, '\0', static_cast<size_t>(size)) : nullptr;
-  const int len = TrimmedLength(
-      text, nul ? static_cast<int>(static_cast<const char*>(nul) - text) : std::max(size, 0));
+// The length of the text (TextLength), and how many of its first bytes are
+// below 0x80.
+int AsciiTextLength(const char* text, int size, int* ascii) {
+  const int len = TextLength(text, size);
   *ascii = 0;
   while (*ascii < len && static_cast<unsigned char>(text[*ascii]) < 0x80) ++*ascii;
   return len;
@@ -24,7 +19,7 @@ int TextLength(const char* text, int size, int* ascii) {
 
 void AppendTextAsJson(std::string& out, const char* text, int size) {
   int ascii = 0;
-  const int len = TextLength(text, size, &ascii);
+  const int len = AsciiTextLength(text, size, &ascii);
   if (ascii == len) {
     AppendJsonQuoted(out, std::string_view(text, static_cast<size_t>(len)));
   } else {
@@ -34,7 +29,7 @@ void AppendTextAsJson(std::string& out, const char* text, int size) {
 
 std::string TextToJson(const char* text, int size) {
   int ascii = 0;
-  const int len = TextLength(text, size, &ascii);
+  const int len = AsciiTextLength(text, size, &ascii);
   std::string out(text, static_cast<size_t>(ascii));
   for (int i = ascii; i < len; ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);

@@ -102,12 +102,15 @@ int CmdSample(const std::string& dirArg) {
   FindOptionsBesideData();
   // The sample is read once to check it as any import is checked, then
   // moved to its reference number and read again to be imported.
+  auto read = [](const std::string& text, ImportDoc* doc) {
+    std::vector<std::string> problems = CheckImportText(text, doc);
+    if (!problems.empty()) {
+      fprintf(stderr, "txtool: the built-in sample return is damaged: %s\n", problems[0].c_str());
+    }
+    return problems.empty();
+  };
   ImportDoc check;
-  std::vector<std::string> problems = CheckImportText(kSampleReturn, &check);
-  if (!problems.empty()) {
-    fprintf(stderr, "txtool: the built-in sample return is damaged: %s\n", problems[0].c_str());
-    return 1;
-  }
+  if (!read(kSampleReturn, &check)) return 1;
   json doc = json::parse(kSampleReturn);
   ReadOptions();
   OpenDataFiles();
@@ -119,11 +122,7 @@ int CmdSample(const std::string& dirArg) {
   }
   MoveTo(doc, ref);
   ImportDoc moved;
-  problems = CheckImportText(doc.dump(), &moved);
-  if (!problems.empty()) {
-    fprintf(stderr, "txtool: the built-in sample return is damaged: %s\n", problems[0].c_str());
-    return 1;
-  }
+  if (!read(doc.dump(), &moved)) return 1;
   if (int status = ImportDocument("sample return", moved, ImportOptions{})) return status;
 
   CurrentRef() = static_cast<int32_t>(ref);
