@@ -72,7 +72,7 @@ section
   F1=##,###,##0.-
 |        8  Taxable interest income (Sch. B if over $400) ....~~~~~~~~~~~~
   F2
-|Attach  9  Tax-exempt interest (see page 10) .~~~~~~~~~~~ (not on line 8)
+|Attach  9  Tax-exempt interest (not on line 8)~~~~~~~~~~~
   F17=#,###,##0.-
 |Copy B 10  Dividend income (attach Sch. B if over $400) .....~~~~~~~~~~~~
   F3=##,###,##0.-
@@ -100,17 +100,17 @@ section
   f35.21 F14
 |       22  Add lines 7 through 21. This is your total income ~~~~~~~~~~~~
   F20
-|Adjus- 23  Reimbursed employee business exp. .~~~~~~~~~~~ (Form 2106)
+|Adjus- 23  Reimbursed empl. exp. (Form 2106) .~~~~~~~~~~~
   F22=#,###,##0.-
 |tments 24a Your IRA deduction, from worksheet ~~~~~~~~~~~
   F23
 |to      b  Spouse's IRA deduction, worksheet .~~~~~~~~~~~
   F24
-|Income 25  Self-employed health insurance ....~~~~~~~~~~~ deduction
+|Income 25  Self-employed health ins. deduction~~~~~~~~~~~
   F25
 |       26  Keogh retirement and SEP deduction ~~~~~~~~~~~
   F26
-|       27  Penalty on early withdrawal .......~~~~~~~~~~~ of savings
+|       27  Penalty on early withdr. of savings~~~~~~~~~~~
   F27
 |       28  Alimony paid (recipient below) ....~~~~~~~~~~~
   F28

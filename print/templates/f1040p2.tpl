@@ -52,15 +52,15 @@ section
   w11.1 w12.1 F10
 |       39  Add lines 37 and 38. Enter the total .............~~~~~~~~~~~~
   F15
-|Cred-  40  Child & dependent care credit ~~~..~~~~~~~~~~~ (Form 2441)
+|Cred-  40  Child care credit (Form 2441) ~~~..~~~~~~~~~~~
   f8.3 F20=#,###,##0.-
-|its    41  Credit for the elderly or disabled ~~~~~~~~~~~ (Schedule R)
+|its    41  Elderly/disabled credit (Sch. R) ..~~~~~~~~~~~
   F21
 |       42  Add lines 40 and 41 .....~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
   w30.25 F30=##,###,##0.-
 |       43  Line 39 less line 42 (not below zero) ............~~~~~~~~~~~~
   F31
-|       44  Foreign tax credit ................~~~~~~~~~~~ (Form 1116)
+|       44  Foreign tax credit (Form 1116) ....~~~~~~~~~~~
   F23=#,###,##0.-
 |       45  General business credit from [~] 3800 [~] 3468 [~] 5884
   w13.1 w14.1 w15.1
@@ -85,17 +85,17 @@ section
   w72.24 F39
 |Pay-   54  Federal income tax withheld .......~~~~~~~~~~~
   F41=#,###,##0.-
-|ments  55  1987 estimated tax payments .......~~~~~~~~~~~ and from 1986
+|ments  55  1987 est. tax + applied from 1986 .~~~~~~~~~~~
   F42
 |       56  Earned income credit (see page 20) ~~~~~~~~~~~
   F43
-|       57  Amount paid with Form 4868 ........~~~~~~~~~~~ (extension)
+|       57  Paid with Form 4868 (extension) ...~~~~~~~~~~~
   F44
-|       58  Excess social security/RRTA tax ...~~~~~~~~~~~ withheld
+|       58  Excess soc. sec./RRTA tax withheld ~~~~~~~~~~~
   F45
-|       59  Federal tax on gasoline and fuels .~~~~~~~~~~~ (Form 4136)
+|       59  Gasoline/fuels tax (Form 4136) ....~~~~~~~~~~~
   F46
-|       60  Regulated investment co. credit ...~~~~~~~~~~~ (Form 2439)
+|       60  Reg. invest. co. credit (Form 2439)~~~~~~~~~~~
   F47
 |       61  Add lines 54 through 60. These are your total payments
 |           ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ .................~~~~~~~~~~~~
@@ -104,7 +104,7 @@ section
   F52
 |or     63  Amount of line 62 to be REFUNDED TO YOU ..........~~~~~~~~~~~~
   F53
-|Amount 64  Line 62 applied to your 1988 ......~~~~~~~~~~~ estimated tax
+|Amount 64  Line 62 applied to 1988 est. tax ..~~~~~~~~~~~
   F54=#,###,##0.-
 |You    65  Line 53 larger than line 61: AMOUNT YOU OWE ......~~~~~~~~~~~~
   F55=##,###,##0.-

@@ -2,6 +2,8 @@
 // copies of item 29): every amount on its caption line and column, the
 // check boxes, the notes in the leaders of page 2, the paid preparer, and
 // the IRS copy with the data alone at the proof copy's columns.
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "core/store/preparers.h"
@@ -33,7 +35,7 @@ const AmountLine kAmounts[] = {
     {0, 59, "Total number of exemptions", 0, kCount},
     {0, 1, "Wages, salaries, tips", 0, kMain},
     {0, 2, "Taxable interest income", 0, kMain},
-    {0, 17, "Tax-exempt interest", 0, kInner},
+    {0, 17, "Tax-exempt interest (not on line 8)", 0, kInner},
     {0, 3, "Dividend income", 0, kMain},
     {0, 4, "Taxable refunds of state", 0, kMain},
     {0, 5, "Alimony received", 0, kMain},
@@ -49,12 +51,12 @@ const AmountLine kAmounts[] = {
     {0, 13, "Social security benefits", 0, kMain},
     {0, 14, "Other income", 0, kMain},
     {0, 20, "This is your total income", 0, kMain},
-    {0, 22, "Reimbursed employee business", 0, kInner},
+    {0, 22, "Reimbursed empl. exp. (Form 2106)", 0, kInner},
     {0, 23, "Your IRA deduction", 0, kInner},
     {0, 24, "Spouse's IRA deduction", 0, kInner},
-    {0, 25, "Self-employed health insurance", 0, kInner},
+    {0, 25, "Self-employed health ins. deduction", 0, kInner},
     {0, 26, "Keogh retirement", 0, kInner},
-    {0, 27, "Penalty on early withdrawal", 0, kInner},
+    {0, 27, "Penalty on early withdr. of savings", 0, kInner},
     {0, 28, "Alimony paid", 0, kInner},
     {0, 29, "Other:", 0, kInner},
     {0, 30, "Total adjustments", 0, kMain},
@@ -67,11 +69,11 @@ const AmountLine kAmounts[] = {
     {1, 5, "$1,900 times the exemptions", 0, kMain},
     {1, 6, "Taxable income.", 0, kMain},
     {1, 15, "Add lines 37 and 38", 0, kMain},
-    {1, 20, "Child & dependent care", 0, kInner},
-    {1, 21, "Credit for the elderly", 0, kInner},
+    {1, 20, "Child care credit (Form 2441)", 0, kInner},
+    {1, 21, "Elderly/disabled credit (Sch. R)", 0, kInner},
     {1, 30, "Add lines 40 and 41", 0, kMain},
     {1, 31, "Line 39 less line 42", 0, kMain},
-    {1, 23, "Foreign tax credit", 0, kInner},
+    {1, 23, "Foreign tax credit (Form 1116)", 0, kInner},
     {1, 32, "Add lines 44 and 45", 0, kMain},
     {1, 33, "Line 43 less line 46", 0, kMain},
     {1, 34, "Self-employment tax", 0, kMain},
@@ -81,16 +83,16 @@ const AmountLine kAmounts[] = {
     {1, 38, "Tax on an IRA", 0, kMain},
     {1, 39, "This is your total tax", 1, kMain},
     {1, 41, "Federal income tax withheld", 0, kInner},
-    {1, 42, "1987 estimated tax payments", 0, kInner},
+    {1, 42, "1987 est. tax + applied from 1986", 0, kInner},
     {1, 43, "Earned income credit", 0, kInner},
-    {1, 44, "Amount paid with Form 4868", 0, kInner},
-    {1, 45, "Excess social security", 0, kInner},
-    {1, 46, "Federal tax on gasoline", 0, kInner},
-    {1, 47, "Regulated investment", 0, kInner},
+    {1, 44, "Paid with Form 4868 (extension)", 0, kInner},
+    {1, 45, "Excess soc. sec./RRTA tax withheld", 0, kInner},
+    {1, 46, "Gasoline/fuels tax (Form 4136)", 0, kInner},
+    {1, 47, "Reg. invest. co. credit (Form 2439)", 0, kInner},
     {1, 51, "These are your total payments", 1, kMain},
     {1, 52, "amount OVERPAID", 0, kMain},
     {1, 53, "REFUNDED TO YOU", 0, kMain},
-    {1, 54, "applied to your 1988", 0, kInner},
+    {1, 54, "Line 62 applied to 1988 est. tax", 0, kInner},
     {1, 55, "AMOUNT YOU OWE", 0, kMain},
     {1, 56, "Form 2210 (2210F) penalty", 0, 53},
 };
@@ -183,6 +185,25 @@ TEST_F(F1040PagesTest, EveryAmountOnItsLineAtItsColumnAndAtTheSameColumnOnTheIrs
     at += a.below;
     EXPECT_EQ(Columns(proof[a.page][at], a.col, static_cast<int>(want.size())), want);
     EXPECT_EQ(Columns(irs[a.page][at], a.col, static_cast<int>(want.size())), want);
+  }
+}
+
+// A line with an inner box carries its whole caption before the box, so
+// that an empty box leaves a caption that reads on its own: nothing of it
+// stands beyond the box but the number of the next line ("16b").
+TEST_F(F1040PagesTest, InnerBoxCaptionsStandWholeBeforeTheBox) {
+  Replace("1040A", {});
+  Replace("1040B", {});
+  std::vector<PageText> proof = BothPages(false);
+  for (const AmountLine& a : kAmounts) {
+    if (a.col != kInner || a.below != 0) continue;
+    std::string line = Line(proof[a.page], a.caption);
+    std::string rest = line.size() > kInner ? line.substr(kInner) : "";
+    rest.erase(0, std::min(rest.find_first_not_of(' '), rest.size()));
+    rest.erase(rest.find_last_not_of(' ') + 1);
+    const bool nextLine = rest.size() == 3 && std::isdigit(static_cast<unsigned char>(rest[0])) &&
+                          std::isdigit(static_cast<unsigned char>(rest[1])) && rest[2] == 'b';
+    EXPECT_TRUE(rest.empty() || nextLine) << a.caption << ": \"" << rest << "\"";
   }
 }
 
