@@ -15,9 +15,13 @@ void PageSchR1() {
   PrintSection(0);
 }
 
+// Part III, then the worksheet for the further credit limit when it
+// applies: the return files Schedule C, D, E or F (text 5..7 "YES").
 void PageSchR2() {
-  if (!LoadPageRecord(Areas().form, "R010")) return;
+  PrintAreas& a = Areas();
+  if (!LoadPageRecord(a.form, "R010")) return;
   PrintSection(0);
+  if (a.form.text[5] == 'Y') PrintSection(1);
 }
 
 void PageSchSE() {

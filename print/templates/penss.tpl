@@ -47,9 +47,9 @@ section
 |   Taxable amount (Form 1040, line 16b) .................... ~~~~~~~~~~~~
   F42
 |*************************************************************************
+|
 # the social security benefits worksheet
 section
-|
 |Worksheet           TAXABLE SOCIAL SECURITY BENEFITS                 1987
 |         (Form 1040, Lines 20a and 20b -- Keep for Your Records)
 |

@@ -1,4 +1,5 @@
-# Schedule R page 2: Part III, figure your credit (R010).
+# Schedule R page 2: Part III, figure your credit (R010), and the
+# worksheet for the further credit limit.
 template SCHR2
 section
 |Schedule R                  (Continued, Page 2)                 1987 * 17
@@ -39,4 +40,32 @@ section
 |21 Multiply line 19 by line 20 ..........................(21)~~~~~~~~~~~~
   F14
 |   Credit after the limit worksheet, to Form 1040, line 41 ..~~~~~~~~~~~~
+  F16
+# the worksheet for the further credit limit, printed when the return
+# files Schedule C, D, E or F (text 5..7 "YES")
+section
+|*************************************************************************
+|Worksheet for the further credit limit (Keep for your records)
+|   Do you file Schedule C, D, E or F? ...................... ~~~
+  f5.3
+|   If NO, the credit is line 21. If YES, complete this worksheet.
+|W1 $30,000 single or head of household; $40,000 joint or
+|   widow(er); $20,000 married filing separately .........(W1)~~~~~~~~~~~~
+  F30=##,###,##0.-
+|W2a Total income (Form 1040, line 22) ...(W2a)~~~~~~~~~~~
+  F40=#,###,##0.-
+|  b Tax-exempt private activity bond interest ~~~~~~~~~~~
+  F41
+|    Net operating loss deduction ........(W2b)~~~~~~~~~~~
+  F42
+|  c Add lines W2a and W2b ..............................(W2c)~~~~~~~~~~~~
+  F31=##,###,##0.-
+|   If line W2c is not more than line W1, the credit is line 21.
+|W3 Form 1040 line 39 less line 40 .......................(W3)~~~~~~~~~~~~
+  F32
+|W4 Form 6251, line 15 ...................................(W4)~~~~~~~~~~~~
+  F33
+|W5 Subtract line W4 from line W3 ........................(W5)~~~~~~~~~~~~
+  F34
+|W6 Credit: the smaller of line 21 or line W5 ............(W6)~~~~~~~~~~~~
   F16

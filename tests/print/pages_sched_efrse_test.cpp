@@ -275,6 +275,37 @@ TEST_F(SchedPagesTest, ScheduleRBoxSixWithDisabilityIncome) {
     EXPECT_EQ(Col(LineStarting(p2, l.caption), l.col, l.width), l.amount) << l.caption;
 }
 
+// Page 2 carries the worksheet for the further credit limit only when the
+// return files a business schedule (Schedule C here): then its lines W1 to
+// W6 stand in the main column.
+TEST_F(SchedPagesTest, ScheduleRWorksheetOnlyWhenABusinessScheduleIsFiled) {
+  Summary(kSumTotalIncome) = 45000;
+  Summary(kSumLine39) = 900;
+  Summary(kSumChildCareCredit) = 100;
+  Summary(kSum6251Line15) = 300;
+  for (bool business : {false, true}) {
+    Summary(kSumSchedCProfit) = business ? 6000 : 0;
+    Key("R010", SchedR, {{1, 6}});
+    const std::vector<Page> pages = PrintItem(8);
+    ASSERT_EQ(pages.size(), 2u) << business;
+    const Page& p2 = pages[1];
+    EXPECT_EQ(Has(p2, "Worksheet for the further credit limit"), business) << business;
+    EXPECT_EQ(Col(LineStarting(p2, "21 Multiply line 19"), kMain, kMainWidth), "750.");
+    EXPECT_EQ(Col(LineStarting(p2, "   Credit after the limit"), kMain, kMainWidth),
+              business ? "500." : "750.");
+    if (!business) continue;
+    EXPECT_EQ(Col(LineStarting(p2, "   Do you file Schedule C"), kMain, 3), "YES");
+    const std::pair<const char*, const char*> lines[] = {
+        {"   widow(er); $20,000", "40,000."}, {"  c Add lines W2a and W2b", "45,000."},
+        {"W3 Form 1040 line 39", "800."},     {"W4 Form 6251, line 15", "300."},
+        {"W5 Subtract line W4", "500."},      {"W6 Credit: the smaller", "500."},
+    };
+    for (auto [caption, amount] : lines)
+      EXPECT_EQ(Col(LineStarting(p2, caption), kMain, kMainWidth), amount) << caption;
+    EXPECT_EQ(Col(LineStarting(p2, "W2a Total income"), 46, 11), "45,000.");
+  }
+}
+
 TEST_F(SchedPagesTest, ScheduleSETaxpayerBeforeSpouseWithLineAOnlyWhenChecked) {
   // As the pass leaves them: the spouse with W-2 wages and an adjustment.
   Store("S010 S",

@@ -306,8 +306,8 @@ TEST_F(WorksheetPagesTest, PensionAndSocialSecurityShareOnePage) {
           << what;
     }
     if (c.benefits) {
-      // Alone, the worksheet starts the page with its own title block.
-      if (!c.pensions) EXPECT_NE(p[1].find("TAXABLE SOCIAL SECURITY BENEFITS"), std::string::npos);
+      // Alone, the worksheet's title is the first line of the page.
+      if (!c.pensions) EXPECT_NE(p[0].find("TAXABLE SOCIAL SECURITY BENEFITS"), std::string::npos);
       EXPECT_EQ(At(Find(p, "Married filing jointly"), 0, 3), "[X]") << what;
       EXPECT_EQ(At(Find(p, "Single, head of household"), 0, 3), "[ ]") << what;
       EXPECT_EQ(At(Find(p, "SSA-1099 JOHN"), 46, 11), "    8,400. ") << what;
@@ -365,7 +365,8 @@ TEST_F(WorksheetPagesTest, SupplementalSchedulesPrintTheirRowsLetterByLetter) {
   std::vector<Lines> rows(3);  // the row lines of each page
   for (int i = 0; i < 3; ++i) {
     const Lines& p = pages[i];
-    EXPECT_EQ(At(Find(p, "Schedule "), 0, 10), std::string("Schedule ") + expect[i].letter);
+    EXPECT_EQ(At(Find(p, "Supplemental Schedule "), 0, 23),
+              std::string("Supplemental Schedule ") + expect[i].letter);
     for (const std::string& l : p)
       if (At(l, 30, 10) == " .........") rows[i].push_back(l);
     EXPECT_EQ(rows[i].size(), static_cast<size_t>(expect[i].rows)) << expect[i].letter;
@@ -374,7 +375,7 @@ TEST_F(WorksheetPagesTest, SupplementalSchedulesPrintTheirRowsLetterByLetter) {
   ASSERT_EQ(rows[0].size(), 1u);
   EXPECT_EQ(At(rows[0][0], 5, 25), "UNION DUES               ");
   EXPECT_EQ(At(rows[0][0], 61, 11), "   1,500.00");
-  EXPECT_EQ(At(Find(pages[0], "For Schedule/Form"), 34, 18), "SCHEDULE A LINE 20");
+  EXPECT_EQ(At(Find(pages[0], "For Schedule/Form"), 47, 18), "SCHEDULE A LINE 20");
   ASSERT_EQ(rows[1].size(), 18u);
   EXPECT_EQ(At(rows[1][0], 5, 25), "FIRST ROW                ");
   EXPECT_EQ(At(rows[1][17], 5, 25), "LAST ROW                 ");
