@@ -102,8 +102,8 @@ section
   F49
 |17 Tentative minimum tax (subtract line 16 from line 15) (17)~~~~~~~~~~~~
   F50
-|18 Enter your tax from Form 1040, line 39, minus any foreign tax credit
-|   on Form 1040 ........................................ (18)~~~~~~~~~~~~
+|18 Enter your tax from Form 1040, line 37, minus any foreign tax credit
+|   on Form 1040, line 44 ............................... (18)~~~~~~~~~~~~
   F51
 |19 ALTERNATIVE MINIMUM TAX (subtract line 18 from line 17; if less than
 |   zero, enter 0). Enter here and on Form 1040, line 49  (19)~~~~~~~~~~~~

@@ -85,26 +85,28 @@ std::vector<Item> F2210() {
   return items;
 }
 
+// The dates of Form 4562 take a date or a text such as "VARIOUS" for a
+// group of assets.
 std::vector<Item> F4562A() {
   std::vector<Item> items;
   Letter(items);
   Txt(items, 1, 40, kTypeText, E);
   for (int r = 0; r < 2; ++r) {
     Txt(items, 41 + 28 * r, 20, kTypeText, E);
-    Txt(items, 61 + 28 * r, 8, kTypeDate, E);
+    Txt(items, 61 + 28 * r, 8, kTypeDateText, E);
   }
   Vals(items, {0, 1, 3, 4, 8, 33, 41, 42}, E);
   Vals(items, {5, 6, 7, 9, 32, 34, 43, 50}, C);
   Range(items, 10, 29, E);
   for (int i = 0; i < 10; ++i) {
-    Txt(items, 100 + 20 * i, 8, kTypeDate, E);
+    Txt(items, 100 + 20 * i, 8, kTypeDateText, E);
     Txt(items, 108 + 20 * i, 4, kTypeText, E);
     Txt(items, 112 + 20 * i, 3, kTypeText, E);
     Txt(items, 115 + 20 * i, 5, kTypeText, E);
   }
   for (int j = 0; j < 3; ++j) {
     Txt(items, 300 + 40 * j, 16, kTypeText, E);
-    Txt(items, 316 + 40 * j, 8, kTypeDate, E);
+    Txt(items, 316 + 40 * j, 8, kTypeDateText, E);
     Txt(items, 324 + 40 * j, 8, kTypeText, E);
     Txt(items, 332 + 40 * j, 8, kTypeText, E);
   }
@@ -119,7 +121,7 @@ std::vector<Item> F4562B() {
   Txt(items, 2, 1, kTypeYesNo, E);
   for (int r = 0; r < 9; ++r) {
     Txt(items, 3 + 26 * r, 14, kTypeText, E);
-    Txt(items, 17 + 26 * r, 8, kTypeDate, E);
+    Txt(items, 17 + 26 * r, 8, kTypeDateText, E);
     Txt(items, 25 + 26 * r, 4, kTypeText, E);
     Txt(items, 240 + 6 * r, 6, kTypeText, E);
     Vals(items, {r, 10 + r, 20 + r, 30 + r}, E);
