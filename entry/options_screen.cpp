@@ -21,11 +21,13 @@
 const char kMsgBadColour[] = "MUST BE 0 THRU 15, SEE IBM MANUAL FOR COLORS";
 const char kMsgBadSequence[] = "INVALID COMMAND SEQUENCE";
 const char kMsgBadPrintStart[] = "MUST BE 1, 2 OR 3";
+const char kMsgBadPaper[] = "MUST BE L OR A";
 
 namespace {
 
-constexpr int kFieldCount = 15;
+constexpr int kFieldCount = 16;
 constexpr int kPrintStartField = 9;
+constexpr int kPaperField = 16;
 constexpr int kSequenceFields[] = {11, 12, 14, 15};
 constexpr int kLastColourField = 7;  // fields 1 to 7: the colours and the sample
 
@@ -34,6 +36,7 @@ constexpr int kPosUpperCase = 1;
 constexpr int kPosPrintStart = 2;
 constexpr int kPosUnderline = 3;
 constexpr int kPosBold = 4;
+constexpr int kPosPaper = 5;
 constexpr int kPosSample = 81;
 constexpr int kSampleWidth = 20;
 constexpr int kPosSequences = 101;  // the four sequences, 15 bytes each
@@ -66,6 +69,9 @@ void CheckEntry() {
       if (typed[0] != '1' && typed[0] != '2' && typed[0] != '3')
         SetCheckMessage(kMsgBadPrintStart);
       return;
+    case kCheckPaper:
+      if (typed[0] != 'L' && typed[0] != 'A') SetCheckMessage(kMsgBadPaper);
+      return;
     default:
       return;
   }
@@ -79,6 +85,7 @@ void OptionsToFields(const uint8_t* opt, RecBuf& rb) {
   std::memcpy(&TextAt(rb, kPosSequences), opt + kOptStartUnderline, kSequenceBytes);
   TextAt(rb, kPosUnderline) = opt[kOptUnderline] ? 'Y' : 'N';
   TextAt(rb, kPosBold) = opt[kOptBold] ? 'Y' : 'N';
+  TextAt(rb, kPosPaper) = opt[kOptPaperA4] == 1 ? 'A' : 'L';
 }
 
 void FieldsToOptions(RecBuf& rb, uint8_t* opt) {
@@ -90,6 +97,7 @@ void FieldsToOptions(RecBuf& rb, uint8_t* opt) {
   std::memcpy(opt + kOptStartUnderline, &TextAt(rb, kPosSequences), kSequenceBytes);
   opt[kOptUnderline] = TextAt(rb, kPosUnderline) == 'Y';
   opt[kOptBold] = TextAt(rb, kPosBold) == 'Y';
+  opt[kOptPaperA4] = TextAt(rb, kPosPaper) == 'A';
 }
 
 // The colours of the fields become the console's colours.
@@ -109,6 +117,7 @@ uint16_t OptionsScreenProc(uint16_t event) {
       SetFieldCheck(kPrintStartField, kCheckPrintStart);
       SetFieldType(kPrintStartField, kTypeText);
       for (int f : kSequenceFields) SetFieldCheck(f, kCheckSequence);
+      SetFieldCheck(kPaperField, kCheckPaper);
       return 1;
     case kEventCheckField:
       CheckEntry();

@@ -28,15 +28,33 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-constexpr double kPageWidth = 612;   // US Letter, points
-constexpr double kPageHeight = 792;
-constexpr double kColumn = 7.2;      // 10 characters per inch
-constexpr double kLine = 12;         // 6 lines per inch
-constexpr double kLeft = 14.4;       // two columns: 80 columns fit 8.5 inches
-constexpr double kTop = 18;
-constexpr int kLinesPerPage = 64;
+constexpr double kColumn = 7.2;  // 10 characters per inch
+constexpr double kLine = 12;     // 6 lines per inch
+// The printed page is a frame of 80 columns and 60 lines (the longest page
+// a form prints), centred on the sheet: on US Letter half an inch above
+// line 0 and below line 59, and a quarter inch beside the 80 columns, out
+// of the strip a laser printer cannot print. A page longer than the frame
+// goes on to the next sheet.
+constexpr int kFrameColumns = 80;
+constexpr int kLinesPerPage = 60;
 constexpr int kUnderlineColumns = 73;
 const char kFont[] = "DejaVu Sans Mono";
+
+// Where the printed page sits on a sheet, in points: the sheet's size and
+// the top left corner of the frame.
+struct PdfFrame {
+  double width = 0, height = 0;
+  double left = 0, top = 0;
+};
+
+PdfFrame PdfFrameOn(PdfPaper paper) {
+  PdfFrame fr;
+  fr.width = paper == PdfPaper::kA4 ? 595.28 : 612;  // A4 210 x 297 mm, Letter 8.5 x 11 in
+  fr.height = paper == PdfPaper::kA4 ? 841.89 : 792;
+  fr.left = (fr.width - kColumn * kFrameColumns) / 2;
+  fr.top = (fr.height - kLine * kLinesPerPage) / 2;
+  return fr;
+}
 
 // The cairo functions the writer calls, looked up in the library once.
 struct Cairo {
@@ -73,6 +91,7 @@ struct PdfState {
   cairo_t* cr = nullptr;
   int lineOnPage = 0;
   double fontSize = 12;
+  PdfFrame frame;
 };
 
 PdfState& Pdf() {
@@ -95,11 +114,17 @@ void SelectFace(bool bold) {
 
 }  // namespace
 
-bool PdfBegin(FILE* f) {
+PdfPaper PaperOfOptions() {
+  return OptionsBlock()[kOptPaperA4] == 1 ? PdfPaper::kA4 : PdfPaper::kLetter;
+}
+
+bool PdfBegin(FILE* f, PdfPaper paper) {
   PdfState& s = Pdf();
   s = PdfState{};
+  s.frame = PdfFrameOn(paper);
   if (!C().ok) return false;  // no cairo on this system: no PDF
-  s.surface = C().cairo_pdf_surface_create_for_stream(WriteToFile, f, kPageWidth, kPageHeight);
+  s.surface =
+      C().cairo_pdf_surface_create_for_stream(WriteToFile, f, s.frame.width, s.frame.height);
   if (C().cairo_surface_status(s.surface) != CAIRO_STATUS_SUCCESS) {
     C().cairo_surface_destroy(s.surface);
     s.surface = nullptr;
@@ -123,8 +148,8 @@ void PdfLine(const unsigned char* line, int len) {
   const PrintState& p = Prt();
   const bool bold = OptionsBlock()[kOptBold] == 1;
   const bool underline = !p.irsPage && OptionsBlock()[kOptUnderline] == 1 && p.lineCount % 2 == 1;
-  const double baseline = kTop + kLine * s.lineOnPage + kLine * 0.75;
-  const double x0 = kLeft + kColumn * p.margin;
+  const double baseline = s.frame.top + kLine * s.lineOnPage + kLine * 0.75;
+  const double x0 = s.frame.left + kColumn * p.margin;
 
   for (int k = 0; k < len;) {
     bool data = line[k] & 0x80;

@@ -75,7 +75,7 @@ bool BeginRun(Device device, FILE* stream, bool irsForms) {
   p.linesLeft = 23;
   p.skipToPageEnd = false;
   p.pageCount = 0;
-  if (device == Device::kPdf && !PdfBegin(stream)) {
+  if (device == Device::kPdf && !PdfBegin(stream, PaperOfOptions())) {
     p.device = Device::kNone;
     return false;
   }

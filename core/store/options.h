@@ -7,7 +7,8 @@
 //   8       1     1 = underline every other line
 //   9       1     1 = print data fields bold
 //   10      1     1 = pause before printing (printing option 1)
-//   11      51    not used; written back as read
+//   11      1     1 = PDF print files on A4 paper, otherwise US Letter
+//   12      50    not used; written back as read
 //   62      15    printer sequence: start underlining (caret notation, blank-padded)
 //   77      15    stop underlining
 //   92      15    start bold
@@ -25,6 +26,7 @@ constexpr int kOptFormFeedFirst = 7;
 constexpr int kOptUnderline = 8;
 constexpr int kOptBold = 9;
 constexpr int kOptPause = 10;
+constexpr int kOptPaperA4 = 11;
 constexpr int kOptStartUnderline = 62;
 constexpr int kOptStopUnderline = 77;
 constexpr int kOptStartBold = 92;

@@ -60,6 +60,7 @@ struct CheckCase {
 TEST_F(SupportOptionsTest, FieldChecks) {
   const std::string toPrintStart(7, '\r');
   const std::string toUnderline(9, '\r');
+  const std::string toStopBold(13, '\r');
   const CheckCase kCases[] = {
       {"", "15", nullptr},
       {"", "-1", kMsgBadColour},
@@ -69,7 +70,9 @@ TEST_F(SupportOptionsTest, FieldChecks) {
       {toUnderline.c_str(), "^[E", nullptr},
       {toUnderline.c_str(), "^", kMsgBadSequence},
       {toUnderline.c_str(), "^1", kMsgBadSequence},
-      {"<END>", "^m^j", nullptr},
+      {toStopBold.c_str(), "^m^j", nullptr},
+      {"<END>", "x", kMsgBadPaper},
+      {"<END>", "a", nullptr},  // shifted to upper case
   };
   for (const CheckCase& c : kCases) {
     SCOPED_TRACE(std::string(c.keys) + c.typed);
@@ -87,6 +90,7 @@ TEST_F(SupportOptionsTest, FieldChecks) {
   EXPECT_EQ(block[kOptPause], 0);
   EXPECT_EQ(Sequence(block, kOptStartUnderline), "^[E            ");
   EXPECT_EQ(Sequence(block, kOptStopBold), "^m^j           ");
+  EXPECT_EQ(block[kOptPaperA4], 1);
 }
 
 TEST_F(SupportOptionsTest, TheOptionsBlockIsShownAndStoredBack) {
@@ -96,6 +100,7 @@ TEST_F(SupportOptionsTest, TheOptionsBlockIsShownAndStoredBack) {
   block[kOptFormFeedFirst] = 0;
   block[kOptUnderline] = 1;
   block[kOptBold] = 0;
+  block[kOptPaperA4] = 1;
   std::memcpy(block + kOptStartBold, "^[G", 3);
   const std::vector<uint8_t> before(block, block + kOptionsSize);
 
@@ -105,6 +110,7 @@ TEST_F(SupportOptionsTest, TheOptionsBlockIsShownAndStoredBack) {
   EXPECT_EQ(Shown(10), "Y");
   EXPECT_EQ(Shown(13), "N");
   EXPECT_EQ(Shown(14), "^[G            ");
+  EXPECT_EQ(Shown(16), "A");
   EXPECT_EQ(Shown(5), "NON-ENTRY DATA      ");
   EXPECT_EQ(bios.AttrAt(FieldAt(5)->col, FieldAt(5)->row), kNentAttr);
 

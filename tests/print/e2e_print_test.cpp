@@ -205,11 +205,12 @@ TEST_F(PrintTmuxTest, FromRteditToRtprintAndBack) {
   EXPECT_EQ(ReadFile(dir_ / "tool.prn"), printed);
   EXPECT_NE(printed.find("Excess FICA withheld by one employer"), std::string::npos);
 
-  // The PDF reads as the print file: same lines at the same columns (the
-  // page's left edge adds two columns to the margin of five).
-  std::string text = Capture("pdftotext -layout -fixed 7.2 " +
+  // The PDF reads as the print file: same lines at the same columns of the
+  // 80-column frame, which stands a quarter inch in from the sheet's left
+  // edge on US Letter.
+  std::string text = Capture("pdftotext -layout -fixed 7.2 -x 18 -y 0 -W 576 -H 792 " +
                              Quote((dir_ / "report.pdf").string()) + " - 2>&1");
-  EXPECT_EQ(Joined(PaperLines(text, 7)), Joined(PaperLines(printed, 5)));
+  EXPECT_EQ(Joined(PaperLines(text, 5)), Joined(PaperLines(printed, 5)));
   EXPECT_EQ(Capture("pdfinfo " + Quote((dir_ / "report.pdf").string()) +
                     " 2>/dev/null | grep '^Pages:' | tr -s ' '"),
             "Pages: 1\n");

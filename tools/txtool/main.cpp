@@ -38,7 +38,7 @@ const char kUsage[] =
     "                 its messages (with several, each line after the return's number)\n"
     "  sample [DIR]   add the sample return (search key SAMPLE), calculated; DIR is\n"
     "                 made with the data files first when it holds none\n"
-    "  print REF ITEM [--irs] [--calc] [-o FILE]\n"
+    "  print REF ITEM [--irs] [--calc] [--paper letter|a4] [-o FILE]\n"
     "                 print menu item ITEM (1-29) of return REF: printer bytes, a PDF\n"
     "                 when FILE ends in .pdf, standard output without -o\n"
     "\n"

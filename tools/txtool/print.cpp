@@ -1,7 +1,9 @@
-// txtool print REF ITEM [--irs] [--calc] [-o FILE]: the print run of a
-// print-menu item without a terminal, through the same page routines and
-// output layer as a print file: printer bytes, or a PDF when FILE ends in
-// ".pdf", on standard output without -o. It never asks a question.
+// txtool print REF ITEM [--irs] [--calc] [--paper letter|a4] [-o FILE]:
+// the print run of a print-menu item without a terminal, through the same
+// page routines and output layer as a print file: printer bytes, or a PDF
+// when FILE ends in ".pdf", on standard output without -o. It never asks a
+// question. --paper chooses the sheet of a PDF for this run in place of
+// the options file's choice.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -27,7 +29,7 @@ namespace {
 const char kMustCalculate[] = "MUST CALCULATE, DO IT AND THEN PRINT (Y/N)?";
 
 int Usage() {
-  fprintf(stderr, "usage: txtool print REF ITEM [--irs] [--calc] [-o FILE]\n");
+  fprintf(stderr, "usage: txtool print REF ITEM [--irs] [--calc] [--paper letter|a4] [-o FILE]\n");
   return 2;
 }
 
@@ -45,7 +47,7 @@ bool ParseItem(const std::string& text, int* item) {
 }  // namespace
 
 int CmdPrint(const std::vector<std::string>& args) {
-  std::string refArg, itemArg, output;
+  std::string refArg, itemArg, output, paper;
   bool irs = false, calc = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--irs") {
@@ -54,6 +56,9 @@ int CmdPrint(const std::vector<std::string>& args) {
       calc = true;
     } else if (args[i] == "-o" && i + 1 < args.size()) {
       output = args[++i];
+    } else if (args[i] == "--paper" && i + 1 < args.size()) {
+      paper = args[++i];
+      if (paper != "letter" && paper != "a4") return Usage();
     } else if (!args[i].empty() && args[i][0] == '-') {
       return Usage();
     } else if (refArg.empty()) {
@@ -79,6 +84,7 @@ int CmdPrint(const std::vector<std::string>& args) {
   SetStamps();
   std::snprintf(Prt().date, sizeof Prt().date, "%s", DateStamp());
   ReadOptions();
+  if (!paper.empty()) OptionsBlock()[kOptPaperA4] = paper == "a4";  // this run only
   ConvertPrinterSequences();
   // Printing reads the data files; only the calculation pass asked for
   // with --calc writes them.
