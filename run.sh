@@ -8,10 +8,30 @@ root=$(cd "$(dirname "$0")" && pwd)
 . "$root/tools/packages.sh"
 ensure_packages build
 build="$root/build"
+# Builds the three programs, showing the build's progress on one line
+# ("building 42/312") and compiler messages as they come; nothing when the
+# build is up to date.
+build_programs() {
+  cmake --build "$build" --target txtool rtedit rtprint | awk -v label="$1" '
+    /^\[[0-9]+\/[0-9]+\] (Building|Linking)/ {
+      split(substr($1, 2), n, "/")
+      printf "\r%s %d/%d", label, n[1], n[2]
+      shown = 1
+      fflush()
+      next
+    }
+    /^\[[0-9]+\/[0-9]+\] / || /^ninja: no work to do/ { next }
+    { if (shown) { print ""; shown = 0 } print }
+    END { if (shown) print "" }'
+}
 if [ ! -f "$build/build.ninja" ]; then
+  label="building (first run, about a minute)"
+  printf '%s' "$label"
   cmake -S "$root" -B "$build" -G Ninja >/dev/null
+  build_programs "$label"
+else
+  build_programs "building"
 fi
-cmake --build "$build" --target txtool rtedit rtprint >/dev/null
 data="${TXDATA:-$root/data}"
 if [ ! -e "$data/T87SC.KEY" ]; then
   # The first data directory comes with a complete sample return to look at.

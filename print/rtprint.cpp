@@ -34,7 +34,8 @@ const char kUsage[] =
     "\n"
     "TXDATA names the directories of the data files, TXPATH those of the\n"
     "programs and the options file, TXPRINT those of print files (each a\n"
-    "list separated by \";\").\n";
+    "list separated by \";\"); an options file on no directory of TXPATH is\n"
+    "taken from beside the data files.\n";
 
 int Finish(CursesBios& terminal, int status, const std::string& message) {
   try {

@@ -334,14 +334,18 @@ uint16_t CursesBios::ReadKey() {
       Refresh();
       continue;
     }
-    if (key == 27) return DecodeEscape([](int timeoutMs) {
-        wtimeout(stdscr, timeoutMs);
-        int b = wgetch(stdscr);
-        wtimeout(stdscr, kKeyPollMs);
-        if (b > 255) ungetch(b);  // a whole key of its own: Escape stands alone
-        return b == ERR || b > 255 ? -1 : b;
-      });
-    if (uint16_t pair = CursesKeyToBios(key)) return pair;
+    uint16_t pair = key != 27 ? CursesKeyToBios(key) : DecodeEscape([](int timeoutMs) {
+      wtimeout(stdscr, timeoutMs);
+      int b = wgetch(stdscr);
+      wtimeout(stdscr, kKeyPollMs);
+      if (b > 255) ungetch(b);  // a whole key of its own: Escape stands alone
+      return b == ERR || b > 255 ? -1 : b;
+    });
+    // While the enlarge notice hides the screen, a key would go to a field
+    // or prompt the operator cannot see: it is dropped (an escape sequence
+    // whole).
+    if (tooSmall_) continue;
+    if (pair) return pair;
   }
 }
 

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "core/console/debug_log.h"
-#include "core/console/paths.h"
 #include "core/console/program_exit.h"
+#include "core/store/options_path.h"
 
 const char kOptionsTag[9] = "1040-1.0";
 const char* const kOptionsFileName = "TOPTN.DAT";
@@ -58,12 +58,15 @@ void UnscrambleOptions(uint8_t* block) {
 }
 
 void ReadOptions() {
-  std::string path = FindOnPath("TXPATH", kOptionsFileName);
+  const OptionsLookup lookup = FindOptionsFile();
+  const std::string& path = lookup.path;
   char text[400];
   FILE* f = fopen(path.c_str(), "rb");
   if (!f) {
-    snprintf(text, sizeof text, "CAN'T OPEN FILE FOR READING: \"%s\"", path.c_str());
-    ErrExit(text);
+    // A file that is nowhere: the message says where it was looked for.
+    std::string message = "CAN'T OPEN FILE FOR READING: \"" + path + "\"";
+    if (!lookup.found) message += " (" + SearchedText(lookup) + ")";
+    ErrExit(message.c_str());
   }
   uint8_t block[kOptionsSize + 1];
   int count = static_cast<int>(fread(block, 1, sizeof block, f));
@@ -103,7 +106,8 @@ bool WriteOptionsFile(const std::string& path, const uint8_t* block) {
 }
 
 void WriteOptions() {
-  std::string path = FindOnPath("TXPATH", kOptionsFileName);
+  // Back where it was read from.
+  std::string path = FindOptionsFile().path;
   if (!WriteOptionsFile(path, options)) {
     char text[400];
     snprintf(text, sizeof text, "ERROR WRITING FILE: \"%s\", %d", path.c_str(), errno);

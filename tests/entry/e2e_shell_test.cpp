@@ -4,9 +4,11 @@
 // ways the program refuses to start.
 #include <signal.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "tests/entry/e2e_fixture.h"
 
@@ -85,6 +87,33 @@ TEST_F(RtEditTmuxTest, An80x24TerminalShowsTheWholeScreen) {
   ASSERT_NO_FATAL_FAILURE(Start("-m", 80, 24));
   ASSERT_TRUE(WaitFor("SCREEN or \"help\" _____")) << Screen();
   EXPECT_EQ(Line(0).substr(0, 6), "TSH210");
+  Send("quit Enter");
+  EXPECT_EQ(WaitForStatus(), 0) << Screen();
+}
+
+// Keys typed while the terminal is too small go nowhere: the screen and its
+// prompt are hidden behind the enlarge notice, so "BYE" and Enter must not
+// end the program, nor leave letters in the prompt.
+TEST_F(RtEditTmuxTest, KeysTypedWhileTheEnlargeNoticeShowsAreDropped) {
+  ASSERT_NO_FATAL_FAILURE(Start("-m"));
+  ASSERT_TRUE(WaitFor("SCREEN or \"help\" _____")) << Screen();
+  auto resize = [&](int cols, int rows) {
+    std::system((Tmux() + " resize-window -t " + Session() + " -x " + std::to_string(cols) +
+                 " -y " + std::to_string(rows))
+                    .c_str());
+  };
+  resize(60, 20);
+  ASSERT_TRUE(WaitFor("Please enlarge the terminal")) << Screen();
+  Send("b y e Enter F2 Escape 2");
+  // The keys are read while the notice still shows.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  resize(80, 25);
+  ASSERT_TRUE(WaitFor("SCREEN or \"help\" _____")) << Screen();
+  EXPECT_EQ(Line(0).substr(0, 6), "TSH210");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "status")) << Screen();
+  // The prompt takes what is typed now.
+  Send("m 2 Enter");
+  ASSERT_TRUE(WaitFor("TSH220 ")) << Screen();
   Send("quit Enter");
   EXPECT_EQ(WaitForStatus(), 0) << Screen();
 }

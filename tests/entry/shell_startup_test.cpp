@@ -100,6 +100,25 @@ TEST_F(StartUpTest, TheOptionsFileIsReadBeforeTheDataFilesAreOpened) {
   EXPECT_EQ(Files().ScKF, -1);
 }
 
+// With TXPATH naming only the programs' directory, the options file is the
+// one beside the data files; missing there too, the message says where it
+// was looked for.
+TEST_F(StartUpTest, TheOptionsFileBesideTheDataFiles) {
+  const std::string progs = dir_ + "/progs";
+  std::filesystem::create_directory(progs);
+  setenv("TXPATH", progs.c_str(), 1);
+  Outcome out = Start({"-m"});
+  EXPECT_FALSE(out.status) << out.message;
+  EXPECT_NE(Files().ScKF, -1);
+  CloseFiles();
+
+  std::filesystem::remove(dir_ + "/" + kOptionsFileName);
+  out = Start({});
+  ASSERT_TRUE(out.status);
+  EXPECT_EQ(out.message, "CAN'T OPEN FILE FOR READING: \"" + progs + "/TOPTN.DAT\" (NOT IN " + progs +
+                             " OR BESIDE THE DATA FILES IN " + dir_ + "; TXPATH=" + progs + ")");
+}
+
 TEST_F(StartUpTest, MissingDataFilesEndTheProgram) {
   std::filesystem::remove(dir_ + "/T87SC.KEY");
   Outcome out = Start({});

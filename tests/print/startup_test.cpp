@@ -120,6 +120,18 @@ TEST_F(StartUpTest, DisketteModeAsksAtStartAndEnd) {
             "MOUNT DISKETTE WITH DATA-ENTRY PROGRAM, THEN, PRESS ENTER KEY");
 }
 
+TEST_F(StartUpTest, TheOptionsFileBesideTheDataFilesWhenTxpathLacksIt) {
+  uint8_t block[kOptionsSize];
+  DefaultOptions(block);
+  std::memcpy(block + kOptStartBold, "^[E            ", 15);
+  ASSERT_TRUE(WriteOptionsFile(dir_ + "/TOPTN.DAT", block));
+  std::filesystem::create_directory(dir_ + "/progs");
+  setenv("TXPATH", (dir_ + "/progs").c_str(), 1);
+  StartWith({});
+  EXPECT_STREQ(Prt().startBold, "\x1b" "E");
+  EXPECT_GE(Files().ScKF, 0);
+}
+
 TEST_F(StartUpTest, AMissingOptionsFileEndsTheStart) {
   std::filesystem::remove(dir_ + "/TOPTN.DAT");
   int status = -1;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/store/options.h"
+#include "core/store/options_path.h"
 #include "core/store/preparers.h"
 #include "store_fixture.h"
 
@@ -102,8 +103,12 @@ TEST_F(OptionsTest, MissingFileAlongTwoDirectories) {
   std::string a = dir_ + "/a", b = dir_ + "/b";
   std::filesystem::create_directory(a);
   std::filesystem::create_directory(b);
+  std::filesystem::remove(Path("TOPTN.DAT"));
   setenv("TXPATH", (a + ";" + b).c_str(), 1);
-  EXPECT_EQ(EXIT_MESSAGE(ReadOptions()), "CAN'T OPEN FILE FOR READING: \"" + b + "/TOPTN.DAT\"");
+  // The message names every directory looked in, and TXPATH.
+  EXPECT_EQ(EXIT_MESSAGE(ReadOptions()),
+            "CAN'T OPEN FILE FOR READING: \"" + b + "/TOPTN.DAT\" (NOT IN " + a + ", " + b +
+                " OR BESIDE THE DATA FILES IN " + dir_ + "; TXPATH=" + a + ";" + b + ")");
   // A write goes under the last directory, and is found there next time.
   DefaultOptions(OptionsBlock());
   WriteOptions();
@@ -113,7 +118,64 @@ TEST_F(OptionsTest, MissingFileAlongTwoDirectories) {
   EXPECT_EQ(EXIT_MESSAGE(ReadOptions()), "(no exit)");
 }
 
+// TXPATH first, then beside the data files; the file read is the one the
+// options screen writes back.
+TEST_F(OptionsTest, FoundAlongTxpathThenBesideTheDataFiles) {
+  const std::string data = dir_ + "/data", progs = dir_ + "/progs";
+  std::filesystem::create_directory(data);
+  std::filesystem::create_directory(progs);
+  std::filesystem::copy_file(Path("T87SC.KEY"), data + "/T87SC.KEY");
+  std::filesystem::rename(Path("TOPTN.DAT"), data + "/TOPTN.DAT");
+  setenv("TXDATA", data.c_str(), 1);
+  // Without TXPATH the current directory is looked in first: one that holds
+  // no options file.
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  struct Case {
+    const char* name;
+    const char* txpath;  // nullptr: not set
+    bool inProgs;        // a second options file in progs
+    std::string found;
+  } cases[] = {
+      {"TXPATH without it", "progs", false, data + "/TOPTN.DAT"},
+      {"TXPATH not set", nullptr, false, data + "/TOPTN.DAT"},
+      {"TXPATH holds one", "progs", true, progs + "/TOPTN.DAT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.txpath)
+      setenv("TXPATH", (dir_ + "/" + c.txpath).c_str(), 1);
+    else
+      unsetenv("TXPATH");
+    std::filesystem::remove(progs + "/TOPTN.DAT");
+    uint8_t block[kOptionsSize];
+    DefaultOptions(block);
+    block[kOptBold] = 1;
+    if (c.inProgs) {
+      ASSERT_TRUE(WriteOptionsFile(progs + "/TOPTN.DAT", block));
+    }
+    EXPECT_EQ(FindOptionsFile().path, c.found);
+    EXPECT_EQ(EXIT_MESSAGE(ReadOptions()), "(no exit)");
+    EXPECT_EQ(OptionsBlock()[kOptBold], c.inProgs ? 1 : 0);
+    auto before = FileBytes(c.found);
+    OptionsBlock()[kOptUnderline] ^= 1;
+    WriteOptions();
+    EXPECT_NE(FileBytes(c.found), before);
+    OptionsBlock()[kOptUnderline] ^= 1;
+    WriteOptions();
+  }
+  // Missing everywhere with TXPATH unset: the current directory and the
+  // data files' directory are named.
+  unsetenv("TXPATH");
+  std::filesystem::remove(data + "/TOPTN.DAT");
+  EXPECT_EQ(EXIT_MESSAGE(ReadOptions()),
+            "CAN'T OPEN FILE FOR READING: \"TOPTN.DAT\" (NOT IN THE CURRENT DIRECTORY OR BESIDE "
+            "THE DATA FILES IN " + data + "; TXPATH NOT SET)");
+  std::filesystem::current_path(cwd);
+}
+
 TEST_F(OptionsTest, UnwritableOptionsFile) {
+  std::filesystem::remove(Path("TOPTN.DAT"));
   setenv("TXPATH", (dir_ + "/missing-dir").c_str(), 1);
   std::string msg = EXIT_MESSAGE(WriteOptions());
   EXPECT_EQ(msg.rfind("ERROR WRITING FILE: \"" + dir_ + "/missing-dir/TOPTN.DAT\", ", 0), 0u) << msg;

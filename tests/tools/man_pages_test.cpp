@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/tools/tool_run.h"
 
@@ -63,6 +65,85 @@ TEST(ManPagesTest, EveryOptionOfTheHelpTextIsDocumented) {
   for (std::sregex_iterator it(help.begin(), help.end(), command), end; it != end; ++it, ++commands)
     EXPECT_NE(page.find(".B txtool " + (*it)[1].str()), std::string::npos) << (*it)[1];
   EXPECT_GE(commands, 7);
+}
+
+// The text a roff font macro line (.B, .I, .BR, .RI, ...) sets: one font
+// names its arguments joined by blanks, alternating fonts join them
+// without; quotes group, \fX font changes leave no trace.
+std::string MacroText(const std::string& line) {
+  std::istringstream in(line);
+  std::string macro;
+  in >> macro;
+  std::vector<std::string> args;
+  std::string rest;
+  std::getline(in, rest);
+  for (size_t i = 0; i < rest.size();) {
+    if (rest[i] == ' ') {
+      ++i;
+    } else if (rest[i] == '"') {
+      size_t end = rest.find('"', i + 1);
+      args.push_back(rest.substr(i + 1, end - i - 1));
+      i = end == std::string::npos ? rest.size() : end + 1;
+    } else {
+      size_t end = rest.find(' ', i);
+      args.push_back(rest.substr(i, end - i));
+      i = end == std::string::npos ? rest.size() : end;
+    }
+  }
+  std::string text;
+  for (const std::string& a : args) text += (text.empty() || macro.size() == 3 ? "" : " ") + a;
+  return std::regex_replace(text, std::regex(R"(\\f[BIRP])"), "");
+}
+
+// The SYNOPSIS of a page, one text per entry (entries end at ".br").
+std::vector<std::string> Synopsis(const std::string& page) {
+  std::vector<std::string> entries{""};
+  std::istringstream in(page.substr(page.find(".SH SYNOPSIS")));
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line) && line.rfind(".SH", 0) != 0) {
+    if (line == ".br") {
+      entries.push_back("");
+      continue;
+    }
+    std::string& e = entries.back();
+    e += (e.empty() ? "" : " ") + MacroText(line);
+  }
+  return entries;
+}
+
+// The command forms of the help text's "Commands:" list, "txtool" in front:
+// each line's usage up to its description, alternatives split at " | ".
+std::vector<std::string> HelpCommands(const std::string& help) {
+  std::vector<std::string> forms;
+  std::istringstream in(help.substr(help.find("Commands:")));
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line) && !line.empty()) {
+    if (line.size() < 3 || line.compare(0, 2, "  ") != 0 || line[2] == ' ') continue;
+    std::string usage = line.substr(2, line.find("  ", 2) - 2);
+    for (size_t start = 0;;) {
+      size_t bar = usage.find(" | ", start);
+      forms.push_back("txtool " + usage.substr(start, bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 3;
+    }
+  }
+  return forms;
+}
+
+// txtool's manual page shows the commands as --help lists them: the same
+// forms, arguments and options, in the same order.
+TEST(ManPagesTest, TheTxtoolSynopsisIsTheHelpTextsListOfCommands) {
+  std::vector<std::string> help = HelpCommands(Output(std::string(RT_BINARY_DIR) + "/txtool --help"));
+  std::vector<std::string> synopsis = Synopsis(Page("tools/txtool/txtool.1"));
+  ASSERT_GE(help.size(), 9u);
+  // The synopsis ends with the information options, which --help lists
+  // apart from the commands.
+  ASSERT_FALSE(synopsis.empty());
+  EXPECT_EQ(synopsis.back(), "txtool --help | --version");
+  synopsis.pop_back();
+  EXPECT_EQ(synopsis, help);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/console/paths.h"
 #include "core/store/dir_lock.h"
 #include "core/store/lio.h"
 #include "core/store/lio_check.h"
 #include "core/store/options.h"
+#include "core/store/options_path.h"
 #include "core/store/preparers.h"
 #include "core/store/record_codec.h"
 #include "core/store/records.h"
@@ -288,7 +288,7 @@ void CheckPreparers(Checker& c, int pf, const std::string& path) {
 }
 
 void CheckOptions(Checker& c) {
-  std::string path = FindOnPath("TXPATH", kOptionsFileName);
+  std::string path = FindOptionsFile().path;
   FILE* f = fopen(path.c_str(), "rb");
   if (!f) {
     c.Report(path, "cannot be opened for reading");

@@ -63,7 +63,6 @@ int Run(int argc, char** argv) {
   }
   if (cmd == "init" && argc == 3) return CmdInit(arg);
   if (cmd == "sample" && argc <= 3 && (arg.empty() || arg[0] != '-')) return CmdSample(arg);
-  FindOptionsBesideData();
   if (cmd == "check" && argc == 2) return CmdCheck();
   if (cmd == "repair" && argc == 2) return CmdRepair();
   if (cmd == "dump" && argc == 3) return CmdDump(arg);

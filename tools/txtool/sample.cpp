@@ -99,7 +99,6 @@ int CmdSample(const std::string& dirArg) {
     }
     setenv("TXDATA", dir.c_str(), 1);
   }
-  FindOptionsBesideData();
   // The sample is read once to check it as any import is checked, then
   // moved to its reference number and read again to be imported.
   auto read = [](const std::string& text, ImportDoc* doc) {

@@ -26,9 +26,6 @@ int CmdPrint(const std::vector<std::string>& args);
 // Opens the four data files found along TXDATA, as the programs do; a
 // failure ends through ErrExit (ProgramExit).
 void OpenDataFiles();
-// When the options file is on no directory of TXPATH but beside the data
-// files along TXDATA, makes TXPATH lead there too.
-void FindOptionsBesideData();
 // False, after "txtool: cannot read PATH: REASON", when PATH is missing, a
 // directory or unreadable.
 bool Readable(const std::string& path);
