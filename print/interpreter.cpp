@@ -202,7 +202,7 @@ int PrintLine() {
   while (end > 0 && (lineBuf[end - 1] & 0x7F) == ' ') --end;
   lineBuf[end] = 0;
 
-  if (LinePause(1)) OutputLine(lineBuf, end);
+  OutputLine(lineBuf, end);
   ++p.lineCount;
   return more;
 }

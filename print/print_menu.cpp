@@ -65,6 +65,7 @@ void PrintMenu() {
   ForgetPrintTaxpayer();
   for (;;) {
     int row = DrawPrintMenu();
+    ShowRunNote();
     int item = -1;
     while (item < 0) {
       char answer[3];

@@ -1,6 +1,6 @@
 // The output layer of a print run: the printer and print-file writer
 // (margin, bold by sequence or by overstrike, underlined lines, form
-// feeds), the PDF writer, the screen preview with its paging prompts, and
+// feeds), the PDF writer, the screen preview with its pager, and
 // the printer sequences converted from caret notation.
 #pragma once
 #include <string>
@@ -20,7 +20,8 @@ void ConvertPrinterSequences();
 std::string PrinterLineBytes(const unsigned char* line, int len);
 // Writes one line to the printer or the print file.
 void WritePrinterLine(const unsigned char* line, int len);
-// Writes one line to the screen: plain characters, then a new line.
+// Keeps one line of a screen run for the preview, on the page the
+// interpreter started last: plain characters, control bytes as blanks.
 void WriteScreenLine(const unsigned char* line, int len);
 // Sends one line to the device of the run.
 void OutputLine(const unsigned char* line, int len);
@@ -30,6 +31,11 @@ void PageBreak();
 // Flushes the output after a form.
 void FlushPrintOutput();
 
-// The screen paging: (1) before every line, 1 when the line is shown;
-// (2) at the end of every form that printed. Always 1 off the screen.
-int LinePause(int mode);
+// On the screen, after the calculation pass showed its messages: "S,P,<SP>=
+// NEXT PAGE, Q=QUIT"; false (and the quit flag set) for "Q". Always true off
+// the screen.
+bool PreviewPause();
+// The pages a screen run printed (WriteScreenLine keeps them), shown for
+// reading until the operator leaves: forward and back by line, half screen,
+// screen and page, to a page by number, and by searching.
+void ShowPreview();

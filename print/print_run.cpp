@@ -1,6 +1,7 @@
 #include "print/print_run.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -57,7 +58,50 @@ bool AskIrsForms() {
   }
 }
 
+// A path as the operator can find it again: from the root.
+std::string FullPath(const char* name) {
+  if (name[0] == '/') return name;
+  char cwd[4096];
+  if (!getcwd(cwd, sizeof cwd)) return name;
+  return std::string(cwd) + "/" + name;
+}
+
 }  // namespace
+
+std::string PagesWritten(int pages, const std::string& path) {
+  std::string text = std::to_string(pages) + (pages == 1 ? " PAGE" : " PAGES") + " WRITTEN TO ";
+  // Row 23 holds 79 characters: a long path keeps its end.
+  const size_t room = 79 - text.size();
+  return text + (path.size() <= room ? path : "..." + path.substr(path.size() - (room - 3)));
+}
+
+void NoteRun(Device device, bool writeFailed) {
+  PrintState& p = Prt();
+  p.note.clear();
+  p.noteBeeps = false;
+  if (p.quit) return;
+  const bool file = device == Device::kFile || device == Device::kPdf;
+  if (file && writeFailed) {
+    p.note = "ERROR WRITING PRINT FILE \"" + std::string(OutputFileName()) + "\"";
+    p.noteBeeps = true;
+  } else if (p.pageCount == 0) {
+    p.note = kNothingToPrint;
+    p.noteBeeps = true;
+  } else if (file) {
+    p.note = PagesWritten(p.pageCount, FullPath(OutputFileName()));
+  }
+}
+
+void ShowRunNote() {
+  PrintState& p = Prt();
+  if (p.note.empty()) return;
+  if (p.noteBeeps) Beep();
+  ClrLin(0, kPromptRow);
+  ColMsg();
+  PutAt(0, kPromptRow, p.note.c_str(), 0);
+  ColDesc();
+  p.note.clear();
+}
 
 bool IsPdfName(const char* name) {
   size_t n = std::strlen(name);
@@ -72,8 +116,7 @@ bool BeginRun(Device device, FILE* stream, bool irsForms) {
   p.stream = stream;
   p.irsForms = irsForms;
   p.quit = false;
-  p.linesLeft = 23;
-  p.skipToPageEnd = false;
+  p.preview.clear();
   p.pageCount = 0;
   if (device == Device::kPdf && !PdfBegin(stream, PaperOfOptions())) {
     p.device = Device::kNone;
@@ -86,6 +129,7 @@ void EndRun() {
   PrintState& p = Prt();
   if (p.device == Device::kPdf) PdfEnd();
   if (p.stream) std::fflush(p.stream);
+  PreviewPages().swap(p.preview);  // the pages of a screen run were read
   p.device = Device::kNone;
   p.stream = nullptr;
 }
@@ -121,7 +165,6 @@ void RunEntry(const PrintEntry& entry) {
   if (p.printed) {
     if (!p.ffFirst) PageBreak();
     FlushPrintOutput();
-    LinePause(2);
   }
 }
 
@@ -172,7 +215,9 @@ void PrintRun(int item) {
 
   if (calc > 0) {
     try {
-      if (CalcPass(0) != 0) LinePause(2);
+      // The messages of the pass stay on the screen until the operator
+      // goes on to the preview.
+      if (CalcPass(0) != 0) PreviewPause();
     } catch (const DataFilesFull&) {
       // The pass did not fit the data files and wrote nothing; the
       // taxpayer record is read again as the file has it.
@@ -193,6 +238,9 @@ void PrintRun(int item) {
   PutAt(0, kProgressRow, "                       PRINTING NOW IN PROGRESS", 0);
   ClrLin(0, kPromptRow);
   RunPrintList(list);
+  if (device == Device::kScreen) ShowPreview();
+  const bool writeFailed = p.stream && (std::fflush(p.stream) != 0 || std::ferror(p.stream));
+  NoteRun(device, writeFailed);
   EndRun();
   CloseOutput();
 }

@@ -2,6 +2,7 @@
 // the output device, and the interactive run of a print-menu item.
 #pragma once
 #include <cstdio>
+#include <string>
 
 #include "print/print_list.h"
 #include "print/print_state.h"
@@ -26,6 +27,18 @@ void PrintRun(int item);
 // has changed since its last complete pass: 1 when the run is to
 // calculate first, 0 when it does not need to, -1 when the operator said no.
 int CalculateFirst(const PrintList& list);
+
+// What a run that printed nothing says.
+inline constexpr char kNothingToPrint[] = "NOTHING TO PRINT FOR THIS TAXPAYER";
+// "3 PAGES WRITTEN TO path" ("1 PAGE ..."), cut to fit row 23 by keeping
+// the end of a long path.
+std::string PagesWritten(int pages, const std::string& path);
+// Leaves in the print state what the run just ended did, for the menu to
+// show: the pages written into a print file or PDF, a file that could not
+// be written, or that nothing printed. Nothing after a quit.
+void NoteRun(Device device, bool writeFailed);
+// Shows the note of the last run on row 23 (once), beeping for a refusal.
+void ShowRunNote();
 
 // True when the name ends in ".pdf", in any case.
 bool IsPdfName(const char* name);

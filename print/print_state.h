@@ -5,10 +5,12 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "print/page_api.h"
 #include "print/page_table.h"
+#include "print/preview_pager.h"
 #include "print/template_def.h"
 
 // Where a run's lines go.
@@ -51,14 +53,18 @@ struct PrintState {
   Device device = Device::kNone;
   FILE* stream = nullptr;  // printer bytes go here (printer, file)
   int margin = 5;
-  int linesLeft = 23;      // screen paging
-  bool skipToPageEnd = false;
+  PreviewPages preview;    // the pages of a screen run, for the preview
 
   // Printer sequences, converted from caret notation at start-up.
   char startUnderline[16] = {};
   char stopUnderline[16] = {};
   char startBold[16] = {};
   char stopBold[16] = {};
+
+  // What the last run did ("3 PAGES WRITTEN TO ..."), shown under the
+  // print menu when it is drawn again; a refusal beeps.
+  std::string note;
+  bool noteBeeps = false;
 
   // From run to run.
   int32_t lastPrinted = 0;  // the taxpayer of the last run, 0 none

@@ -260,13 +260,17 @@ TEST_F(TmuxTest, SigtermEndsKeyechoWithTheTerminalRestored) {
   ExpectEnded(128 + SIGTERM);
 }
 
-// Below 80 x 24 the screen gives way to a notice; keys still arrive, and
-// the whole screen comes back when the terminal is enlarged.
+// Below 80 x 24 the screen gives way to a notice; keys typed meanwhile are
+// dropped (the screen they would go to cannot be seen, an escape sequence
+// whole), and the whole screen comes back when the terminal is enlarged.
 TEST_F(TmuxTest, ATerminalTooSmallShowsANoticeUntilEnlarged) {
   ASSERT_NO_FATAL_FAILURE(Start("screen", 40, 10, "Please enlarge"));
-  Send("a b");
+  Send("a b F2 Enter");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   std::system((Tmux() + " resize-window -t ke -x 80 -y 24").c_str());
-  ASSERT_TRUE(WaitFor("KEY 98")) << Screen();
+  Send("c");
+  ASSERT_TRUE(WaitFor("KEY 99")) << Screen();
+  EXPECT_EQ(Codes(), std::vector<int>{99}) << Screen();
   EXPECT_EQ(Screen().find("Please enlarge"), std::string::npos) << Screen();
   Send("F10");
   ExpectEnded(0);

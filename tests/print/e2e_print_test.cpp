@@ -170,6 +170,8 @@ class PrintTmuxTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(WaitFor("00001  JOHN Q SMITH")) << Screen();
     ASSERT_TRUE(WaitFor("Which:  __")) << Screen();
+    // The menu says what the run wrote, and where.
+    EXPECT_TRUE(WaitFor("1 PAGE WRITTEN TO " + (dir_ / name).string())) << Screen();
   }
 
   fs::path dir_, data_;
@@ -184,6 +186,16 @@ TEST_F(PrintTmuxTest, FromRteditToRtprintAndBack) {
   ASSERT_TRUE(WaitFor("1987 Form 1040 Tax Return Print Menu")) << Screen();
   ASSERT_NO_FATAL_FAILURE(PrintInto("report.prn", true));
   ASSERT_NO_FATAL_FAILURE(PrintInto("report.pdf", false));
+  // The report on the screen, read with the terminal's own paging keys.
+  Type("27");
+  Send("Enter");
+  ASSERT_TRUE(WaitFor("P=PRINTER, S=SCREEN, O=FILE OVERWRITE")) << Screen();
+  Type("S");
+  ASSERT_TRUE(WaitFor(" (END)  SP=NEXT B=BACK G=PAGE /=FIND Q=QUIT")) << Screen();
+  EXPECT_NE(Screen().find("PAGE 1 OF 1, LINES 1-"), std::string::npos) << Screen();
+  // PgDn at the end goes back to the menu.
+  Send("NPage");
+  ASSERT_TRUE(WaitFor("Which:  __")) << Screen();
   // Leaving the menu starts rtedit at screen menu 1 again.
   Send("Enter");
   ASSERT_TRUE(WaitFor("SCREEN or \"help\" _____")) << Screen();

@@ -1,6 +1,6 @@
 // Printer control: the bytes of a printed line, the caret notation of the
 // printer sequences, the two page-break rules, the form-mount prompt and
-// the screen paging keys.
+// the pause after the calculation messages.
 #include <string>
 
 #include "print/page_table.h"
@@ -174,77 +174,29 @@ TEST_F(PageBreakTest, PrinterPausesForTheFormAndFeedsAfter) {
             "MOUNT FORM IN PRINTER, THEN PRESS ENTER KEY, OR \"Q\" TO QUIT:  _   ");
 }
 
-TEST_F(PrintTest, LinePauseKeys) {
-  struct Case {
-    const char* keys;
-    int result;
-    int linesLeft;
-    bool skip, quit;
-    int beeps;
-  };
-  const Case cases[] = {
-      {"S", 1, 22, false, false, 0}, {" ", 1, 22, false, false, 0},
-      {"h", 1, 12, false, false, 0}, {"L", 1, 0, false, false, 0},
-      {"P", 0, 23, true, false, 0},  {"q", 0, -1, false, true, 0},
-      {"x\rS", 1, 22, false, false, 2},
-  };
-  for (const Case& c : cases) {
-    BeginRun(Device::kScreen, nullptr, false);
-    Prt().linesLeft = 0;
-    bios_.SetScript(c.keys);
-    int beeps = bios_.Beeps();
-    EXPECT_EQ(LinePause(1), c.result) << c.keys;
-    EXPECT_EQ(Prt().linesLeft, c.linesLeft) << c.keys;
-    EXPECT_EQ(Prt().skipToPageEnd, c.skip) << c.keys;
-    EXPECT_EQ(Prt().quit, c.quit) << c.keys;
-    EXPECT_EQ(bios_.Beeps() - beeps, c.beeps) << c.keys;
-  }
-  // Lines left: no prompt until they are used up; quit or skip hides lines.
+// The pause after the calculation pass showed its messages on the screen.
+TEST_F(PrintTest, PreviewPauseAfterThePass) {
   BeginRun(Device::kScreen, nullptr, false);
-  bios_.SetScript("");
-  Prt().linesLeft = 2;
-  EXPECT_EQ(LinePause(1), 1);
-  EXPECT_EQ(LinePause(1), 1);
-  EXPECT_EQ(Prt().linesLeft, 0);
-  Prt().skipToPageEnd = true;
-  EXPECT_EQ(LinePause(1), 0);
-  // Off the screen it never asks.
-  BeginRun(Device::kFile, nullptr, false);
-  Prt().linesLeft = 0;
-  EXPECT_EQ(LinePause(1), 1);
-  EXPECT_EQ(LinePause(2), 1);
-}
-
-TEST_F(PrintTest, PageEndPause) {
-  BeginRun(Device::kScreen, nullptr, false);
-  // After "P" the form ends without the prompt.
-  Prt().skipToPageEnd = true;
-  Prt().linesLeft = 5;
-  LinePause(2);
-  EXPECT_FALSE(Prt().skipToPageEnd);
-  EXPECT_EQ(Prt().linesLeft, 23);
-  EXPECT_EQ(bios_.ScriptLeft(), 0u);
   const struct {
     const char* keys;
-    bool quit;
+    bool goesOn;
     int beeps;
-  } cases[] = {{" ", false, 0}, {"p", false, 0}, {"S", false, 0}, {"Q", true, 0}, {"zS", false, 1}};
+  } cases[] = {{" ", true, 0}, {"p", true, 0}, {"S", true, 0}, {"Q", false, 0}, {"zS", true, 1}};
   for (const auto& c : cases) {
     Prt().quit = false;
     bios_.SetScript(c.keys);
     int beeps = bios_.Beeps();
-    LinePause(2);
-    EXPECT_EQ(Prt().quit, c.quit) << c.keys;
+    EXPECT_EQ(PreviewPause(), c.goesOn) << c.keys;
+    EXPECT_EQ(Prt().quit, !c.goesOn) << c.keys;
     EXPECT_EQ(bios_.Beeps() - beeps, c.beeps) << c.keys;
     EXPECT_EQ(bios_.ScriptLeft(), 0u) << c.keys;
   }
   bios_.SetScript("");
-  EXPECT_THROW(LinePause(2), ScriptExhausted);
+  EXPECT_THROW(PreviewPause(), ScriptExhausted);
   EXPECT_EQ(bios_.RowText(23).substr(0, 30), "S,P,<SP>=NEXT PAGE, Q=QUIT:  _");
-  Prt().linesLeft = 0;
-  EXPECT_THROW(LinePause(1), ScriptExhausted);
-  EXPECT_EQ(bios_.RowText(23).substr(0, 66),
-            "NEXT: L=LINE, H=HALF-SCREEN, S,<SP>=SCREEN, P=PAGE;  Q=QUIT:  _   ");
+  // Off the screen it never asks.
+  BeginRun(Device::kFile, nullptr, false);
+  EXPECT_TRUE(PreviewPause());
 }
 
 }  // namespace

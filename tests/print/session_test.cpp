@@ -63,36 +63,81 @@ TEST_F(SessionTest, MenuLayout) {
 }
 
 TEST_F(SessionTest, ReportToTheScreenPageByPage) {
-  // The lookup, the device, then the first screenful and the NEXT prompt.
+  // The lookup, the device, then the report's first screen in the preview.
   EXPECT_FALSE(Session("27\r1\rS"));
   EXPECT_EQ(bios_.RowText(0).substr(25, 16), "EXCEPTION REPORT");
   EXPECT_EQ(bios_.RowText(3).substr(0, 12), "JOHN Q SMITH");
   EXPECT_EQ(bios_.RowText(6).substr(0, 20), "You may qualify for ");
-  EXPECT_EQ(bios_.RowText(23).substr(0, 63),
-            "NEXT: L=LINE, H=HALF-SCREEN, S,<SP>=SCREEN, P=PAGE;  Q=QUIT:  _");
-  // "L" shows one more line, then asks again.
-  EXPECT_FALSE(Session("27\r1\rSL"));
-  EXPECT_EQ(bios_.RowText(21).substr(0, 20), "Not joint return, bu");
-  EXPECT_EQ(bios_.RowText(22).substr(0, 20), "Not joint return, bu");
-  EXPECT_EQ(bios_.RowText(23).substr(0, 5), "NEXT:");
-  // A blank shows the rest and the page-end prompt follows.
+  EXPECT_EQ(bios_.RowText(23).substr(0, 30), "PAGE 1 OF 1, LINES 1-23 OF 28 ");
+  // A line on, then the rest; back to the top.
+  EXPECT_FALSE(Session("27\r1\rS\r"));
+  EXPECT_EQ(bios_.RowText(23).substr(0, 30), "PAGE 1 OF 1, LINES 2-24 OF 28 ");
   EXPECT_FALSE(Session("27\r1\rS "));
   EXPECT_EQ(bios_.RowText(22).substr(0, 73), std::string(73, '*'));
-  EXPECT_EQ(bios_.RowText(21), std::string(80, ' '));
   EXPECT_EQ(bios_.RowText(20).substr(0, 22), "Calculation message 20");
-  EXPECT_EQ(bios_.RowText(23).substr(0, 30), "S,P,<SP>=NEXT PAGE, Q=QUIT:  _");
-  // The next page key ends the form; the menu returns with the banner.
-  EXPECT_FALSE(Session("27\r1\rS S"));
+  EXPECT_EQ(bios_.RowText(23).substr(0, 36), "PAGE 1 OF 1, LINES 6-28 OF 28 (END) ");
+  EXPECT_FALSE(Session("27\r1\rS b"));
+  EXPECT_EQ(bios_.RowText(0).substr(25, 16), "EXCEPTION REPORT");
+  // Found by a word; on at the end returns to the menu with the banner.
+  EXPECT_FALSE(Session("27\r1\rS/form 2210\r"));
+  EXPECT_EQ(bios_.RowText(11).substr(0, 20), "You may owe a penalt");
+  EXPECT_EQ(bios_.RowText(23).substr(0, 36), "PAGE 1 OF 1, LINES 6-28 OF 28 (END) ");
+  EXPECT_FALSE(Session("27\r1\rS  "));
   EXPECT_EQ(bios_.RowText(2).substr(0, 19), "00001  JOHN Q SMITH");
   EXPECT_EQ(bios_.RowText(19).substr(45, 10), "Which:  __");
 }
 
-TEST_F(SessionTest, QuitAtTheNextPromptAndLeave) {
+TEST_F(SessionTest, QuitThePreviewAndLeave) {
   EXPECT_TRUE(Session("27\r1\rSQ\r"));
   EXPECT_EQ(bios_.ScriptLeft(), 0u);
-  // Quit leaves no page-end prompt: back at the menu, which Enter left.
   EXPECT_EQ(bios_.RowText(0).substr(20, 36), "1987 Form 1040 Tax Return Print Menu");
-  EXPECT_TRUE(Prt().quit);
+  // What the screen showed is not a file: no note under the menu.
+  EXPECT_EQ(bios_.RowText(23), std::string(80, ' '));
+}
+
+// A print file or PDF ends with the pages written and where; a run that
+// prints nothing says so, whatever the device.
+TEST_F(SessionTest, WhatARunSaysAtItsEnd) {
+  setenv("TXPRINT", dir_.c_str(), 1);
+  // Schedule A as well: item 28 prints two pages.
+  CurrentRef() = 1;
+  LoadTaxpayer();
+  Store("A010", {{1, 500}});
+  struct Case {
+    const char* keys;
+    std::string note;  // row 23 under the menu
+    bool beeps;
+  } cases[] = {
+      {"27\r1\rOreport.prn\r", "1 PAGE WRITTEN TO " + dir_ + "/report.prn", false},
+      {"28\r1\rOall.prn\r", "2 PAGES WRITTEN TO " + dir_ + "/all.prn", false},
+      {"27\r1\rOreport.pdf\r", "1 PAGE WRITTEN TO " + dir_ + "/report.pdf", false},
+      {"3\r1\rOnone.prn\r", "NOTHING TO PRINT FOR THIS TAXPAYER", true},
+      {"3\r1\rS", "NOTHING TO PRINT FOR THIS TAXPAYER", true},
+      {"3\r1\rN", "NOTHING TO PRINT FOR THIS TAXPAYER", true},
+      {"27\r1\rN", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    int beeps = bios_.Beeps();
+    EXPECT_FALSE(Session(c.keys));
+    EXPECT_EQ(bios_.RowText(19).substr(45, 10), "Which:  __");
+    EXPECT_EQ(bios_.RowText(23).substr(0, c.note.size()), c.note);
+    EXPECT_EQ(bios_.RowText(23).substr(c.note.size()), std::string(80 - c.note.size(), ' '));
+    EXPECT_EQ(bios_.Beeps() > beeps, c.beeps);
+  }
+  // The note goes with the next drawing of the menu.
+  EXPECT_FALSE(Session("27\r1\rOagain.prn\r30\r1\r"));
+  EXPECT_EQ(bios_.RowText(23), std::string(80, ' '));
+}
+
+TEST(PagesWritten, CountAndALongPathCutAtItsStart) {
+  EXPECT_EQ(PagesWritten(1, "/d/a.prn"), "1 PAGE WRITTEN TO /d/a.prn");
+  EXPECT_EQ(PagesWritten(12, "/d/a.pdf"), "12 PAGES WRITTEN TO /d/a.pdf");
+  const std::string path = "/" + std::string(70, 'x') + "/tail-of-the-name.pdf";
+  const std::string text = PagesWritten(3, path);
+  EXPECT_EQ(text.size(), 79u);
+  EXPECT_EQ(text.substr(0, 24), "3 PAGES WRITTEN TO ...xx");
+  EXPECT_EQ(text.substr(text.size() - 21), "/tail-of-the-name.pdf");
 }
 
 TEST_F(SessionTest, DeviceCancelReturnsToTheMenu) {
