@@ -130,6 +130,34 @@ TEST_F(SessionTest, WhatARunSaysAtItsEnd) {
   EXPECT_EQ(bios_.RowText(23), std::string(80, ' '));
 }
 
+// The note of a run by what happened: a quit says nothing, a file that
+// could not be written whole says so before anything else.
+TEST_F(SessionTest, TheNoteOfARun) {
+  struct Case {
+    Device device;
+    bool writeFailed, quit;
+    int pages;
+    std::string note;
+    bool beeps;
+  } cases[] = {
+      {Device::kPrinter, false, false, 3, "", false},
+      {Device::kScreen, false, false, 3, "", false},
+      {Device::kPrinter, false, false, 0, "NOTHING TO PRINT FOR THIS TAXPAYER", true},
+      {Device::kPrinter, false, true, 0, "", false},
+      {Device::kFile, true, false, 2, "ERROR WRITING PRINT FILE \"\"", true},
+      {Device::kPdf, true, false, 0, "ERROR WRITING PRINT FILE \"\"", true},
+      {Device::kPdf, false, true, 2, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note + " " + std::to_string(c.pages));
+    Prt().quit = c.quit;
+    Prt().pageCount = c.pages;
+    NoteRun(c.device, c.writeFailed);
+    EXPECT_EQ(Prt().note, c.note);
+    EXPECT_EQ(Prt().noteBeeps, c.beeps);
+  }
+}
+
 TEST(PagesWritten, CountAndALongPathCutAtItsStart) {
   EXPECT_EQ(PagesWritten(1, "/d/a.prn"), "1 PAGE WRITTEN TO /d/a.prn");
   EXPECT_EQ(PagesWritten(12, "/d/a.pdf"), "12 PAGES WRITTEN TO /d/a.pdf");
