@@ -63,7 +63,8 @@ std::string FullPath(const char* name) {
   if (name[0] == '/') return name;
   char cwd[4096];
   if (!getcwd(cwd, sizeof cwd)) return name;
-  return std::string(cwd) + "/" + name;
+  std::string dir = cwd;
+  return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
 }  // namespace
