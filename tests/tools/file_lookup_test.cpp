@@ -1,6 +1,7 @@
 // Every txtool command finds the files of a directory made by "txtool init"
 // and answers in plain words when a file is missing, a directory or the
 // wrong kind.
+#include <filesystem>
 #include <string>
 
 #include "tests/tools/tool_run.h"
@@ -57,6 +58,15 @@ TEST_F(FileLookupTest, OptionsFileBesideTheDataFiles) {
   Result check = Run("check", "TXPATH='" + dir_ + "' TXDATA='" + data_ + "'");
   EXPECT_EQ(check.status, 1);
   EXPECT_NE(check.out.find(dir_ + "/TOPTN.DAT: is 5 bytes"), std::string::npos) << check.out;
+  // In neither place: the problem names where it was looked for.
+  std::filesystem::remove(dir_ + "/TOPTN.DAT");
+  std::filesystem::remove(data_ + "/TOPTN.DAT");
+  check = Run("check", "TXPATH='" + dir_ + "' TXDATA='" + data_ + "'");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find(dir_ + "/TOPTN.DAT: cannot be opened for reading (NOT IN " + dir_ +
+                           " OR BESIDE THE DATA FILES IN " + data_ + "; TXPATH=" + dir_ + ")"),
+            std::string::npos)
+      << check.out;
 }
 
 TEST_F(FileLookupTest, DumpFindsTheFileAlongTxdataAndNamesTheWrongKind) {

@@ -288,10 +288,12 @@ void CheckPreparers(Checker& c, int pf, const std::string& path) {
 }
 
 void CheckOptions(Checker& c) {
-  std::string path = FindOptionsFile().path;
+  const OptionsLookup lookup = FindOptionsFile();
+  const std::string& path = lookup.path;
   FILE* f = fopen(path.c_str(), "rb");
   if (!f) {
-    c.Report(path, "cannot be opened for reading");
+    c.Report(path, lookup.found ? std::string("cannot be opened for reading")
+                                : "cannot be opened for reading (" + SearchedText(lookup) + ")");
     return;
   }
   uint8_t block[kOptionsSize + 1];
