@@ -1,6 +1,6 @@
 // Scripted sessions of the print menu through the memory backend: a
-// taxpayer is looked up, a report goes to the screen page by page with the
-// NEXT prompts, and the run is quit.
+// taxpayer is looked up, a report is read in the screen preview, and what
+// each run says under the menu when it ends.
 #include <filesystem>
 #include <fstream>
 #include <string>
