@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/leave_events.h"
 #include "core/console/bios.h"
 #include "core/console/memory_bios.h"
 #include "core/console/console.h"
@@ -11,6 +12,7 @@
 #include "core/screens/version.h"
 #include "core/store/lio.h"
 #include "core/store/records.h"
+#include "entry/record_pages.h"
 #include "tools/txtool/import_check.h"
 #include "tools/txtool/txtool.h"
 
@@ -104,6 +106,9 @@ int main(int argc, char** argv) {
   SetBios(&bios);
   SetMessageObserver([](const char* text) { fprintf(stderr, "txtool: %s\n", text); });
   lioInit();
+  // Records that arrive without typing go through the screens of the
+  // directory as a preparer's would.
+  SetRecordPagesLookup(RecordPagesOf);
   int status;
   try {
     status = Run(argc, argv);

@@ -15,6 +15,7 @@
 
 #include "core/calc/calc_messages.h"
 #include "core/calc/calc_pass.h"
+#include "core/calc/leave_events.h"
 #include "core/calc/module_protocol.h"
 #include "core/calc/module_table.h"
 #include "core/store/lio.h"
@@ -61,33 +62,6 @@ void MoveTo(json& doc, long ref) {
   doc["search"] = json::array({{{"key", std::string(kSearchKey) + digits}, {"ref", ref}}});
 }
 
-// What the data-entry program does when a screen of record `id` is left:
-// the record's module computes it (event 3), posting its totals to the
-// summary area, the record is written when that changed it, and the
-// module is told it was saved (event 9: Form 4562's listed property posts
-// its totals to the front record of its letter). The pass leaves some
-// records (Schedule B interest, other income, Forms 2106, 3903 and 4562)
-// to this, so an imported return needs it once.
-void CalculateAsKeyed(const std::string& id) {
-  EntryProc proc = ModuleFor(id.c_str());
-  if (!proc) return;
-  RecBuf rb(ValueCountFor(id));
-  MakeCurrent(rb);
-  ModuleState& m = Mod();
-  memset(m.recordKey, ' ', kRecordKeySize - 1);
-  memcpy(m.recordKey, id.data(), id.size() < 6 ? id.size() : 6);
-  m.recordKey[kRecordKeySize - 1] = '\0';
-  if (GetRec(rb, id.c_str(), 0) != 1) return;
-  if (id.size() == 6 && (id[5] == 'T' || id[5] == 'S')) SelectorTest(id[5]);
-  std::vector<int32_t> num(rb.num.begin(), rb.num.end());
-  std::vector<char> text(rb.text.begin(), rb.text.end());
-  proc(kEventCalc);
-  if (!std::equal(num.begin(), num.end(), rb.num.begin()) ||
-      !std::equal(text.begin(), text.end(), rb.text.begin()))
-    PutRec(rb, 1);
-  proc(kEventSaved);
-}
-
 }  // namespace
 
 int CmdSample(const std::string& dirArg) {
@@ -132,7 +106,12 @@ int CmdSample(const std::string& dirArg) {
   for (const json& r : doc["records"]) {
     std::string id = r["key"].get<std::string>().substr(5, 6);
     while (!id.empty() && id.back() == ' ') id.pop_back();
-    if (id != kTaxpayerRecordId) CalculateAsKeyed(id);
+    LeaveRefusal refusal;
+    if (id != kTaxpayerRecordId && !RunLeaveEvents(id.c_str(), &refusal)) {
+      fprintf(stderr, "txtool: the built-in sample return is refused: %s field %d: %s\n",
+              refusal.screen.c_str(), refusal.field, refusal.message.c_str());
+      return 1;
+    }
   }
   SaveTaxpayer();
   // Pensions, benefits and the IRA depend on each other: a second pass
