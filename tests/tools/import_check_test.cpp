@@ -1,6 +1,7 @@
 // txtool import refuses every file that would leave the store inconsistent
-// or lose a record without being asked, and then writes nothing; what it
-// accepts survives an export and import into an empty store unchanged.
+// or lose a record without being asked, and then writes nothing; a
+// calculated store survives an export, an import into an empty store with
+// its calculation, and an export unchanged.
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ using tooltest::Result;
 const char kBase[] = R"({
  "records": [
   {"key": "000010010  0000", "values": {"10": 2}, "text": "SMITH  NY2"},
-  {"key": "00001W010  0000", "values": {"0": 5000000}, "text": "ACME"},
+  {"key": "00001W010  0000", "values": {"0": 5000000}, "text": "TC"},
   {"key": "000020010  0000", "values": {"10": 1}, "text": "JONES"},
   {"key": "00002C010 A0000", "values": {"0": 100}, "text": "SHOP"}
  ],
@@ -220,12 +221,13 @@ TEST_F(ImportCheckTest, RoundTripIsByteIdentical) {
   // kind of record, lettered and per person, and the calculation record.
   Result sample = Run("sample");
   ASSERT_EQ(sample.status, 0) << sample.err;
+  ASSERT_EQ(Run("calc --all").status, 0);
   Result first = Run("export");
   ASSERT_EQ(first.status, 0);
   std::string empty = dir_ + "/empty";
   Init(empty);
   std::string env = "TXDATA='" + empty + "' TXPATH='" + empty + "'";
-  Result imp = Run("import '" + Write("x.json", first.out) + "'", env);
+  Result imp = Run("import --calc '" + Write("x.json", first.out) + "'", env);
   ASSERT_EQ(imp.status, 0) << imp.err;
   EXPECT_EQ(Run("export", env).out, first.out);
   EXPECT_EQ(Run("check", env).status, 0);

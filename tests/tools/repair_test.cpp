@@ -44,7 +44,7 @@ class RepairTest : public tooltest::ToolTest {
       snprintf(k, sizeof k, "%05d0010  0000", ref);
       doc["records"].push_back({{"key", k}, {"values", {{"10", 1}}}, {"text", s}});
       snprintf(k, sizeof k, "%05dW010  0000", ref);
-      doc["records"].push_back({{"key", k}, {"values", {{"0", ref * 100}}}, {"text", "EMPLOYER"}});
+      doc["records"].push_back({{"key", k}, {"values", {{"0", ref * 100}}}, {"text", std::string(20, ' ') + "EMPLOYER"}});
       if (ref % 10 == 0) {
         nlohmann::json values;
         for (int i = 0; i < 60; ++i) values[std::to_string(i)] = ref * 1000 + i;

@@ -39,15 +39,13 @@ class TxtoolTest : public tooltest::ToolTest {
 
 const char kSample[] = R"({
  "records": [
-  {"key": "00017W010  0000", "values": {"0": 12345, "129": -7}, "text": "ACME TOOLS   \u00c9 CORP"},
+  {"key": "00017W010  0000", "values": {"0": 12345, "129": -7}, "text": "TC                  ACME TOOLS   \u00c9 CORP"},
   {"key": "000170010  0000", "values": {"10": 2, "279": 99}, "text": "SMITH      Y"},
   {"key": "00017C010 A0000", "values": {"5": 1}, "text": ""},
-  {"key": "00018W010  0000", "values": {"0": 1, "1": 2, "2": 3, "3": 4, "4": 5, "5": 6, "6": 7, "7": 8,
-     "8": 9, "9": 10, "10": 11, "11": 12, "12": 13, "13": 14, "14": 15, "15": 16, "16": 17, "17": 18,
-     "18": 19, "19": 20, "20": 21, "21": 22, "22": 23, "23": 24, "24": 25, "25": 26, "26": 27,
-     "27": 28, "28": 29, "29": 30, "30": 31, "31": 32, "32": 33, "33": 34, "34": 35, "35": 36,
-     "36": 37, "37": 38, "38": 39, "39": 40, "40": 41, "41": 42, "42": 43, "43": 44, "44": 45,
-     "45": 46, "46": 47, "47": 48, "48": 49, "49": 50, "50": 51}, "text": "LONG \"ONE\" A\\B"},
+  {"key": "00018W010  0000", "values": {"0": 1, "1": 2, "2": 3, "3": 4, "4": 5, "5": 6, "6": 7,
+     "7": 8, "15": 9, "16": 10, "17": 11, "18": 12, "19": 13, "20": 14, "21": 15, "22": 16,
+     "30": 17, "31": 18, "32": 19, "33": 20, "34": 21, "35": 22, "36": 23, "37": 24, "45": 25,
+     "46": 26, "47": 27, "48": 28, "49": 29, "50": 30, "51": 31, "52": 32}, "text": "                    LONG \"ONE\" A\\B"},
   {"key": "000180010  0000", "values": {"10": 1}, "text": "JONES"}
  ],
  "search": [{"key": "SMITH 00017", "ref": 17}, {"key": "JONES 00018", "ref": 18}],
@@ -97,7 +95,24 @@ TEST_F(TxtoolTest, ImportThenExportGivesTheSameJson) {
   ASSERT_EQ(imp.status, 0) << imp.err;
   Result exp = Run("export");
   ASSERT_EQ(exp.status, 0) << exp.err;
-  EXPECT_EQ(nlohmann::json::parse(exp.out), Sorted(nlohmann::json::parse(kSample)));
+  // What the file holds is kept; leaving the screens added the lines they
+  // compute (the W-2 totals) and marked both returns as needing calculation.
+  const nlohmann::json in = Sorted(nlohmann::json::parse(kSample));
+  const nlohmann::json out = nlohmann::json::parse(exp.out);
+  ASSERT_EQ(out["records"].size(), in["records"].size());
+  for (size_t i = 0; i < in["records"].size(); ++i) {
+    const nlohmann::json& a = in["records"][i];
+    const nlohmann::json& b = out["records"][i];
+    SCOPED_TRACE(a["key"].get<std::string>());
+    ASSERT_EQ(b["key"], a["key"]);
+    for (auto& [k, v] : a["values"].items()) EXPECT_EQ(b["values"][k], v) << k;
+    const std::string text = a.value("text", "");
+    EXPECT_EQ(b.value("text", "").substr(0, text.size()), text);
+    if (a["key"].get<std::string>().substr(5, 4) == "0010") EXPECT_EQ(b["text"].get<std::string>().at(412), 'C');
+  }
+  EXPECT_EQ(out["records"][2]["values"]["12"], 123);  // 00017W010 line 2, taxpayer
+  EXPECT_EQ(out["search"], in["search"]);
+  EXPECT_EQ(out["preparers"], in["preparers"]);
   // Written record by record, the text is still the serializer's own.
   EXPECT_EQ(exp.out, nlohmann::ordered_json::parse(exp.out).dump(1) + "\n");
   Result check = Run("check");
@@ -240,6 +255,12 @@ TEST_F(TxtoolTest, ExportIntoAFileIsOwnerOnly) {
   EXPECT_EQ(Run("export -o").status, 2);
 }
 
+// A document with a taxpayer (reference 1, SMITH) and one more record.
+std::string Return(const std::string& record) {
+  return R"({"records":[{"key":"000010010  0000","values":{"10":1},"text":"SMITH"},)" + record +
+         R"(],"search":[{"key":"SMITH 00001","ref":1}]})";
+}
+
 TEST_F(TxtoolTest, BadImportsChangeNothing) {
   struct Case {
     const char* name;
@@ -259,6 +280,12 @@ TEST_F(TxtoolTest, BadImportsChangeNothing) {
       {"search digits", R"({"search":[{"key":"SMITH 00002","ref":1}]})", "reference"},
       {"preparer 21", R"({"preparers":[{"number":21,"text":"X"}]})", "range"},
       {"value type", R"({"records":[{"key":"00001W010  0000","values":{"1":"x"}}]})", "integer"},
+      // A value the screen's own check refuses when typed: the church or
+      // government mark of a W-2 row, Schedule R's box.
+      {"text field check", Return(R"({"key":"00001W010  0000","values":{"0":100},"text":"TX"})"),
+       "record 00001W010  0000: screen TSW010 field 3: MUST BE \"C\", \"G\" or BLANK"},
+      {"amount field check", Return(R"({"key":"00001R010  0000","values":{"1":12}})"),
+       "record 00001R010  0000: screen TSR010 field 1: MUST BE 1 thru 9"},
   };
   Init();
   for (const Case& c : cases) {

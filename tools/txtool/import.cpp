@@ -1,17 +1,25 @@
 // txtool import FILE: stores the JSON that export writes. The whole file is
-// checked before anything is written, so a bad file changes nothing.
+// checked before anything is written, so a bad file changes nothing. Each
+// stored record is then opened and left on its screens as a preparer's
+// typing would (the modules compute it and post to the summary area), and
+// each return is marked as needing calculation (with --calc, calculated).
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "core/calc/calc_pass.h"
+#include "core/calc/leave_events.h"
 #include "core/store/preparers.h"
 #include "core/store/records.h"
 #include "core/store/search_file.h"
+#include "core/store/taxpayer.h"
 #include "tools/txtool/import_check.h"
 #include "tools/txtool/json_text.h"
 #include "tools/txtool/txtool.h"
@@ -142,7 +150,7 @@ void Parse(const ImportDoc& document, std::vector<Record>* records, std::vector<
 }
 
 void Store(const std::vector<Record>& records, const std::vector<Search>& search,
-           const std::vector<PreparerEntry>& preparers);
+           const std::vector<PreparerEntry>& preparers, bool calc);
 
 }  // namespace
 
@@ -168,7 +176,12 @@ int ImportDocument(const std::string& file, const ImportDoc& doc, const ImportOp
   if (!CheckImportAgainstStore(file, doc, options, &summary)) return 1;
   if (options.dryRun) return 0;
   try {
-    Store(records, search, preparers);
+    Store(records, search, preparers, options.calc);
+  } catch (const ImportError& e) {
+    fprintf(stderr, "txtool: %s: %s; nothing was imported\n", file.c_str(), e.what.c_str());
+    CurrentRef() = 0;
+    ClearTaxpayer();
+    return 1;
   } catch (const DataFilesFull&) {
     fprintf(stderr, "txtool: %s: %s: the records need more sub-records than the %d the data file "
             "can number; nothing was imported\n", file.c_str(), kDataFilesFull, kMaxSubRecordNumber);
@@ -182,8 +195,44 @@ int ImportDocument(const std::string& file, const ImportDoc& doc, const ImportOp
 
 namespace {
 
+// What typing the records of return `ref` would have done beyond storing
+// them: each record (in key order) is put through the screens it is typed
+// on, which computes the lines only leaving a screen computes and posts
+// them to the summary area; the return is marked as needing calculation,
+// and with `calc` calculated. A module that refuses a value ends the
+// import, naming the record, the screen's field and the message.
+void ComputeAsTyped(long ref, std::vector<const Record*> mine, bool calc) {
+  CurrentRef() = static_cast<int32_t>(ref);
+  if (LoadTaxpayer() != 1) {
+    // Without a taxpayer record no screen of the return can be typed; the
+    // checks have refused such a file unless the record was erased.
+    CurrentRef() = 0;
+    ClearTaxpayer();
+    return;
+  }
+  std::sort(mine.begin(), mine.end(), [](const Record* a, const Record* b) { return a->id < b->id; });
+  for (const Record* r : mine) {
+    std::string id = r->id;
+    while (!id.empty() && id.back() == ' ') id.pop_back();
+    if (id == kTaxpayerRecordId || r->mod != 0) continue;
+    LeaveRefusal refusal;
+    if (!RunLeaveEvents(id.c_str(), &refusal)) {
+      char key[32];
+      snprintf(key, sizeof key, "%05ld%-6.6s%04d", r->ref, r->id.c_str(), r->mod);
+      Bad(std::string("record ") + key,
+          "screen " + refusal.screen + " field " + std::to_string(refusal.field) + ": " +
+              refusal.message);
+    }
+  }
+  TaxpayerRec().text[kStatusChanged] = 'C';
+  SaveTaxpayer();
+  if (calc) CalcPass(0);
+  CurrentRef() = 0;
+  ClearTaxpayer();
+}
+
 void Store(const std::vector<Record>& records, const std::vector<Search>& search,
-           const std::vector<PreparerEntry>& preparers) {
+           const std::vector<PreparerEntry>& preparers, bool calc) {
   // The whole file is one update: an import cut off anywhere, or one that
   // does not fit, leaves the data files as they were before it.
   StoreUnit unit("import");
@@ -211,6 +260,15 @@ void Store(const std::vector<Record>& records, const std::vector<Search>& search
     RequestedPreparer() = p.number;
     PutPrp();
   }
+  // The returns in the order the file first names them.
+  std::vector<long> refs;
+  std::map<long, std::vector<const Record*>> byRef;
+  for (const Record& r : records) {
+    auto& mine = byRef[r.ref];
+    if (mine.empty()) refs.push_back(r.ref);
+    mine.push_back(&r);
+  }
+  for (long ref : refs) ComputeAsTyped(ref, byRef[ref], calc);
   unit.Commit();
   CurrentRef() = 0;
 }

@@ -14,6 +14,7 @@
 struct ImportOptions {
   bool allowErase = false;  // records without values and text erase stored ones
   bool dryRun = false;      // check and report, write nothing
+  bool calc = false;        // the complete calculation of each return imported
 };
 
 // What a checked import will do to the screen records.

@@ -31,10 +31,13 @@ const char kUsage[] =
     "                 write the returns (or return REF) as JSON to standard output\n"
     "                 or into FILE (mode 0600); damaged records are named and skipped;\n"
     "                 the preparers' social security numbers only with --with-preparers\n"
-    "  import [--dry-run] [--allow-erase] FILE\n"
+    "  import [--dry-run] [--allow-erase] [--calc] FILE\n"
     "                 store the returns of a JSON file made by export (- = stdin);\n"
-    "                 the whole file is checked first; --dry-run only reports what\n"
-    "                 it would do, --allow-erase lets empty records erase stored ones\n"
+    "                 the whole file is checked first; each record is computed as\n"
+    "                 leaving its screens computes it, and each return is marked as\n"
+    "                 needing calculation; --dry-run only reports what it would do,\n"
+    "                 --allow-erase lets empty records erase stored ones, --calc\n"
+    "                 runs the complete calculation of each return imported\n"
     "  calc REF... | calc --all\n"
     "                 run the complete calculation of each return (every return), print\n"
     "                 its messages (with several, each line after the return's number)\n"
@@ -78,6 +81,8 @@ int Run(int argc, char** argv) {
         options.dryRun = true;
       } else if (a == "--allow-erase") {
         options.allowErase = true;
+      } else if (a == "--calc") {
+        options.calc = true;
       } else {
         files.push_back(a);
       }

@@ -15,7 +15,6 @@
 
 #include "core/calc/calc_messages.h"
 #include "core/calc/calc_pass.h"
-#include "core/calc/leave_events.h"
 #include "core/calc/module_protocol.h"
 #include "core/calc/module_table.h"
 #include "core/store/lio.h"
@@ -103,17 +102,7 @@ int CmdSample(const std::string& dirArg) {
     fprintf(stderr, "txtool: TAXPAYER NOT ON FILE: %05ld\n", ref);
     return 1;
   }
-  for (const json& r : doc["records"]) {
-    std::string id = r["key"].get<std::string>().substr(5, 6);
-    while (!id.empty() && id.back() == ' ') id.pop_back();
-    LeaveRefusal refusal;
-    if (id != kTaxpayerRecordId && !RunLeaveEvents(id.c_str(), &refusal)) {
-      fprintf(stderr, "txtool: the built-in sample return is refused: %s field %d: %s\n",
-              refusal.screen.c_str(), refusal.field, refusal.message.c_str());
-      return 1;
-    }
-  }
-  SaveTaxpayer();
+  // The import has computed each record as leaving its screens would.
   // Pensions, benefits and the IRA depend on each other: a second pass
   // settles what the first left (calculation message 5 asks the same).
   CalcPass(0);
