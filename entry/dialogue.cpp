@@ -25,6 +25,7 @@
 #include "entry/dialogue_screen.h"
 #include "entry/directory.h"
 #include "entry/program.h"
+#include "entry/recalc.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ constexpr int kStatusRow = 23;
 constexpr int kVersionCol = 79 - static_cast<int>(std::char_traits<char>::length(kProgramVersion));
 constexpr int kExistsMarkerCol = kVersionCol - 3;
 constexpr int kChangedMarkerCol = kVersionCol - 2;
+// "NOT CALCULATED" ends a blank before the "R".
+constexpr int kNotCalculatedCol = kExistsMarkerCol - 15;
 
 // The calculation status byte of the taxpayer record: "C" = changed since
 // the last complete calculation.
@@ -77,6 +80,7 @@ void WriteMarkers(const RecBuf& rb) {
   ColDesc();
   PutAt(kExistsMarkerCol, 0, rb.exists ? "R" : " ", 1);
   PutAt(kChangedMarkerCol, 0, rb.changed ? "M" : " ", 1);
+  if (FiguresNotCalculated()) PutAt(kNotCalculatedCol, 0, kMsgNotCalculated, 0);
 }
 
 // GoScreen for a paging key (F1/PgUp previous, F2/PgDn next, F3 prompt);
@@ -101,6 +105,9 @@ int GoForKey(int key) {
 // cursor on the first entry field. False when the operator chose another
 // screen during the instance selection.
 bool OpenScreen(const DirEntry& entry) {
+  // A return changed elsewhere (imported, or with the option off until
+  // now) is calculated before any of its figures is shown.
+  RecalcIfChanged();
   ModuleState& m = Mod();
   RecBuf& work = m.work;
   MakeCurrent(work);
@@ -261,6 +268,10 @@ int SaveScreen() {
     return 0;
   }
   WarnIfNearlyFull();
+  // The figures of every screen follow what was saved. A pass that does
+  // not fit keeps the save and says so; the screens then say "NOT
+  // CALCULATED" until a pass succeeds.
+  RecalcIfChanged();
   return 1;
 }
 

@@ -25,7 +25,7 @@ const char kMsgBadPaper[] = "MUST BE L OR A";
 
 namespace {
 
-constexpr int kFieldCount = 16;
+constexpr int kFieldCount = 17;
 constexpr int kPrintStartField = 9;
 constexpr int kPaperField = 16;
 constexpr int kSequenceFields[] = {11, 12, 14, 15};
@@ -37,6 +37,7 @@ constexpr int kPosPrintStart = 2;
 constexpr int kPosUnderline = 3;
 constexpr int kPosBold = 4;
 constexpr int kPosPaper = 5;
+constexpr int kPosRecalc = 6;
 constexpr int kPosSample = 81;
 constexpr int kSampleWidth = 20;
 constexpr int kPosSequences = 101;  // the four sequences, 15 bytes each
@@ -86,6 +87,7 @@ void OptionsToFields(const uint8_t* opt, RecBuf& rb) {
   TextAt(rb, kPosUnderline) = opt[kOptUnderline] ? 'Y' : 'N';
   TextAt(rb, kPosBold) = opt[kOptBold] ? 'Y' : 'N';
   TextAt(rb, kPosPaper) = opt[kOptPaperA4] == 1 ? 'A' : 'L';
+  TextAt(rb, kPosRecalc) = opt[kOptNoRecalc] == 1 ? 'N' : 'Y';
 }
 
 void FieldsToOptions(RecBuf& rb, uint8_t* opt) {
@@ -98,6 +100,7 @@ void FieldsToOptions(RecBuf& rb, uint8_t* opt) {
   opt[kOptUnderline] = TextAt(rb, kPosUnderline) == 'Y';
   opt[kOptBold] = TextAt(rb, kPosBold) == 'Y';
   opt[kOptPaperA4] = TextAt(rb, kPosPaper) == 'A';
+  opt[kOptNoRecalc] = TextAt(rb, kPosRecalc) == 'N' ? 1 : 0;
 }
 
 // The colours of the fields become the console's colours.

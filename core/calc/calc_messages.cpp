@@ -34,6 +34,7 @@ constexpr int kLastMessageRow = 22;
 
 struct MessageList {
   bool collecting = false;
+  bool show = true;  // each new text is written on the screen
   int count = 0;
   int codes[kMaxCalcMessages] = {};
 };
@@ -54,6 +55,7 @@ void NoteMessage(int code) {
     if (list.codes[i] == code) return;
   }
   if (list.count < kMaxCalcMessages) list.codes[list.count++] = code;
+  if (!list.show) return;
   // The first code goes on row 3; once the list is full every further new
   // code overwrites row 22.
   int row = list.count + kFirstMessageRow - 1;
@@ -73,9 +75,10 @@ bool CollectingMessages() {
   return list.collecting;
 }
 
-void StartMessages() {
+void StartMessages(bool show) {
   list = MessageList{};
   list.collecting = true;
+  list.show = show;
 }
 
 void EndMessages() {

@@ -21,9 +21,10 @@ int CalcMessageCount();
 const int* CalcMessageCodes();
 bool CollectingMessages();
 
-// Used by the pass: StartMessages empties the list and turns collection on,
-// EndMessages turns it off and keeps the list for reading.
-void StartMessages();
+// Used by the pass: StartMessages empties the list and turns collection on
+// (showing each new text unless `show` is false), EndMessages turns it off
+// and keeps the list for reading.
+void StartMessages(bool show = true);
 void EndMessages();
 // Back to the start-of-program state: no list, no collection (tests).
 void MessagesReset();

@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kFilingJoint = 2;
+// Where "WAS: ..." stands on the row of the refund or amount owed.
+constexpr int kWasColumn = 50;
 constexpr int kMaxSelectors = 26;
 
 // A copy of a record as read, to tell whether the module changed it.
@@ -41,6 +43,8 @@ struct PassState {
   Snapshot secondCopy;  // of W010, then D030, kept across several steps
   CalcPassStats stats;
 };
+
+uint16_t RunPass(bool show);
 
 PassState& Pass() {
   static PassState state;
@@ -193,9 +197,10 @@ void WriteCalcRecord() {
 }
 
 // Below the messages (or "NO MESSAGES"): where the return stands, the
-// refund or the amount owed, what goes to next year's estimated tax, and
-// the filing status.
-void ShowPassResult() {
+// refund or the amount owed (and beside it what the calculation before
+// this one left, when that differs), what goes to next year's estimated
+// tax, and the filing status.
+void ShowPassResult(bool hadBefore, int32_t before) {
   static const char* const kStatusNames[] = {
       "SINGLE", "MARRIED FILING JOINT RETURN", "MARRIED FILING SEPARATE RETURN",
       "HEAD OF HOUSEHOLD", "QUALIFYING WIDOW(ER) WITH DEPENDENT CHILD"};
@@ -213,16 +218,12 @@ void ShowPassResult() {
   const int32_t balance = Summary(kSumBalance);
   const int32_t applied = Summary(kSumApplied);
   char line[81];
-  if (balance < 0)
-    snprintf(line, sizeof line, "REFUND, FORM 1040 LINE 63 ..........%s",
-             Picture("###,###,##0-", Neg32(balance)));
-  else if (balance > 0)
-    snprintf(line, sizeof line, "AMOUNT YOU OWE, FORM 1040 LINE 65 ..%s",
-             Picture("###,###,##0-", balance));
-  else
-    snprintf(line, sizeof line, "NO REFUND AND NOTHING OWED");
   ClrLin(0, row);
-  PutAt(0, row, line, 0);
+  PutAt(0, row, BottomLine(balance).c_str(), 0);
+  if (hadBefore && before != balance) {
+    snprintf(line, sizeof line, "WAS: %s", ShortBottomLine(before).c_str());
+    PutAt(kWasColumn, row, line, 0);
+  }
   if (applied != 0) {
     snprintf(line, sizeof line, "APPLIED TO 1988 ESTIMATED TAX, LINE 64 %s",
              Picture("###,###,##0-", applied));
@@ -254,7 +255,38 @@ const CalcPassStats& LastCalcPassStats() {
   return Pass().stats;
 }
 
+std::string BottomLine(int32_t balance) {
+  char line[81];
+  if (balance < 0)
+    snprintf(line, sizeof line, "REFUND, FORM 1040 LINE 63 ..........%s",
+             Picture("###,###,##0-", Neg32(balance)));
+  else if (balance > 0)
+    snprintf(line, sizeof line, "AMOUNT YOU OWE, FORM 1040 LINE 65 ..%s",
+             Picture("###,###,##0-", balance));
+  else
+    snprintf(line, sizeof line, "NO REFUND AND NOTHING OWED");
+  return line;
+}
+
+std::string ShortBottomLine(int32_t balance) {
+  if (balance == 0) return "NO REFUND AND NOTHING OWED";
+  std::string amount = Picture("###,###,##0-", balance < 0 ? Neg32(balance) : balance);
+  amount.erase(0, amount.find_first_not_of(' '));
+  while (!amount.empty() && amount.back() == ' ') amount.pop_back();
+  return (balance < 0 ? "REFUND " : "AMOUNT YOU OWE ") + amount;
+}
+
 uint16_t CalcPass(uint16_t /*event*/) {
+  return RunPass(true);
+}
+
+uint16_t CalcPassQuiet() {
+  return RunPass(false);
+}
+
+namespace {
+
+uint16_t RunPass(bool show) {
   if (CurrentRef() == 0) return 0;
   // The pass writes its records as one update: a pass cut off half-way
   // leaves the return as it was before it.
@@ -277,8 +309,11 @@ uint16_t CalcPass(uint16_t /*event*/) {
   // 1-3. Filing status at the start; the screen; has the status changed?
   status[kStatusStartFiling] = FilingDigit();
   FilingStatusIndex() = Summary(0) - 1;
-  ShowPassScreen();
-  StartMessages();
+  // What the last complete calculation left, for the result to compare.
+  const bool hadBefore = status[kStatusCalculated] == '1';
+  const int32_t before = Summary(kSumBalanceCalculated);
+  if (show) ShowPassScreen();
+  StartMessages(show);
   const bool filingChanged = status[kStatusStartFiling] != status[kStatusLastFiling];
 
   // 4. The first complete pass also recomputes the lettered schedules.
@@ -363,6 +398,7 @@ uint16_t CalcPass(uint16_t /*event*/) {
   status[kStatusChanged] = ' ';
   status[kStatusCalculated] = '1';
   status[kStatusLastFiling] = status[kStatusStartFiling];
+  Summary(kSumBalanceCalculated) = Summary(kSumBalance);
   SaveTaxpayerIfChanged();
 
   // 31. Spouse amounts on a return that is not joint.
@@ -376,8 +412,10 @@ uint16_t CalcPass(uint16_t /*event*/) {
   EndMessages();
   WriteCalcRecord();
   unit.Commit();
-  ShowPassResult();
+  if (show) ShowPassResult(hadBefore, before);
   memcpy(m.recordKey, savedKey, kRecordKeySize);
   m.pageIndex = savedPage;
   return static_cast<uint16_t>(CalcMessageCount());
 }
+
+}  // namespace

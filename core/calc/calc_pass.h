@@ -13,6 +13,18 @@
 // ignored. Returns the number of calculation messages kept; with no
 // taxpayer selected it does nothing and returns 0.
 uint16_t CalcPass(uint16_t event);
+// The same pass without a word on the screen: no pass screen, no message
+// texts, no result (the data screen dialogue runs it when a screen is left).
+uint16_t CalcPassQuiet();
+
+// The bottom line of a return with balance `balance` (summary value 38) as
+// the CALC screen says it: "REFUND, FORM 1040 LINE 63 ..." with the
+// amount, "AMOUNT YOU OWE, FORM 1040 LINE 65 ..." or "NO REFUND AND
+// NOTHING OWED".
+std::string BottomLine(int32_t balance);
+// The short form for what the last complete calculation left: "REFUND
+// 6,150", "AMOUNT YOU OWE 4,373", "NO REFUND AND NOTHING OWED".
+std::string ShortBottomLine(int32_t balance);
 
 // The two buffers of the pass besides the work buffer: the Form 1040
 // buffer holds "1040A" and then "1040B"; the second form buffer holds

@@ -33,6 +33,9 @@ inline constexpr int kSumEarlyWithdrawal = 33;
 inline constexpr int kSumCapGainDistributions = 34;
 inline constexpr int kSumGasoline = 35;
 inline constexpr int kSumWindfallProfit = 36;
+// The balance of line 38 as the last complete calculation left it, kept
+// so that the next one can say what changed.
+inline constexpr int kSumBalanceCalculated = 37;
 inline constexpr int kSumBalance = 38;  // balance due (> 0) or refund (< 0)
 inline constexpr int kSumApplied = 39;
 inline constexpr int kSumSchedALine8 = 40;    // total taxes

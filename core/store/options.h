@@ -8,7 +8,9 @@
 //   9       1     1 = print data fields bold
 //   10      1     1 = pause before printing (printing option 1)
 //   11      1     1 = PDF print files on A4 paper, otherwise US Letter
-//   12      50    not used; written back as read
+//   12      1     1 = do not recalculate the return when a data screen is
+//                 left; any other value (0 in every file made before) = do
+//   13      49    not used; written back as read
 //   62      15    printer sequence: start underlining (caret notation, blank-padded)
 //   77      15    stop underlining
 //   92      15    start bold
@@ -27,6 +29,7 @@ constexpr int kOptUnderline = 8;
 constexpr int kOptBold = 9;
 constexpr int kOptPause = 10;
 constexpr int kOptPaperA4 = 11;
+constexpr int kOptNoRecalc = 12;
 constexpr int kOptStartUnderline = 62;
 constexpr int kOptStopUnderline = 77;
 constexpr int kOptStartBold = 92;

@@ -46,13 +46,38 @@ TEST_F(TxtoolCalcTest, RunsThePassAndPrintsTheMessages) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "13 Not joint return, but \"S\" (spouse) selected on Schedule C\n"
-            "16 Not joint return, but \"S\" (spouse) selected on Form 2106\n");
+            "16 Not joint return, but \"S\" (spouse) selected on Form 2106\n"
+            "NO REFUND AND NOTHING OWED\n");
   RecBuf calc = Load("CALC");
   EXPECT_EQ(calc.num[0], 13);
   EXPECT_EQ(calc.num[1], 16);
   EXPECT_EQ(calc.num[2], 0);
   ASSERT_EQ(LoadTaxpayer(), 1);
   EXPECT_EQ(std::string(TaxpayerRec().text.data() + kStatusChanged, 4), " 111");
+}
+
+// After the messages, the bottom line as the CALC screen says it. Single,
+// wages 20,000, no exemption claimed: taxable income 17,460 (standard
+// deduction 2,540), tax 2,637 from the table (17,450 to 17,500).
+TEST_F(TxtoolCalcTest, PrintsTheRefundOrTheAmountOwed) {
+  struct Case {
+    int32_t withheldCents;
+    const char* line;
+  } cases[] = {
+      {300000, "REFUND, FORM 1040 LINE 63 ..........        363"},
+      {200000, "AMOUNT YOU OWE, FORM 1040 LINE 65 ..        637"},
+      {263700, "NO REFUND AND NOTHING OWED"},
+  };
+  NewReturn(123, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Store("W010", {{0, 2000000}, {30, c.withheldCents}}, "T");
+    SaveTaxpayer();
+    Result r = Run("calc 123");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string(c.line) + "\n");
+    ASSERT_EQ(LoadTaxpayer(), 1);
+  }
 }
 
 TEST_F(TxtoolCalcTest, Refusals) {

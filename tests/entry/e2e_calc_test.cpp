@@ -6,6 +6,7 @@
 // records as the interactive one.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,21 +86,23 @@ TEST_F(CalcRoadTest, WagesToRefundAndTheSamePassAsTxtool) {
   std::filesystem::copy(data_, copy, std::filesystem::copy_options::recursive);
   ExpectSound(copy);
   const json stored = Export(copy);
-  ASSERT_EQ(stored["records"].size(), 3u) << stored.dump(1);
-  // The taxpayer record carries the wages in its summary area (summary 2 is
-  // value 12) and the return is marked changed (text byte 412 "C").
-  const json& taxpayer = stored["records"][0];
-  EXPECT_EQ(taxpayer["key"], "001230010  0000");
+  // Leaving each screen calculated the return (the option is on unless the
+  // options say otherwise): the taxpayer record carries the wages in its
+  // summary area (summary 2 is value 12), the status says calculated (text
+  // byte 412 blank), and the pass wrote both pages of Form 1040.
+  std::map<std::string, json> byKey;
+  for (const json& r : stored["records"]) byKey[r["key"]] = r;
+  ASSERT_EQ(byKey.count("001230010  0000"), 1u) << stored.dump(1);
+  const json& taxpayer = byKey["001230010  0000"];
   EXPECT_EQ(taxpayer["values"]["12"], x.wages);
   std::string status = taxpayer["text"];
-  status.resize(413, ' ');
-  EXPECT_EQ(status[412], 'C');
-  EXPECT_EQ(stored["records"][1]["key"], "001231040A 0000");
-  EXPECT_EQ(stored["records"][1]["text"], "Y");
-  EXPECT_EQ(stored["records"][2]["key"], "00123W010  0000");
-  EXPECT_EQ(stored["records"][2]["values"]["0"],
+  status.resize(416, ' ');
+  EXPECT_EQ(status.substr(412, 4), " 111");
+  EXPECT_EQ(byKey["001231040A 0000"]["text"], "Y");
+  EXPECT_EQ(byKey.count("001231040B 0000"), 1u);
+  EXPECT_EQ(byKey["00123W010  0000"]["values"]["0"],
             calc_road::Cents(calc_road::kTwoEmployers[0].wages));
-  EXPECT_EQ(stored["records"][2]["values"]["88"], x.wages);  // line 2, total
+  EXPECT_EQ(byKey["00123W010  0000"]["values"]["88"], x.wages);  // line 2, total
 
   TypeLine("calc");
   ASSERT_TRUE(WaitFor("TSCALC     COMPLETE TAX RETURN CALCULATION")) << Screen();

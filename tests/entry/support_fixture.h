@@ -56,6 +56,10 @@ class EntryStoreTest : public ::testing::Test {
     const uint8_t colours[6] = {0, 7, 1, 14, 7, 0};
     std::memcpy(OptionsBlock(), colours, 6);
     OptionsBlock()[kOptUpperCase] = 0;
+    // These tests drive one screen at a time, often over a summary area
+    // set by hand: a complete calculation on leaving would recompute it
+    // from the (nearly empty) return. Tests of that option turn it on.
+    OptionsBlock()[kOptNoRecalc] = 1;
     SetColours(colours);
     EchoOn();
     OpenFiles();

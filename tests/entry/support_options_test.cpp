@@ -2,6 +2,7 @@
 // fields and the round trip between the options block and the screen.
 #include "entry/options_screen.h"
 #include "entry/support.h"
+#include "entry/recalc.h"
 #include "tests/entry/support_fixture.h"
 
 namespace {
@@ -71,8 +72,8 @@ TEST_F(SupportOptionsTest, FieldChecks) {
       {toUnderline.c_str(), "^", kMsgBadSequence},
       {toUnderline.c_str(), "^1", kMsgBadSequence},
       {toStopBold.c_str(), "^m^j", nullptr},
-      {"<END>", "x", kMsgBadPaper},
-      {"<END>", "a", nullptr},  // shifted to upper case
+      {"<END><F7>", "x", kMsgBadPaper},
+      {"<END><F7>", "a", nullptr},  // shifted to upper case
   };
   for (const CheckCase& c : kCases) {
     SCOPED_TRACE(std::string(c.keys) + c.typed);
@@ -101,6 +102,7 @@ TEST_F(SupportOptionsTest, TheOptionsBlockIsShownAndStoredBack) {
   block[kOptUnderline] = 1;
   block[kOptBold] = 0;
   block[kOptPaperA4] = 1;
+  block[kOptNoRecalc] = 1;
   std::memcpy(block + kOptStartBold, "^[G", 3);
   const std::vector<uint8_t> before(block, block + kOptionsSize);
 
@@ -111,11 +113,31 @@ TEST_F(SupportOptionsTest, TheOptionsBlockIsShownAndStoredBack) {
   EXPECT_EQ(Shown(13), "N");
   EXPECT_EQ(Shown(14), "^[G            ");
   EXPECT_EQ(Shown(16), "A");
+  EXPECT_EQ(Shown(17), "N");
   EXPECT_EQ(Shown(5), "NON-ENTRY DATA      ");
   EXPECT_EQ(bios.AttrAt(FieldAt(5)->col, FieldAt(5)->row), kNentAttr);
 
   const uint8_t* stored = Stored();
   EXPECT_EQ(std::vector<uint8_t>(stored, stored + kOptionsSize), before);
+}
+
+// "Recalculate when a screen is left" is byte 12 of the block, 1 for
+// "N"; a block of an older file (0 there) shows "Y".
+TEST_F(SupportOptionsTest, RecalculateOptionIsByte12) {
+  struct Case {
+    uint8_t before;
+    const char* typed;
+    const char* shown;
+    uint8_t stored;
+  } cases[] = {{0, "n", "Y", 1}, {1, "y", "N", 0}, {0, "", "Y", 0}, {1, "", "N", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + c.typed);
+    OptionsBlock()[kOptNoRecalc] = c.before;
+    Run(std::string("<END>") + c.typed + "\r<F3>");
+    EXPECT_EQ(Shown(17), c.typed[0] ? std::string(1, static_cast<char>(toupper(c.typed[0]))) : c.shown);
+    EXPECT_EQ(Stored()[kOptNoRecalc], c.stored);
+    EXPECT_EQ(RecalcWhenLeft(), c.stored == 0);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // txtool calc REF... and txtool calc --all: the complete calculation pass
 // over stored returns, without a terminal. The records are written as the
 // interactive pass writes them, each return's pass as one update. With one
-// REF each message the pass kept is printed as its code and text; with
-// several (or --all) each line starts with the return's reference number.
+// REF each message the pass kept is printed as its code and text, then the
+// refund (line 63) or the amount owed (line 65) as the CALC screen says it;
+// with several (or --all) each line starts with the return's reference
+// number.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "core/calc/calc_messages.h"
 #include "core/calc/calc_pass.h"
+#include "core/calc/summary.h"
 #include "core/store/lio.h"
 #include "core/store/options.h"
 #include "core/store/records.h"
@@ -90,6 +93,11 @@ int CmdCalc(const std::vector<std::string>& args) {
       if (several) printf("%05ld ", ref);
       printf("%d %s\n", codes[i], CalcMessageText(codes[i]));
     }
+    // Then the bottom line, as the CALC screen says it.
+    std::string bottom = BottomLine(Summary(kSumBalance));
+    while (!bottom.empty() && bottom.back() == ' ') bottom.pop_back();
+    if (several) printf("%05ld ", ref);
+    printf("%s\n", bottom.c_str());
   }
   return status;
 }
