@@ -84,7 +84,7 @@ class PrintTmuxTest : public ::testing::Test {
     fs::create_directory(data_);
     std::string error;
     ASSERT_TRUE(CreateDataFiles(data_.string(), &error)) << error;
-    ASSERT_EQ(Txtool("import " + Quote(WriteReturn().string())), 0);
+    ASSERT_EQ(Txtool("import --calc " + Quote(WriteReturn().string())), 0);
     std::ofstream(dir_ / "tmux.conf") << "set -g status off\n";
   }
   void TearDown() override {
@@ -93,22 +93,21 @@ class PrintTmuxTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
 
-  // A calculated return whose last pass left three messages.
+  // A return whose calculation notes message 3: one employer withheld
+  // more FICA than the 1987 maximum of 3,131.70.
   fs::path WriteReturn() {
     std::string text(416, ' ');
     text.replace(0, 6, "SMITH ");
     text[8] = '1';
     text.replace(30, 12, "JOHN Q SMITH");
     text.replace(190, 11, "123-45-6789");
-    text[414] = '1';
-    text[415] = '1';
     fs::path json = dir_ / "return.json";
     std::ofstream(json) << "{\"records\": [{\"key\": \"000010010  0000\", \"values\": {\"10\": 1}, "
                            "\"text\": \""
                         << text
-                        << "\"}, {\"key\": \"00001CALC  0000\", \"values\": {\"0\": 3, \"1\": 11, "
-                           "\"2\": 4}, \"text\": \"\"}], \"search\": [{\"key\": \"SMITH 00001\", "
-                           "\"ref\": 1}]}";
+                        << "\"}, {\"key\": \"00001W010  0000\", \"values\": {\"0\": 5000000, "
+                           "\"15\": 320000}, \"text\": \"T                   BIG EMPLOYER\"}], "
+                           "\"search\": [{\"key\": \"SMITH 00001\", \"ref\": 1}]}";
     return json;
   }
   std::string Env() const {

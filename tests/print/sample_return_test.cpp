@@ -21,7 +21,8 @@ constexpr int kCompleteProofReturn = 29;
 // The one message the sample leaves: its pensions, social security and IRA
 // depend on each other, which the calculation always points out.
 const char kExpectedMessages[] =
-    "5 Possible feedback among screens WP, SS, IRA and 8606.  See user manual.\n";
+    "5 Possible feedback among screens WP, SS, IRA and 8606.  See user manual.\n"
+    "AMOUNT YOU OWE, FORM 1040 LINE 65 ..        881\n";
 
 class SampleReturnTest : public PrintTest {
  protected:
