@@ -323,8 +323,14 @@ uint16_t RunPass(bool show) {
     VisitLettered("F010 ");
   }
 
-  // 5-6. Form 1040 front page; the W-2 worksheet a first time.
+  // 5-6. Form 1040 front page; the W-2 worksheet a first time. The front
+  // page is computed at once, so that what it posts from its own lines
+  // (capital gain distributions, lines 11 + 12 + 15 + 19, the adjustments)
+  // is there for the schedules and worksheets read before step 16; on a
+  // return stored without data entry they would otherwise see nothing of
+  // them until the next pass.
   ReadRecord(f1040, "1040A", nullptr);
+  RunModule("1040A");
   ReadRecord(second, "W010", &secondCopy);
   RunModule("W010");
 

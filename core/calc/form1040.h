@@ -10,6 +10,11 @@
 uint16_t Form1040Front(uint16_t event);
 uint16_t Form1040Back(uint16_t event);
 
+// Form 1040 line 14 as the summary area gives it: Schedule D's result when
+// Schedule D is on file, else the capital gain distributions typed on the
+// front page.
+int32_t Line14CapitalGain();
+
 // Taxpayer text byte set by the back page: 'Y' itemizing, 'N' standard
 // deduction.
 constexpr int kTpItemizing = 425;

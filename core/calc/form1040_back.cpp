@@ -7,7 +7,9 @@
 
 #include "core/calc/arith.h"
 #include "core/calc/form1040.h"
+#include "core/calc/forms_present.h"
 #include "core/calc/module_protocol.h"
+#include "core/calc/sched_d.h"
 #include "core/calc/std_deduction.h"
 #include "core/calc/summary.h"
 #include "core/calc/tax_rate.h"
@@ -138,11 +140,19 @@ void Calculate() {
   // Schedule D alternative tax.
   v[kL37Tax] = 0;
   v[kL37SchedDTax] = 0;
+  // Capital gain distributions reported without Schedule D are net
+  // capital gain all the same: the 28% maximum rate of Schedule D Part IV
+  // applies to them.
+  int32_t maxRateTax = Summary(kSumSchedDTax);
+  if (maxRateTax == 0 && !FormPresent(kPresentSchedD)) {
+    const int32_t distributions = Summary(kSumCapGainDistributions);
+    maxRateTax = MaximumRateTax(afterExemptions, distributions, distributions, fs);
+  }
   if (v[kL37Form8615Tax] == 0) {
-    if (Summary(kSumSchedDTax) == 0)
+    if (maxRateTax == 0)
       v[kL37Tax] = Tax(v[kL36TaxableIncome], fs);
     else
-      v[kL37SchedDTax] = Summary(kSumSchedDTax);
+      v[kL37SchedDTax] = maxRateTax;
   }
   Summary(kSumTax) = SumLines(v, kL37Tax, kL37Form8615Tax);
   v[kL39] = SumLines(v, kL37Tax, kL38Form4972);

@@ -83,12 +83,9 @@ void Calculate() {
   // distributions typed here, marked so the reader knows where they came from.
   Summary(kSumCapGainDistributions) = v[kCapGainDistributions];
   std::memset(t + kTxtCapGainMark, ' ', 4);
-  if (FormPresent(kPresentSchedD)) {
-    v[kL14CapitalGain] = Summary(kSumSchedDLine14);
-  } else {
-    v[kL14CapitalGain] = Summary(kSumCapGainDistributions);
-    if (v[kL14CapitalGain] != 0) std::memcpy(t + kTxtCapGainMark, "CGD ", 4);
-  }
+  v[kL14CapitalGain] = Line14CapitalGain();
+  if (!FormPresent(kPresentSchedD) && v[kL14CapitalGain] != 0)
+    std::memcpy(t + kTxtCapGainMark, "CGD ", 4);
 
   // Lines 16 to 21.
   v[kL16aPensions] = Summary(kSumPensions);
@@ -126,6 +123,10 @@ void Calculate() {
 }
 
 }  // namespace
+
+int32_t Line14CapitalGain() {
+  return FormPresent(kPresentSchedD) ? Summary(kSumSchedDLine14) : Summary(kSumCapGainDistributions);
+}
 
 uint16_t Form1040Front(uint16_t event) {
   switch (event) {

@@ -78,19 +78,20 @@ void Calculate() {
   v[17] = ScaledProduct(persons, kLimitPerPerson, 1, 0);
   v[2] = Smaller(v[16], v[17]);
 
-  // Lines 3 and 4: earned income.
-  v[3] = Add32(Summary(kSumWages), Summary(kSumSelfEmployment));
-  v[5] = Add32(Summary(kSumWages + 1), Summary(kSumSelfEmployment + 1));
+  // Lines 3 and 4: earned income, never below 0 (a business loss larger
+  // than the wages leaves none).
+  v[3] = FloorZero(Add32(Summary(kSumWages), Summary(kSumSelfEmployment)));
+  v[5] = FloorZero(Add32(Summary(kSumWages + 1), Summary(kSumSelfEmployment + 1)));
   int32_t earned;
   if (Summary(kSumFilingStatus) == kFilingJoint) {
-    v[7] = Smaller(Add32(v[3], v[4]), Add32(v[5], v[6]));
+    v[7] = FloorZero(Smaller(Add32(v[3], v[4]), Add32(v[5], v[6])));
     earned = v[7];
   } else {
     v[7] = 0;
     v[5] = 0;
-    earned = Add32(v[3], v[4]);
+    earned = FloorZero(Add32(v[3], v[4]));
   }
-  v[8] = Smaller(v[2], earned);
+  v[8] = FloorZero(Smaller(v[2], earned));
 
   // Lines 5 to 8: the credit.
   v[9] = CreditPercent(Summary(kSumAgi));
@@ -132,7 +133,7 @@ void Calculate() {
 
   // The credit, to Form 1040 line 40.
   const int32_t disallowed = v[13] < 0 ? Neg32(v[13]) : v[13];
-  v[14] = Sub32(v[12], disallowed);
+  v[14] = FloorZero(Sub32(v[12], disallowed));
   Summary(kSumChildCareCredit) = v[14];
   TaxpayerRec().text[kTpCareCreditLimited] = v[13] > 0 && v[14] > 0 ? 'Y' : ' ';
 }

@@ -10,17 +10,30 @@
 // 8 plus the rollovers; 26 line 10; 27 line 11, line 7 divided by line 10
 // in hundredths (shown as a decimal with two places); 18 line 12, the nontaxable distributions; 19
 // line 13, the basis carried to 1988; 17 the taxable distributions.
+#include <cstring>
+
 #include "core/calc/arith.h"
 #include "core/calc/depreciation_amt.h"
 #include "core/calc/forms_present.h"
 #include "core/calc/module_protocol.h"
 #include "core/calc/selector_handler.h"
 #include "core/calc/summary.h"
+#include "core/store/records.h"
 #include "core/store/taxpayer.h"
 
 const char kErase8606[] = "ERASE ALL OF FORM 8606";
 
 namespace {
+
+constexpr int32_t kWholeBasis = 100;  // line 11 at most 1.00
+
+// Whether the other person's Form 8606 is on file: the bit says that a
+// Form 8606 of the return is present, whichever person's it is.
+bool OtherOnFile(int s) {
+  char letters[32] = {};
+  SelectorList(letters, "8606A");
+  return std::strchr(letters, s ? 'T' : 'S') != nullptr;
+}
 
 void Calculate() {
   RecBuf& rec = CurrentRecord();
@@ -34,7 +47,9 @@ void Calculate() {
     v[28] = v[10];
     v[24] = Add32(v[10], v[29]);
     v[26] = Add32(v[24], v[25]);
-    v[27] = ScaledProduct(100, v[15], v[26], v[26] / 2);
+    // The nontaxable part cannot exceed what was distributed: a basis
+    // larger than line 10 makes the whole distribution nontaxable.
+    v[27] = Smaller(ScaledProduct(100, v[15], v[26], v[26] / 2), kWholeBasis);
     v[18] = ScaledProduct(v[25], v[27], 100, 50);
   } else {
     v[18] = v[24] = v[26] = v[27] = v[28] = 0;
@@ -43,7 +58,7 @@ void Calculate() {
   v[17] = Sub32(v[25], v[18]);
   Summary(kSum8606Ira + s) = v[25];
   Summary(kSum8606TaxableIra + s) = v[17];
-  UpdatePresentBit(kPresentForm8606);
+  SetPresentBit(kPresentForm8606, CurrentPresent() || OtherOnFile(s));
 }
 
 }  // namespace

@@ -8,10 +8,12 @@ bool CurrentPresent() {
   return rec.exists != 0 || rec.changed != 0;
 }
 
-void UpdatePresentBit(uint32_t mask) {
+void UpdatePresentBit(uint32_t mask) { SetPresentBit(mask, CurrentPresent()); }
+
+void SetPresentBit(uint32_t mask, bool present) {
   int32_t& bits = Summary(kFormsPresentSummary);
   uint32_t set = static_cast<uint32_t>(bits);
-  set = CurrentPresent() ? (set | mask) : (set & ~mask);
+  set = present ? (set | mask) : (set & ~mask);
   bits = static_cast<int32_t>(set);
 }
 

@@ -21,6 +21,8 @@ bool CurrentPresent();
 // Sets the bits of `mask` in summary value 45 when the current record is
 // present, else clears them.
 void UpdatePresentBit(uint32_t mask);
+// Sets the bits of `mask` when `present`, else clears them.
+void SetPresentBit(uint32_t mask, bool present);
 
 // Whether any bit of `mask` is set in summary value 45.
 bool FormPresent(uint32_t mask);

@@ -20,3 +20,11 @@ extern const char kEraseSchedDBack[];   // "ERASE BACK PAGE OF SCHEDULE D"
 int32_t CapitalLossLimit(int filingStatus);     // line 19, negative
 int32_t AlternativeTaxThreshold(int filingStatus);  // taxable income must exceed it
 int32_t AlternativeTaxLine23(int filingStatus);
+
+// Part IV, the 28% maximum rate on net capital gain: the tax of taxable
+// income `taxable` (Form 1040 line 34 less line 35) with net long-term
+// gain `longTerm` and net gain `net`, or 0 when the alternative tax does
+// not apply (no net long-term gain, no net gain, or taxable income not
+// above the threshold). `parts`, when given, receives lines 20 to 28.
+int32_t MaximumRateTax(int32_t taxable, int32_t longTerm, int32_t net, int filingStatus,
+                       int32_t* parts = nullptr);

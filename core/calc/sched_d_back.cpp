@@ -87,19 +87,8 @@ void Calculate() {
   // applies.
   ClearLines(v, kL20Taxable, kL28AltTax);
   Summary(kSumSchedDTax) = 0;
-  const int32_t taxable = Summary(kSumLine34LessExemptions);
-  if (lt > 0 && v[kL18Combined] > 0 && taxable > AlternativeTaxThreshold(status)) {
-    v[kL20Taxable] = taxable;
-    v[kL21Gain] = Smaller(lt, Add32(st, lt));
-    v[kL22] = Sub32(v[kL20Taxable], v[kL21Gain]);
-    v[kL23Amount] = AlternativeTaxLine23(status);
-    v[kL24] = Larger(v[kL22], v[kL23Amount]);
-    v[kL25] = Sub32(v[kL20Taxable], v[kL24]);
-    v[kL26Tax] = Tax(v[kL24], status);
-    v[kL27] = Rate(280, v[kL25]);
-    v[kL28AltTax] = Add32(v[kL26Tax], v[kL27]);
-    Summary(kSumSchedDTax) = v[kL28AltTax];
-  }
+  Summary(kSumSchedDTax) =
+      MaximumRateTax(Summary(kSumLine34LessExemptions), lt, v[kL18Combined], status, v + kL20Taxable);
 
   // Part V, only when the loss is over the limit.
   ClearLines(v, kL29StLoss, kL38LtCarryover);
@@ -131,6 +120,24 @@ void Calculate() {
 }  // namespace
 
 int32_t CapitalLossLimit(int filingStatus) { return kLossLimit[StatusIndex(filingStatus)]; }
+
+int32_t MaximumRateTax(int32_t taxable, int32_t longTerm, int32_t net, int filingStatus,
+                       int32_t* parts) {
+  if (longTerm <= 0 || net <= 0 || taxable <= AlternativeTaxThreshold(filingStatus)) return 0;
+  int32_t local[kL28AltTax - kL20Taxable + 1] = {};
+  int32_t* p = parts ? parts : local;
+  auto line = [p](int l) -> int32_t& { return p[l - kL20Taxable]; };
+  line(kL20Taxable) = taxable;
+  line(kL21Gain) = Smaller(longTerm, net);
+  line(kL22) = Sub32(taxable, line(kL21Gain));
+  line(kL23Amount) = AlternativeTaxLine23(filingStatus);
+  line(kL24) = Larger(line(kL22), line(kL23Amount));
+  line(kL25) = Sub32(taxable, line(kL24));
+  line(kL26Tax) = Tax(line(kL24), filingStatus);
+  line(kL27) = Rate(280, line(kL25));
+  line(kL28AltTax) = Add32(line(kL26Tax), line(kL27));
+  return line(kL28AltTax);
+}
 int32_t AlternativeTaxThreshold(int filingStatus) { return kThreshold[StatusIndex(filingStatus)]; }
 int32_t AlternativeTaxLine23(int filingStatus) { return kLine23[StatusIndex(filingStatus)]; }
 

@@ -95,7 +95,9 @@ void ShareOtherDescriptions() {
     for (int i = 0; i < 5; ++i) {
       const int at = kSchedEOtherText[i];
       const int width = kSchedEOtherWidth[i];
-      if (Blank(spare.text.data() + at, width)) continue;
+      // Only a row left blank on this property shows the group's text; a
+      // description of its own stays as typed.
+      if (Blank(spare.text.data() + at, width) || !Blank(rec.text.data() + at, width)) continue;
       std::memcpy(rec.text.data() + at, spare.text.data() + at, width);
       if (int n = TextField(at, width)) ClearEntryFlag(n);
       copiedOther[i] = true;

@@ -6,6 +6,7 @@
 // (the chosen one 'Y'); four benefit rows of a 25-character description
 // (text 10 + 25r) and an amount (values 0..3); values 10..19 lines 1 to 10.
 #include "core/calc/arith.h"
+#include "core/calc/form1040.h"
 #include "core/calc/module_protocol.h"
 #include "core/calc/summary.h"
 #include "core/calc/worksheets.h"
@@ -33,9 +34,9 @@ constexpr int32_t kBaseAmount[] = {25000, 32000, 0, 25000};
 
 // Form 1040 lines 7, 8, 9, 10 to 19 and 21, as the summary area has them:
 // wages, Schedule C and F totals of both persons, interest, tax-exempt
-// interest, dividends, Schedule D, taxable pensions, Schedule E, other
-// income and lines 11 + 12 + 15 + 19.
-constexpr int kIncomeSummaries[] = {2, 3, 123, 124, 180, 181, 46, 47, 48, 57, 101, 65, 15, 18};
+// interest, dividends, taxable pensions, Schedule E, other income and
+// lines 11 + 12 + 15 + 19; line 14 is added as the front page has it.
+constexpr int kIncomeSummaries[] = {2, 3, 123, 124, 180, 181, 46, 47, 48, 101, 65, 15, 18};
 // Form 1040 line 29: reimbursed expenses, IRA deductions, Keogh and SEP of
 // both persons, and lines 25 + 27 + 28 + the line 29 write-in.
 constexpr int kAdjustmentSummaries[] = {78, 79, 104, 105, 23, 24, 19};
@@ -69,7 +70,9 @@ void Calculate() {
 
   v[kL1Benefits] = SumLines(v, 0, 3);
   v[kL2Half] = v[kL1Benefits] / 2;
-  v[kL3Income] = SumOf(kIncomeSummaries);
+  // Line 14 is Schedule D's result, or the capital gain distributions
+  // when there is no Schedule D: both are income here.
+  v[kL3Income] = Add32(SumOf(kIncomeSummaries), Line14CapitalGain());
   v[kL4] = Add32(v[kL2Half], v[kL3Income]);
   v[kL5Adjustments] = SumOf(kAdjustmentSummaries);
   v[kL6] = Sub32(v[kL4], v[kL5Adjustments]);

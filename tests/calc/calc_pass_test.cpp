@@ -90,6 +90,7 @@ TEST_F(CalcPassTest, VisitsEveryModuleInPassOrderInItsBuffer) {
   CalcPass(0);
   const std::vector<std::string> want = {
       "C010 A@w", "C010 B@w", "E010 C@w",  // first pass: the lettered schedules
+      "1040A@f",  // the front page's own lines, posted before anyone reads them
       "W010@s",   "4137AT@w", "4137AS@w", "W010@s", "S010 T@w", "S010 S@w", "B020@w",
       "2119A@w",  // the first pass counts as a change of filing status
       "D010@w",   "D020@w",   "D030@s",   "W040@w", "W050@w",   "1040A@f",  "W060@w",  "8606AT@w",

@@ -68,6 +68,8 @@ TEST_F(W050Test, BenefitRowsIncomeAndAdjustmentLines) {
   V(2) = 4000;
   V(3) = 8000;
   // Form 1040 lines 7 to 19 and 21: each source a distinct power of two.
+  // Line 14 is Schedule D's result (summary 57) while Schedule D is present.
+  Summary(45) = 1 << 4;
   const int income[] = {2, 3, 123, 124, 180, 181, 46, 47, 48, 57, 101, 65, 15, 18};
   int32_t bit = 1;
   for (int k : income) {
@@ -86,6 +88,38 @@ TEST_F(W050Test, BenefitRowsIncomeAndAdjustmentLines) {
   EXPECT_EQ(V(12), (1 << 14) - 1);
   EXPECT_EQ(V(13), 7500 + (1 << 14) - 1);
   EXPECT_EQ(V(14), ((1 << 7) - 1) * 100000);
+}
+
+// Form 1040 line 14 counts as the front page has it: Schedule D's result
+// when Schedule D is present, else the capital gain distributions typed on
+// the front page. Wages 15,000, benefits 10,000, dividends 1,000 beside
+// 5,000 of distributions: 500 of the benefits are taxable.
+TEST_F(W050Test, Line14IsIncomeWithOrWithoutScheduleD) {
+  struct Case {
+    const char* name;
+    int32_t present;  // summary 45
+    int32_t schedD;   // summary 57
+    int32_t distributions;  // summary 34
+    int32_t taxable;
+  } cases[] = {
+      {"distributions alone", 0, 0, 5000, 500},
+      {"Schedule D short-term page", 1 << 4, 5000, 0, 500},
+      {"Schedule D present, its result counts", 1 << 5, 0, 5000, 0},
+      {"nothing", 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    V(0) = 10000;
+    Summary(0) = 1;
+    Summary(2) = 15000;
+    Summary(48) = 1000;
+    Summary(45) = c.present;
+    Summary(57) = c.schedD;
+    Summary(34) = c.distributions;
+    SocialSecurityWorksheet(kEventCalc);
+    EXPECT_EQ(V(19), c.taxable);
+    EXPECT_EQ(Summary(103), c.taxable);
+  }
 }
 
 }  // namespace
