@@ -9,7 +9,9 @@
 
 #include "core/calc/calc_messages.h"
 #include "core/calc/forms_present.h"
+#include "core/calc/summary.h"
 #include "core/calc/worksheets.h"
+#include "core/console/console.h"
 #include "tests/calc/pass_fixture.h"
 
 namespace {
@@ -218,6 +220,40 @@ TEST_F(CalcPassTest, ScreenAndCalcRecord) {
   EXPECT_FALSE(OnFile("CALC"));
   EXPECT_EQ(bios_.RowText(3), "NO MESSAGES" + std::string(69, ' '));
   EXPECT_EQ(bios_.RowText(4), std::string(80, ' '));
+}
+
+// Beside the refund or the amount owed, the result says what the last
+// complete calculation left when that differs; the quiet pass writes the
+// same records and nothing on the screen.
+TEST_F(CalcPassTest, ResultSaysWhatChangedSinceTheLastCalculation) {
+  ClearModuleOverrides();
+  NewReturn(107, 1);
+  // Single, wages 20,000, no exemption: tax 2,637.
+  struct Step {
+    int32_t withheldCents;
+    const char* result;
+    const char* was;  // from column 50, or "" for nothing
+  } steps[] = {
+      {200000, "AMOUNT YOU OWE, FORM 1040 LINE 65 ..        637", ""},  // the first pass
+      {300000, "REFUND, FORM 1040 LINE 63 ..........        363", "WAS: AMOUNT YOU OWE 637"},
+      {300000, "REFUND, FORM 1040 LINE 63 ..........        363", ""},  // nothing changed
+      {263700, "NO REFUND AND NOTHING OWED", "WAS: REFUND 363"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.result);
+    Store("W010", {{0, 2000000}, {30, s.withheldCents}}, "T");
+    CalcPass(0);
+    std::string want = s.result;
+    if (*s.was) want = want + std::string(50 - want.size(), ' ') + s.was;
+    std::string row = bios_.RowText(5);
+    row.erase(row.find_last_not_of(' ') + 1);
+    EXPECT_EQ(row, want);
+  }
+  Store("W010", {{0, 2000000}, {30, 200000}}, "T");
+  ClrScr();
+  CalcPassQuiet();
+  EXPECT_EQ(Summary(38), 637);
+  for (int r = 0; r < 25; ++r) EXPECT_EQ(bios_.RowText(r), std::string(80, ' ')) << r;
 }
 
 TEST_F(CalcPassTest, NoTaxpayerSelectedDoesNothing) {
