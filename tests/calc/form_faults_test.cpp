@@ -139,7 +139,9 @@ TEST_P(FormFaultsTest, FiguresOfTheLaw) {
     PutRec(rb, 0);
     MakeCurrent(Mod().work);
     LeaveRefusal refusal;
-    if (c.leave) ASSERT_TRUE(RunLeaveEvents(r.id, &refusal)) << refusal.message;
+    if (c.leave) {
+      ASSERT_TRUE(RunLeaveEvents(r.id, &refusal)) << refusal.message;
+    }
   }
   if (c.leave) SaveTaxpayer();
   std::vector<int32_t> first;
