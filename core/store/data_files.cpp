@@ -9,6 +9,7 @@
 #include "core/console/debug_log.h"
 #include "core/console/paths.h"
 #include "core/console/program_exit.h"
+#include "core/store/data_access.h"
 #include "core/store/dir_lock.h"
 #include "core/store/journal.h"
 #include "core/store/lio.h"
@@ -64,17 +65,29 @@ namespace {
 void OpenAll(bool readOnly) {
   for (const FileSlot& f : kFileOrder) files.*f.slot = -1;
   const std::vector<std::string> paths = DataFilePaths();
-  if (!LockDataDirs(paths, !readOnly)) ErrExit(kInUseMessage);
-  // An update cut off by a crash is rolled back before the files are used;
-  // a reader takes the directory for itself while it does so.
+  // Files another user can change, or that are another user's, are not
+  // used: the message says what to change.
+  const std::vector<std::string> problems = DataAccessProblems(paths);
+  if (!problems.empty()) ErrExit(problems.front().c_str());
+  if (!LockDataDirs(paths, !readOnly)) ErrExit(LockRefusal().c_str());
+  // An update cut off by a crash is rolled back before the files are used,
+  // with the files held exclusively while that is done.
+  // A writer also removes an ended journal a program left behind, which
+  // readers pay no heed to: that needs no exclusive hold.
   lastRecovery.clear();
-  if (!readOnly || JournalExists(paths)) {
-    if (readOnly && !RelockDataDirs(true)) ErrExit(kInUseMessage);
-    if (!RecoverDataFiles(paths, &lastRecovery)) {
+  const bool hot = JournalExists(paths);
+  if (!readOnly || hot) {
+    if (hot && !BeginExclusive()) {
+      std::string why = LockRefusal();
+      UnlockDataDirs();
+      ErrExit(why.c_str());
+    }
+    bool recovered = RecoverDataFiles(paths, &lastRecovery);
+    if (hot) EndExclusive();
+    if (!recovered) {
       UnlockDataDirs();
       ErrExit(lastRecovery.c_str());
     }
-    if (readOnly) RelockDataDirs(false);
   }
   lioJournalPath(DataJournalPath(paths));
   for (size_t i = 0; i < paths.size(); ++i) {

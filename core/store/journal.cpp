@@ -2,12 +2,14 @@
 #include "core/store/journal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/console/safe_file.h"
 #include "core/store/file_io.h"
 
 namespace {
@@ -73,11 +75,28 @@ uint32_t Checksum(const std::string& s, char version) {
   return version == 1 ? Fnv(s, kJournalHeaderSize) : WordLanes(s, kJournalHeaderSize);
 }
 
-std::string ReadWhole(const std::string& path, bool* exists) {
+// The journal's bytes. `trust` receives what forbids using them ("" when
+// nothing): a journal must be a file of our own that nobody else can
+// write, or any user could have the data files overwritten with bytes of
+// their choice.
+std::string ReadWhole(const std::string& path, bool* exists, std::string* trust) {
   std::string out;
-  int fd = fio::Open(path.c_str(), O_RDONLY);
-  *exists = fd >= 0;
-  if (fd < 0) return out;
+  int fd = fio::Open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  *exists = fd >= 0 || errno == ELOOP;
+  if (fd < 0) {
+    if (errno == ELOOP) *trust = "\"" + path + "\" IS A SYMBOLIC LINK: REMOVE IT";
+    return out;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    *trust = "\"" + path + "\" IS NOT A REGULAR FILE: REMOVE IT";
+  } else {
+    *trust = TrustProblem(path, st);
+  }
+  if (!trust->empty()) {
+    fio::Close(fd);
+    return out;
+  }
   char buf[65536];
   for (int64_t at = 0;;) {
     long r = fio::Read(fd, buf, sizeof buf, at);
@@ -208,8 +227,8 @@ bool DecodeJournal(const std::string& in, Journal* j) {
 }
 
 bool JournalIsHot(const std::string& journalPath) {
-  int fd = fio::Open(journalPath.c_str(), O_RDONLY);
-  if (fd < 0) return false;
+  int fd = fio::Open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return errno == ELOOP;  // a link: let the roll-back say why
   std::string head(kHead, '\0');
   const long got = fio::Read(fd, head.data(), static_cast<long>(head.size()), 0);
   fio::Close(fd);
@@ -222,8 +241,14 @@ RecoveryResult RollBackJournal(const std::string& journalPath,
                                const std::vector<std::string>& dataPaths) {
   RecoveryResult res;
   bool exists = false;
-  const std::string bytes = ReadWhole(journalPath, &exists);
+  std::string trust;
+  const std::string bytes = ReadWhole(journalPath, &exists, &trust);
   if (!exists) return res;
+  if (!trust.empty()) {
+    res.what = Recovery::kForeign;
+    res.text = trust + " (the journal was not rolled back)";
+    return res;
+  }
   if (Inactive(bytes)) {
     // Left by a program that committed and ended without closing its files.
     if (!fio::Unlink(journalPath.c_str())) {

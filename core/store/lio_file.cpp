@@ -31,6 +31,7 @@
 
 #include "core/store/file_io.h"
 #include "core/store/lio_node.h"
+#include "core/store/dir_lock.h"
 #include "core/store/pager.h"
 
 namespace lio {
@@ -301,7 +302,8 @@ int lioEnd() {
     return LIO_EVALUE;
   }
   if (!pager::Commit()) {
-    st.writeError = std::strerror(errno);
+    // EBUSY: readers kept the update from being written.
+    st.writeError = errno == EBUSY ? LockRefusal() : std::strerror(errno);
     restoreCounts();
     return LIO_EWRITE;
   }

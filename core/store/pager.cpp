@@ -271,7 +271,7 @@ bool WriteJournal(const Plan& plan, bool sync) {
   bool ok = fio::Write(fd, bytes.data(), static_cast<long>(bytes.size()), 0) &&
             (!sync || fio::Sync(fd)) && (!fresh || !sync || fio::SyncDirOf(plan.journalPath));
   int saved = errno;
-  if (fresh && ok && HoldsDataDirLock(plan.journalPath, true)) {
+  if (fresh && ok && HoldsWriterLock(plan.journalPath)) {
     k.fd = fd;
     k.path = plan.journalPath;
   } else if (fresh) {
@@ -412,7 +412,18 @@ bool Write(int id, const void* buf, long n, int64_t offset) {
     errno = f == nullptr ? EBADF : (s.failed ? EIO : EROFS);
     return false;
   }
-  if (!s.inUpdate) return WriteThrough(*f, buf, n, offset);
+  if (!s.inUpdate) {
+    // Readers must not see the bytes half-written.
+    if (!BeginExclusive()) {
+      errno = EBUSY;
+      return false;
+    }
+    bool ok = WriteThrough(*f, buf, n, offset);
+    int saved = errno;
+    EndExclusive();
+    errno = saved;
+    return ok;
+  }
   // The library writes whole records and the whole header, always at the
   // same boundaries, so a page is replaced as a whole.
   std::string& page = f->dirty[offset];
@@ -475,10 +486,18 @@ bool Commit() {
     return false;
   }
   const bool sync = SyncsEnabled();
+  // The files are the writer's alone from the journal's first byte to its
+  // end: readers wait (and none reads half an update).
+  if (!BeginExclusive()) {
+    DropPages();
+    errno = EBUSY;
+    return false;
+  }
   Plan plan;
   if (!PlanCommit(plan) || !WriteJournal(plan, sync)) {
     int saved = errno;
     DropPages();
+    EndExclusive();
     errno = saved;
     return false;
   }
@@ -493,9 +512,11 @@ bool Commit() {
     // When the journal may already be ended, it is written again first, so
     // that a roll-back cut off half-way is finished at the next open.
     if ((ended && !WriteJournal(plan, true)) || !RollBack(plan)) s.failed = true;
+    EndExclusive();
     errno = saved;
     return false;
   }
+  EndExclusive();
   return true;
 }
 

@@ -54,10 +54,12 @@ bool Failed();
 // Where the journal of an update goes. When unset, beside the first file
 // the update changed.
 void SetJournalPath(const std::string& path);
-// Reads are served from a cache of each file's bytes when the file was
-// opened while this process held the lock of its directory (dir_lock.h),
-// and the journal file is kept from one update to the next while it held
-// the directory exclusively (journal.h). LockReleased, called when the
+// Commit (and a write outside an update) holds the data lock exclusively
+// while it writes (dir_lock.h), and fails with EBUSY when readers keep it
+// from taking it. Reads are served from a cache of each file's bytes when
+// the file was opened while this process held a lock of its directory,
+// and the journal file is kept from one update to the next while it was
+// the writer (journal.h). LockReleased, called when the
 // locks are released, sends every further read of the open files to the
 // files again and removes the kept journal.
 void LockReleased();

@@ -173,21 +173,26 @@ TEST_F(TxtoolPrintTest, CalcRunsThePassFirstWhenTheRunNeedsIt) {
 
 TEST_F(TxtoolPrintTest, PrintingReadsTheFilesAndOnlyCalcWritesThem) {
   // Another reader (check, export) has the files open: printing goes
-  // alongside it, the pass that would write is refused.
+  // alongside it, and the pass that writes waits until it is done.
   OpenFilesRead();
   std::string before;
   for (const char* n : {"T87SC.KEY", "T87SC.DAT", "T87PT.SCH", "T87PR.DAT"})
     before += ReadFile(dir_ + "/" + n);
   EXPECT_EQ(Run("1 27"), 0) << err_text;
   EXPECT_EQ(Run("2 4"), 0) << err_text;
-  EXPECT_EQ(Run("2 27 --calc"), 1);
-  EXPECT_NE(err_text.find("DATA FILES IN USE BY ANOTHER PROGRAM"), std::string::npos) << err_text;
   std::string after;
   for (const char* n : {"T87SC.KEY", "T87SC.DAT", "T87PT.SCH", "T87PR.DAT"})
     after += ReadFile(dir_ + "/" + n);
   EXPECT_EQ(after, before);
-  CloseFiles();
+  pid_t reader = fork();
+  if (reader == 0) {
+    usleep(300 * 1000);
+    _exit(0);  // the reader's end releases its lock
+  }
+  CloseFiles();  // the child alone holds the reader's lock now
   EXPECT_EQ(Run("2 27 --calc"), 0) << err_text;
+  int status;
+  waitpid(reader, &status, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "core/console/console.h"
 #include "core/console/memory_bios.h"
+#include "core/store/dir_lock.h"
 #include "core/store/lio.h"
 #include "core/store/records.h"
 
@@ -87,8 +88,11 @@ class ToolTest : public ::testing::Test {
   // Every file of the data directory with its bytes.
   std::map<std::string, std::string> Snapshot() {
     std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::directory_iterator(data_))
-      files[e.path().filename().string()] = ReadBytes(e.path().string());
+    // The lock file holds who has the files open, not data.
+    for (const auto& e : std::filesystem::directory_iterator(data_)) {
+      if (e.path().filename() != kLockFileName)
+        files[e.path().filename().string()] = ReadBytes(e.path().string());
+    }
     return files;
   }
 

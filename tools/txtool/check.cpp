@@ -1,6 +1,6 @@
 // txtool check: verifies the four data files and the options file. Every
 // problem is printed as "FILE: what was found"; the exit status is 1 when
-// there was any. Nothing is written.
+// there was any, 2 when the files could not be checked. Nothing is written.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/store/data_access.h"
 #include "core/store/dir_lock.h"
 #include "core/store/lio.h"
 #include "core/store/lio_check.h"
@@ -316,19 +317,33 @@ int CmdCheck() {
                             {kScreenKeyName, true, 15},
                             {kPreparerFileName, false, kPreparerRecordSize}};
   const std::vector<std::string> found = DataFilePaths();
+  // Who may change the files comes first; a directory others can write is
+  // read as it is, its journal left alone.
+  const std::vector<std::string> trust = DataAccessProblems(found);
+  for (const std::string& problem : trust) {
+    printf("%s\n", problem.c_str());
+    ++c.problems;
+  }
+  // Status 2: the check could not be made at all.
   if (!LockDataDirs(found, false)) {
-    fprintf(stderr, "txtool: %s\n", kInUseMessage);
-    return 1;
+    fprintf(stderr, "txtool: %s\n", LockRefusal().c_str());
+    return 2;
   }
   // An update a crash cut off is rolled back first (with the directory
   // taken for this command alone while that is done).
   // An ended journal a program left behind is removed, when no other
-  // reader has the directory open.
+  // program has the directory open.
   const bool hot = JournalExists(found);
-  if (hot || access(DataJournalPath(found).c_str(), F_OK) == 0) {
+  if (trust.empty() && (hot || access(DataJournalPath(found).c_str(), F_OK) == 0)) {
     std::string text;
-    bool ok = RelockDataDirs(true) && RecoverDataFiles(found, &text);
-    if (text.empty() && hot) text = kInUseMessage;
+    const bool locked = BeginExclusive();
+    if (!locked && hot) {
+      fprintf(stderr, "txtool: %s\n", LockRefusal().c_str());
+      UnlockDataDirs();
+      return 2;
+    }
+    bool ok = locked && RecoverDataFiles(found, &text);
+    if (locked) EndExclusive();
     if (!ok && hot) {
       c.Report(DataJournalPath(found), text);
       printf("1 problem found; the files were not checked\n");
@@ -336,7 +351,12 @@ int CmdCheck() {
       return 1;
     }
     if (!text.empty()) printf("%s\n", text.c_str());
-    RelockDataDirs(false);
+  } else if (hot) {
+    c.Report(DataJournalPath(found), "an interrupted update is pending; it is not rolled back "
+                                     "until the problems above are mended");
+    printf("%d problems found; the files were not checked\n", c.problems);
+    UnlockDataDirs();
+    return 1;
   }
   std::string paths[4];
   int slots[4];

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/console/paths.h"
+#include "core/store/data_access.h"
 #include "core/store/dir_lock.h"
 #include "core/store/journal.h"
 #include "core/store/lio.h"
@@ -34,8 +35,12 @@ int CmdDump(const std::string& file) {
     fprintf(stderr, "txtool: %s: not an index file\n", path.c_str());
     return 1;
   }
+  for (const std::string& problem : DataAccessProblems({path})) {
+    fprintf(stderr, "txtool: %s\n", problem.c_str());
+    return 1;
+  }
   if (!LockDataDirs({path}, false)) {
-    fprintf(stderr, "txtool: %s\n", kInUseMessage);
+    fprintf(stderr, "txtool: %s\n", LockRefusal().c_str());
     return 1;
   }
   // The tree of a file whose update was cut off is not the file's: the

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "core/store/data_access.h"
 #include "core/store/dir_lock.h"
 #include "core/store/file_io.h"
 #include "core/store/journal.h"
@@ -298,8 +299,15 @@ int CmdRepair() {
   const std::string& datPath = paths[1];
   const std::string& keyPath = paths[2];
   const std::string& prPath = paths[3];
-  if (!LockDataDirs(paths, true)) {
-    fprintf(stderr, "txtool: %s\n", kInUseMessage);
+  for (const std::string& problem : DataAccessProblems(paths)) {
+    fprintf(stderr, "txtool: %s\n", problem.c_str());
+    return 1;
+  }
+  // Repair rewrites the files behind the pager's back: it holds them
+  // exclusively from start to end.
+  if (!LockDataDirs(paths, true) || !BeginExclusive()) {
+    fprintf(stderr, "txtool: %s\n", LockRefusal().c_str());
+    UnlockDataDirs();
     return 1;
   }
   std::string text;
