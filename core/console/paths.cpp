@@ -1,5 +1,6 @@
 #include "core/console/paths.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "core/console/bios.h"
 #include "core/console/program_exit.h"
+#include "core/console/safe_file.h"
 
 namespace {
 
@@ -58,21 +60,58 @@ std::string ProgramDirectory() {
   return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+namespace {
+
+// Why the program file `path` may not be run: "" when it and its
+// directory belong to this user or to root and no one else may write
+// them. Anyone who can change the file could run code as the preparer.
+std::string ProgramTrustProblem(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::string();
+  std::string problem = TrustProblem(path, st, true);
+  if (!problem.empty()) return problem;
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return std::string();
+  std::string dir = slash == 0 ? "/" : path.substr(0, slash);
+  if (::stat(dir.c_str(), &st) != 0) return std::string();
+  return TrustProblem(dir, st, true);
+}
+
+}  // namespace
+
 void RunPgm(const char* name, const char* arg1, const char* arg2, const char* arg3) {
   if (!name) name = "";
-  // Along TXPATH when it lists directories; otherwise the current directory
-  // and then the directory this program was started from, so the two
-  // programs find each other when they are installed side by side.
+  // Only where the programs are installed: the absolute directories of
+  // TXPATH, then the directory this program was started from. Never the
+  // current directory, a relative one or the data directory by default: a
+  // program planted in a shared directory would run as the preparer.
   std::string path;
-  if (!DirectoryList("TXPATH").empty() || name[0] == '/') {
-    path = FindOnPath("TXPATH", name);
-  } else {
+  if (name[0] == '/') {
     path = name;
-    std::string dir = ProgramDirectory();
-    if (!Exists(path) && !dir.empty()) path = Candidate(dir, name);
+  } else {
+    std::string list = DirectoryList("TXPATH");
+    list += ';';
+    std::vector<std::string> dirs;
+    for (size_t start = 0, end; (end = list.find(';', start)) != std::string::npos;
+         start = end + 1) {
+      std::string dir = list.substr(start, end - start);
+      if (!dir.empty() && dir[0] == '/') dirs.push_back(dir);
+    }
+    const std::string own = ProgramDirectory();
+    if (!own.empty()) dirs.push_back(own);
+    for (const std::string& dir : dirs) {
+      path = Candidate(dir, name);
+      if (Exists(path)) break;
+    }
+    if (dirs.empty()) path = name;  // nowhere to look: not run below
   }
-  // execv does not search PATH: a name without "/" is taken from the
-  // current directory.
+  const std::string problem = ProgramTrustProblem(path);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "\n\aProgram \"%s\" not started: %s, Abnormal Termination\n",
+                 path.c_str(), problem.c_str());
+    std::fflush(stderr);
+    throw ProgramExit{1, "Program \"" + path + "\" not started: " + problem};
+  }
   std::vector<char*> argv{const_cast<char*>(name)};
   for (const char* a : {arg1, arg2, arg3}) {
     if (!a) break;
@@ -84,7 +123,9 @@ void RunPgm(const char* name, const char* arg1, const char* arg2, const char* ar
   // found for the program that takes over the screen.
   std::fflush(nullptr);
   TheBios().Shutdown();
-  ::execv(path.c_str(), argv.data());
+  // A bare name is never run: execv would take it from the current
+  // directory.
+  if (path.find('/') != std::string::npos) ::execv(path.c_str(), argv.data());
 
   std::fprintf(stderr, "\n\aProgram \"%s\" not found, Abnormal Termination\n", path.c_str());
   std::fflush(stderr);

@@ -122,15 +122,62 @@ TEST_F(RunPgmTest, StartsTheProgramFoundAlongTxpathWithItsArguments) {
 
 TEST_F(RunPgmTest, ArgumentsStopAtTheFirstAbsentOne) {
   MakeProgram(dir / "rtedit");
+  env.Set("TXPATH", dir.path().c_str());
   EXPECT_EQ(RunInChild("rtedit", "-m", nullptr, "-w"), 0);
   EXPECT_EQ(ReadFile("args.txt"), "-m\n");
 }
 
-TEST_F(RunPgmTest, NotFoundAlongTxpathNamesThePathInTheLastDirectory) {
+TEST_F(RunPgmTest, NotFoundAlongTxpathNamesTheLastPlaceLookedAt) {
   env.Set("TXPATH", (dir / "p1;" + dir / "p2").c_str());
-  EXPECT_EQ(RunInChild("rtprint", "-m", nullptr, nullptr), 1);
-  EXPECT_EQ(ReadFile("stderr.txt"),
-            "\n\aProgram \"" + dir / "p2/rtprint" + "\" not found, Abnormal Termination\n");
+  EXPECT_EQ(RunInChild("no-such-program", "-m", nullptr, nullptr), 1);
+  EXPECT_EQ(ReadFile("stderr.txt"), "\n\aProgram \"" + ProgramDirectory() +
+                                        "/no-such-program\" not found, Abnormal Termination\n");
+}
+
+// Only a program where the programs are installed is started: never one
+// from the current or a relative directory, nor one that another user may
+// change.
+TEST_F(RunPgmTest, OnlyATrustedProgramFromAnAbsoluteDirectoryIsStarted) {
+  const bool root = geteuid() == 0;
+  struct Case {
+    const char* name;
+    const char* txpath;  // "$T" is the test's directory; nullptr: unset
+    const char* where;   // where the program is made, under "$T"
+    mode_t fileMode, dirMode;
+    uid_t owner;  // 0: this user
+    bool runs;
+  };
+  const Case cases[] = {
+      {"current directory, TXPATH unset", nullptr, "", 0755, 0700, 0, false},
+      {"current directory, TXPATH empty", "", "", 0755, 0700, 0, false},
+      {"relative TXPATH entry", ".;p", "", 0755, 0700, 0, false},
+      {"absolute TXPATH entry", "$T/p", "p", 0755, 0755, 0, true},
+      {"after a relative entry", ".;$T/p", "p", 0755, 0755, 0, true},
+      {"file others may write", "$T/p", "p", 0757, 0755, 0, false},
+      {"file its group may write", "$T/p", "p", 0775, 0755, 0, false},
+      {"directory others may write", "$T/p", "p", 0755, 0777, 0, false},
+      {"file of another user", "$T/p", "p", 0755, 0755, 12345, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.owner != 0 && !root) continue;
+    std::filesystem::remove_all(dir / "p");
+    std::filesystem::remove(dir / "args.txt");
+    std::filesystem::remove(dir / "planted-program");
+    std::string at = std::string(c.where).empty() ? dir.path() : dir / c.where;
+    std::filesystem::create_directories(at);
+    MakeProgram(at + "/planted-program");
+    chmod((at + "/planted-program").c_str(), c.fileMode);
+    if (c.owner != 0) (void)!chown((at + "/planted-program").c_str(), c.owner, c.owner);
+    if (!std::string(c.where).empty()) chmod(at.c_str(), c.dirMode);
+    env.Set("TXPATH", c.txpath ? Expand(c.txpath, dir.path()).c_str() : nullptr);
+    int status = RunInChild("planted-program", "-m", nullptr, nullptr);
+    EXPECT_EQ(std::filesystem::exists(dir / "args.txt"), c.runs);
+    EXPECT_EQ(status, c.runs ? 0 : 1);
+    if (!c.runs && !std::string(c.where).empty())
+      EXPECT_NE(ReadFile("stderr.txt").find("not started"), std::string::npos)
+          << ReadFile("stderr.txt");
+  }
 }
 
 TEST_F(RunPgmTest, WithoutTxpathFallsBackToTheProgramsOwnDirectory) {
