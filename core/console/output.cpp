@@ -10,6 +10,7 @@
 #include "core/console/console.h"
 #include "core/console/console_reset.h"
 #include "core/console/paths.h"
+#include "core/console/safe_file.h"
 
 namespace {
 
@@ -32,11 +33,12 @@ int Upper(int c) {
   return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 
-// A print file: created owner-only, since returns hold social security
-// numbers; an existing file keeps its mode.
+// A print file: created owner-only (0600, O_EXCL|O_NOFOLLOW), since
+// returns hold social security numbers; an existing one is written to only
+// when it is a regular file of our own, and is made owner-only. A symbolic
+// link is never followed.
 FILE* OpenFile(const std::string& path, bool append) {
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
-  int fd = ::open(path.c_str(), flags, 0600);
+  int fd = OpenOwnFileForWrite(path, append);
   if (fd < 0) return nullptr;
   FILE* f = ::fdopen(fd, append ? "a" : "w");
   if (!f) ::close(fd);
@@ -138,7 +140,8 @@ int SelectOutput() {
       KeyIn(12, kPromptRow, answer, 20, "t");
       if (!answer[0]) return 0;
       path = FindOnPath("TXPRINT", answer);
-      bool exists = ::access(path.c_str(), F_OK) == 0;
+      // A link counts, one that points nowhere too: it is not followed.
+      bool exists = PathExists(path);
       std::string question;
       if (!append && exists)
         question = "\"" + path + "\" EXISTS, OVERWRITE (Y/N)?";

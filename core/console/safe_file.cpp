@@ -96,3 +96,50 @@ std::string TrustProblem(const std::string& path, const struct stat& st, bool ro
   }
   return std::string();
 }
+
+FILE* OpenReplacement(const std::string& path, std::string* temp) {
+  temp->clear();
+  struct stat st;
+  int fd;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    errno = ELOOP;
+    return nullptr;
+  }
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
+      return nullptr;
+    }
+    fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  } else {
+    fd = CreateTempBeside(path, temp);
+  }
+  if (fd < 0) return nullptr;
+  FILE* f = ::fdopen(fd, "w");
+  if (f == nullptr) {
+    int err = errno;
+    ::close(fd);
+    if (!temp->empty()) ::unlink(temp->c_str());
+    errno = err;
+  }
+  return f;
+}
+
+bool CloseReplacement(FILE* f, const std::string& temp, const std::string& path, bool keep) {
+  bool ok = std::fflush(f) == 0 && !std::ferror(f);
+  int err = errno;
+  if (temp.empty()) return std::fclose(f) == 0 && ok;
+  int fd = ::dup(::fileno(f));
+  std::fclose(f);
+  if (fd < 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (!ok || !keep) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    errno = err;
+    return !keep && ok;
+  }
+  return ReplaceWithTemp(fd, temp, path);
+}

@@ -8,6 +8,7 @@
 #pragma once
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 
 // Whether a directory entry of that name exists: a symbolic link counts,
@@ -39,3 +40,14 @@ bool ReplaceWithTemp(int fd, const std::string& temp, const std::string& target)
 // `rootToo`, to root) and no other user may write it; otherwise a message
 // naming it and saying what to change.
 std::string TrustProblem(const std::string& path, const struct stat& st, bool rootToo = false);
+
+// An output file named by the operator (txtool export -o, print -o),
+// written whole under a temporary name beside it and put in its place by
+// CloseReplacement; a device or pipe of that name is written to directly
+// (`temp` is then left empty). A symbolic link is refused (ELOOP). Null
+// with errno set when it cannot be opened.
+FILE* OpenReplacement(const std::string& path, std::string* temp);
+// Flushes and closes `f`; when `keep`, the temporary file replaces `path`,
+// otherwise it is removed. False when a write, the sync or the rename
+// failed (the temporary file is then removed).
+bool CloseReplacement(FILE* f, const std::string& temp, const std::string& path, bool keep);

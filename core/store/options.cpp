@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/console/debug_log.h"
+#include "core/console/safe_file.h"
 #include "core/console/program_exit.h"
 #include "core/store/options_path.h"
 
@@ -89,20 +90,21 @@ bool WriteOptionsFile(const std::string& path, const uint8_t* block) {
   uint8_t image[kOptionsSize];
   memcpy(image, block, kOptionsSize);
   ScrambleOptions(image);
-  // Written beside the file and renamed over it, so an interrupted write
-  // never leaves a damaged options file behind.
-  std::string temp = path + ".new";
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  // Written under a fresh name beside the file (created 0600 with O_EXCL,
+  // so nothing planted there is followed) and renamed over it, so an
+  // interrupted write never leaves a damaged options file behind.
+  std::string temp;
+  int fd = CreateTempBeside(path, &temp);
   if (fd < 0) return false;
   ssize_t n = write(fd, image, kOptionsSize);
-  int err = errno;
-  bool ok = n == kOptionsSize && fsync(fd) == 0;
-  if (close(fd) != 0) ok = false;
-  if (ok && rename(temp.c_str(), path.c_str()) == 0) return true;
-  if (n == kOptionsSize) err = errno;
-  unlink(temp.c_str());
-  errno = err;
-  return false;
+  if (n != kOptionsSize) {
+    int err = n < 0 ? errno : ENOSPC;
+    close(fd);
+    unlink(temp.c_str());
+    errno = err;
+    return false;
+  }
+  return ReplaceWithTemp(fd, temp, path);
 }
 
 void WriteOptions() {

@@ -4,8 +4,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,69 @@ TEST_F(OutputTest, PrintFilesAreOwnerOnlyAndKeepTheTypedCase) {
   struct stat st;
   ASSERT_EQ(stat("Out.TXT", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// What another user may have left under the name of a print file: a link
+// (to a file of the preparer's, or to nowhere) is never followed, a file of
+// another user is never written, and the preparer's own file is reused and
+// made owner-only.
+TEST_F(OutputTest, PlantedPrintFilesAreNeverWrittenThrough) {
+  const bool root = geteuid() == 0;
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+    const char* script;
+    const char* row23;  // before the message
+    bool opens;
+  };
+  const Case cases[] = {
+      {"link to a file", [] { WriteFile("target.txt", "SECRET"); symlink("target.txt", "out.txt"); },
+       "Oout.txt\rY", "\"out.txt\" EXISTS, OVERWRITE (Y/N)?  Y", false},
+      {"dangling link, overwrite", [] { symlink("target.txt", "out.txt"); }, "Oout.txt\rY",
+       "\"out.txt\" EXISTS, OVERWRITE (Y/N)?  Y", false},
+      {"dangling link, append", [] { symlink("target.txt", "out.txt"); }, "Aout.txt\r",
+       "FILE NAME:  out.txt", false},
+      {"file of another user",
+       [] {
+         WriteFile("out.txt", "OTHER");
+         chmod("out.txt", 0666);
+         (void)!chown("out.txt", 12345, 12345);
+       },
+       "Oout.txt\rY", "\"out.txt\" EXISTS, OVERWRITE (Y/N)?  Y", false},
+      {"own file readable by all", [] { WriteFile("out.txt", "OLD"); chmod("out.txt", 0644); },
+       "Oout.txt\rY", "\"out.txt\" EXISTS, OVERWRITE (Y/N)?  Y", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "file of another user" && !root) continue;
+    std::filesystem::remove("out.txt");
+    std::filesystem::remove("target.txt");
+    messages.clear();
+    c.plant();
+    struct stat before;
+    ASSERT_EQ(lstat("out.txt", &before), 0);
+    const std::string target = std::filesystem::exists("target.txt") ? ReadFile("target.txt") : "";
+    bios.SetScript(std::string(c.script) + (c.opens ? "" : "\r"));
+    const int result = SelectOutput();
+    if (c.opens) {
+      EXPECT_EQ(result, 'F');
+      EXPECT_EQ(Row(23), c.row23);
+      Print("NEW");
+      struct stat st;
+      ASSERT_EQ(stat("out.txt", &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0600u);
+      EXPECT_EQ(ReadFile("out.txt"), "NEW");
+      continue;
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(messages, std::vector<std::string>{"CAN'T OPEN PRINTER FILE \"out.txt\""});
+    EXPECT_EQ(OutputStream(), nullptr);
+    struct stat after;
+    ASSERT_EQ(lstat("out.txt", &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(std::filesystem::exists("target.txt") ? ReadFile("target.txt") : "", target);
+  }
 }
 
 TEST_F(OutputTest, TxprintNamesTheDirectoryOfNewPrintFiles) {

@@ -1,5 +1,8 @@
 // The options file: scrambling, reading, writing and its failure messages;
 // the preparer file.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 
@@ -179,6 +182,29 @@ TEST_F(OptionsTest, UnwritableOptionsFile) {
   setenv("TXPATH", (dir_ + "/missing-dir").c_str(), 1);
   std::string msg = EXIT_MESSAGE(WriteOptions());
   EXPECT_EQ(msg.rfind("ERROR WRITING FILE: \"" + dir_ + "/missing-dir/TOPTN.DAT\", ", 0), 0u) << msg;
+}
+
+// A link planted under the old temporary name (or any other) is not
+// written through, and the options file stays a file of its own.
+TEST_F(OptionsTest, WritingNeverFollowsAPlantedLink) {
+  setenv("TXPATH", dir_.c_str(), 1);
+  const std::string path = dir_ + "/TOPTN.DAT", victim = dir_ + "/victim";
+  WriteBytes(victim, {'K', 'E', 'E', 'P'});
+  ASSERT_EQ(symlink(victim.c_str(), (path + ".new").c_str()), 0);
+  DefaultOptions(OptionsBlock());
+  WriteOptions();
+  EXPECT_EQ(FileBytes(victim), (std::vector<uint8_t>{'K', 'E', 'E', 'P'}));
+  struct stat st;
+  ASSERT_EQ(lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(FileBytes(path).size(), static_cast<size_t>(kOptionsSize));
+  // No temporary file is left beside it; the planted link stays a link.
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("TOPTN.DAT.", 0) == 0) EXPECT_EQ(name, "TOPTN.DAT.new");
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(path + ".new"));
 }
 
 TEST_F(OptionsTest, PreparerSlots) {

@@ -261,6 +261,42 @@ std::string Return(const std::string& record) {
          R"(],"search":[{"key":"SMITH 00001","ref":1}]})";
 }
 
+// What another user may have planted under an -o name: a file of theirs,
+// readable by all, is replaced by one of the preparer's own (0600), not
+// written into; a link is refused and what it points to is left alone.
+TEST_F(TxtoolTest, OutputFilesNeverReachAPlantedFileOrLink) {
+  Init();
+  WriteFile(dir_ + "/in.json", kSample);
+  ASSERT_EQ(Run("import '" + dir_ + "/in.json'").status, 0);
+  const std::string victim = dir_ + "/victim";
+  for (const char* cmd : {"export -o", "print 17 27 --calc -o"}) {
+    SCOPED_TRACE(cmd);
+    const std::string file = dir_ + "/out";
+    if (geteuid() == 0) {
+      WriteFile(file, "planted");
+      ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+      ASSERT_EQ(chown(file.c_str(), 12345, 12345), 0);
+      Result r = Run(std::string(cmd) + " '" + file + "'");
+      ASSERT_EQ(r.status, 0) << r.err;
+      struct stat st {};
+      ASSERT_EQ(stat(file.c_str(), &st), 0);
+      EXPECT_EQ(st.st_uid, 0u);
+      EXPECT_EQ(st.st_mode & 0777, 0600u);
+      EXPECT_NE(tooltest::ReadBytes(file), "planted");
+      std::filesystem::remove(file);
+    }
+    WriteFile(victim, "keep");
+    ASSERT_EQ(symlink(victim.c_str(), file.c_str()), 0);
+    EXPECT_EQ(Run(std::string(cmd) + " '" + file + "'").status, 1);
+    EXPECT_EQ(tooltest::ReadBytes(victim), "keep");
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    std::filesystem::remove(file);
+    // Nothing is left behind under a temporary name.
+    for (const auto& e : std::filesystem::directory_iterator(dir_))
+      EXPECT_EQ(e.path().filename().string().rfind("out.", 0), std::string::npos) << e.path();
+  }
+}
+
 TEST_F(TxtoolTest, BadImportsChangeNothing) {
   struct Case {
     const char* name;

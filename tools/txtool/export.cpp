@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/console/program_exit.h"
+#include "core/console/safe_file.h"
 #include "core/store/lio.h"
 #include "core/store/lio_check.h"
 #include "core/store/preparers.h"
@@ -170,18 +171,14 @@ int CmdExport(const std::vector<std::string>& args) {
   }
 
   FILE* f = stdout;
+  std::string temp;
   if (!output.empty()) {
-    // The export holds names and social security numbers: owner-only,
-    // also when it replaces an older file.
-    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
-      ::close(fd);
-      fd = -1;
-    }
-    f = fd < 0 ? nullptr : ::fdopen(fd, "w");
+    // The export holds names and social security numbers: written 0600
+    // under a fresh name and renamed over the file named, so that neither
+    // a file someone else made nor a link planted there receives them.
+    f = OpenReplacement(output, &temp);
     if (f == nullptr) {
       fprintf(stderr, "txtool: cannot write %s: %s\n", output.c_str(), strerror(errno));
-      if (fd >= 0) ::close(fd);
       return 1;
     }
   }
@@ -265,7 +262,7 @@ int CmdExport(const std::vector<std::string>& args) {
   records += ",\n \"search\": " + search + ",\n \"preparers\": " + Nested(out["preparers"]) +
              "\n}\n";
   writeOut(records);
-  written = (f == stdout ? fflush(f) : fclose(f)) == 0 && written;
+  written = (f == stdout ? fflush(f) == 0 : CloseReplacement(f, temp, output, written)) && written;
   if (!written) {
     fprintf(stderr, "txtool: write error on %s\n", output.empty() ? "standard output" : output.c_str());
     return 1;

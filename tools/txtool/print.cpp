@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/calc/calc_pass.h"
+#include "core/console/safe_file.h"
 #include "core/console/stamps.h"
 #include "core/store/options.h"
 #include "core/store/records.h"
@@ -118,13 +119,12 @@ int CmdPrint(const std::vector<std::string>& args) {
   }
 
   FILE* out = stdout;
+  std::string temp;
   if (!output.empty()) {
-    // Print files hold social security numbers: owner-only, like every
-    // file the system writes.
-    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    out = fd < 0 ? nullptr : ::fdopen(fd, "w");
+    // Print files hold social security numbers: written 0600 under a
+    // fresh name and renamed over the file named, never through a link.
+    out = OpenReplacement(output, &temp);
     if (!out) {
-      if (fd >= 0) ::close(fd);
       fprintf(stderr, "txtool: CAN'T OPEN PRINTER FILE \"%s\"\n", output.c_str());
       return 1;
     }
@@ -132,14 +132,14 @@ int CmdPrint(const std::vector<std::string>& args) {
   Device device = !output.empty() && IsPdfName(output.c_str()) ? Device::kPdf : Device::kFile;
   if (!BeginRun(device, out, irs)) {
     fprintf(stderr, "txtool: cannot start the PDF document\n");
-    if (out != stdout) fclose(out);
+    if (out != stdout) CloseReplacement(out, temp, output, false);
     return 1;
   }
   RunPrintList(list);
   EndRun();
   int status = 0;
   if (out != stdout) {
-    if (fclose(out) != 0) status = 1;
+    if (!CloseReplacement(out, temp, output, true)) status = 1;
   } else if (fflush(stdout) != 0) {
     status = 1;
   }
