@@ -82,7 +82,8 @@ std::string ProgramTrustProblem(const std::string& path) {
 void RunPgm(const char* name, const char* arg1, const char* arg2, const char* arg3) {
   if (!name) name = "";
   // Only where the programs are installed: the absolute directories of
-  // TXPATH, then the directory this program was started from. Never the
+  // TXPATH, or, when it names none, the directory this program was started
+  // from (not found: the last place looked at is named). Never the
   // current directory, a relative one or the data directory by default: a
   // program planted in a shared directory would run as the preparer.
   std::string path;
@@ -97,8 +98,10 @@ void RunPgm(const char* name, const char* arg1, const char* arg2, const char* ar
       std::string dir = list.substr(start, end - start);
       if (!dir.empty() && dir[0] == '/') dirs.push_back(dir);
     }
-    const std::string own = ProgramDirectory();
-    if (!own.empty()) dirs.push_back(own);
+    if (dirs.empty()) {
+      const std::string own = ProgramDirectory();
+      if (!own.empty()) dirs.push_back(own);
+    }
     for (const std::string& dir : dirs) {
       path = Candidate(dir, name);
       if (Exists(path)) break;

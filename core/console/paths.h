@@ -13,9 +13,9 @@ std::string FindOnPath(const char* variable, const char* name);
 std::string ProgramDirectory();
 
 // Replace the running program by `name` with the given arguments (nullptr
-// ends the list). Looked up in the absolute directories of TXPATH, then in
-// the running program's own directory; never in the current or a relative
-// directory. A program file (or its directory) that another user owns or
+// ends the list). Looked up in the absolute directories of TXPATH or, when
+// it names none, in the running program's own directory; never in the
+// current or a relative directory. A program file (or its directory) that another user owns or
 // may write is not started. Only returns by throwing ProgramExit{1} after
 // writing the not-found (or not-started) message to standard error.
 [[noreturn]] void RunPgm(const char* name, const char* arg1 = nullptr, const char* arg2 = nullptr,

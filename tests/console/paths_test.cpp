@@ -127,11 +127,11 @@ TEST_F(RunPgmTest, ArgumentsStopAtTheFirstAbsentOne) {
   EXPECT_EQ(ReadFile("args.txt"), "-m\n");
 }
 
-TEST_F(RunPgmTest, NotFoundAlongTxpathNamesTheLastPlaceLookedAt) {
+TEST_F(RunPgmTest, NotFoundAlongTxpathNamesThePathInTheLastDirectory) {
   env.Set("TXPATH", (dir / "p1;" + dir / "p2").c_str());
-  EXPECT_EQ(RunInChild("no-such-program", "-m", nullptr, nullptr), 1);
-  EXPECT_EQ(ReadFile("stderr.txt"), "\n\aProgram \"" + ProgramDirectory() +
-                                        "/no-such-program\" not found, Abnormal Termination\n");
+  EXPECT_EQ(RunInChild("rtprint", "-m", nullptr, nullptr), 1);
+  EXPECT_EQ(ReadFile("stderr.txt"),
+            "\n\aProgram \"" + dir / "p2/rtprint" + "\" not found, Abnormal Termination\n");
 }
 
 // Only a program where the programs are installed is started: never one
