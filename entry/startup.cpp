@@ -42,9 +42,6 @@ unsigned FreeMemory() {
   return info.fordblks > UINT_MAX ? UINT_MAX : static_cast<unsigned>(info.fordblks);
 }
 
-unsigned long AddressOf(const void* p) {
-  return static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p));
-}
 
 // The number of "-dN", or -1 when `arg` is not "-d" followed by digits only.
 int DebugDigits(const char* arg) {
@@ -107,11 +104,13 @@ void StartUp(int argc, const char* const* argv) {
   Reserve().assign(kReserveSize, 0);
 
   // 5. The debug log.
-  int stackMark = 0;
   if (DebugLevel() != 0) {
     OpenDebugLog();
     DebugLog("coreleft():  %u  %u\n", freeAtStart, FreeMemory());
-    DebugLog("&spx=%lx, map=%lx\n", AddressOf(&stackMark), AddressOf(Reserve().data()));
+    // Where the stack and the heap lie is not logged (it would help an
+    // attack on the program): the stack slot reads 0 and the block's size
+    // stands in for its address.
+    DebugLog("&spx=%lx, map=%lx\n", 0ul, static_cast<unsigned long>(Reserve().size()));
   }
 
   // 6. Options, which carry the colours.
@@ -136,8 +135,9 @@ void StartUp(int argc, const char* const* argv) {
   // 11. Memory after start-up.
   if (DebugLevel() != 0) {
     DebugLog("coreleft():  %u  %u\n", freeAtStart, FreeMemory());
-    std::unique_ptr<char[]> fresh(new char[10]);
-    DebugLog("&spx=%lx, map=%lx\n", AddressOf(&stackMark), AddressOf(fresh.get()));
+    constexpr unsigned long kFresh = 10;
+    std::unique_ptr<char[]> fresh(new char[kFresh]);
+    DebugLog("&spx=%lx, map=%lx\n", 0ul, kFresh);
   }
 
   // 12. The home entry: screen menu 1.

@@ -6,6 +6,8 @@
 #include <cstdarg>
 
 #include "core/console/console_reset.h"
+#include "core/console/paths.h"
+#include "core/console/safe_file.h"
 
 namespace {
 
@@ -63,9 +65,11 @@ void OpenDebugLog() {
 void OpenDebugLogFile() {
   DebugState& s = State();
   if (s.level == 0 || s.log) return;
-  // Owner-only: the traces name taxpayers' records. Not inherited by the
-  // other program, which opens its own.
-  int fd = ::open("debug.log", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  // Beside the data files (found along TXDATA as they are), not in
+  // whatever directory the program was started from; owner-only, since the
+  // traces name taxpayers' records; never through a link or into another
+  // user's file. Not inherited by the other program, which opens its own.
+  int fd = OpenOwnFileForWrite(FindOnPath("TXDATA", kDebugLogName), true);
   if (fd < 0) return;
   s.log = ::fdopen(fd, "a");
   if (!s.log) {

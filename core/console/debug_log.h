@@ -4,8 +4,12 @@
 
 int DebugLevel();
 void SetDebugLevel(int level);
-// Opens "debug.log" for appending (or standard output at levels 4 to 7)
-// when the level is not 0. A log that cannot be opened is not reported.
+constexpr const char* kDebugLogName = "debug.log";
+
+// Opens "debug.log" beside the data files (along TXDATA) for appending (or
+// standard output at levels 4 to 7) when the level is not 0; mode 0600, a
+// link or a file of another user is never written. A log that cannot be
+// opened is not reported.
 void OpenDebugLog();
 // Opens "debug.log" for appending whatever the level (rtprint, which has no
 // standard-output log), when the level is not 0.

@@ -114,6 +114,8 @@ void StoreUnit::Commit() {
 
 RecBuf::RecBuf(int values, int textSize)
     : num(values, 0), text(textSize, ' '), numCopy(values, 0), textCopy(textSize, ' ') {
+  static uint32_t made = 0;
+  serial = ++made;
   text[textSize - 1] = '\0';
   textCopy[textSize - 1] = '\0';
 }
@@ -253,7 +255,7 @@ int ReadChain(RecBuf& rb, int32_t found) {
 
 int GetRec(RecBuf& rb, const char* id, int mod) {
   if (DebugLevel() >= 2) {
-    DebugLog("GetRec(rc=%lx,key=[%s],mod=%d)\n", reinterpret_cast<unsigned long>(&rb), id, mod);
+    DebugLog("GetRec(rc=%lx,key=[%s],mod=%d)\n", static_cast<unsigned long>(rb.serial), id, mod);
   }
   ClearRec(rb);
   rb.read = 1;
@@ -275,7 +277,7 @@ int GetRecAt(RecBuf& rb, const char* key, int32_t found) {
 
 void PutRec(RecBuf& rb, int force) {
   if (DebugLevel() >= 2) {
-    DebugLog("PutRec(rc=%lx,force=%d)\n", reinterpret_cast<unsigned long>(&rb), force);
+    DebugLog("PutRec(rc=%lx,force=%d)\n", static_cast<unsigned long>(rb.serial), force);
   }
   if (!rb.read) ErrExit("GetRec() not called before PutRec()");
   if (!force && !rb.changed) return;

@@ -28,6 +28,7 @@ struct RecBuf {
   int read = 0;
   int16_t Nextp[kMaxSubRecords] = {};
   char key[16] = {};
+  uint32_t serial;  // names the buffer in the debug log (not its address)
 };
 
 // Clears values, text (blanks and a NUL), exists, changed and Nextp; the

@@ -1,5 +1,6 @@
 // Date and time stamps, and the debug log.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <ctime>
@@ -75,7 +76,12 @@ TEST_F(StampsTest, SetStampsUsesTheClock) {
 
 class DebugLogTest : public ConsoleTest {
  protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    env.Set("TXDATA", nullptr);
+  }
   TempDir dir;
+  EnvGuard env;
 };
 
 TEST_F(DebugLogTest, LevelZeroOpensNothing) {
@@ -123,6 +129,43 @@ TEST_F(DebugLogTest, FileOnlyLogWithItsOwnEndLine) {
   DebugLog("line\n");
   CloseDebugLogWith("-------END-------\n");
   EXPECT_EQ(ReadFile("debug.log"), "line\n-------END-------\n");
+}
+
+// The log goes beside the data files, not into the directory the program
+// was started from, and a link or another user's file under its name is
+// never written.
+TEST_F(DebugLogTest, TheLogLiesBesideTheDataFilesAndIsNeverWrittenThroughALink) {
+  std::filesystem::create_directory("data");
+  env.Set("TXDATA", (dir / "data").c_str());
+  WriteFile("victim", "keep");
+  ASSERT_EQ(symlink((dir / "victim").c_str(), "debug.log"), 0);  // in the current directory
+  SetDebugLevel(1);
+  OpenDebugLog();
+  DebugLog("trace\n");
+  CloseDebugLog();
+  EXPECT_EQ(ReadFile("victim"), "keep");
+  EXPECT_EQ(ReadFile(dir / "data/debug.log"), "trace\n-------END-----\n");
+  struct stat st;
+  ASSERT_EQ(stat((dir / "data/debug.log").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  // A link in the data directory itself is not followed either.
+  std::filesystem::remove(dir / "data/debug.log");
+  ASSERT_EQ(symlink((dir / "victim").c_str(), (dir / "data/debug.log").c_str()), 0);
+  OpenDebugLog();
+  DebugLog("lost\n");
+  CloseDebugLog();
+  EXPECT_EQ(ReadFile("victim"), "keep");
+  if (geteuid() == 0) {
+    std::filesystem::remove(dir / "data/debug.log");
+    WriteFile(dir / "data/debug.log", "theirs\n");
+    chmod((dir / "data/debug.log").c_str(), 0666);
+    ASSERT_EQ(chown((dir / "data/debug.log").c_str(), 12345, 12345), 0);
+    OpenDebugLog();
+    DebugLog("lost\n");
+    CloseDebugLog();
+    EXPECT_EQ(ReadFile(dir / "data/debug.log"), "theirs\n");
+  }
 }
 
 TEST_F(DebugLogTest, ALogThatCannotBeOpenedIsSilentlySkipped) {

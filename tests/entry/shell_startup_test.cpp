@@ -127,8 +127,9 @@ TEST_F(StartUpTest, MissingDataFilesEndTheProgram) {
   EXPECT_NE(out.message.find("T87SC.KEY"), std::string::npos) << out.message;
 }
 
-// One pair of memory lines: the free memory at the start and now, the
-// address of a stack variable and of a block.
+// One pair of memory lines: the free memory at the start and now, and in
+// place of the addresses of a stack variable and of a block (which the log
+// must not give away) 0 and the block's size.
 struct MemoryLines {
   std::string start, now, stack, block;
 };
@@ -166,13 +167,15 @@ TEST_F(StartUpTest, TheDebugLogGetsTheMemoryLines) {
   ASSERT_FALSE(out.status) << out.message;
   EXPECT_EQ(DebugLevel(), 1);
   // Two pairs, at the start and once the data files are open; both report
-  // the same start value and stack variable, then the 30000-byte block and
-  // a fresh allocation.
+  // the same start value, then the 30000-byte block and a fresh
+  // allocation of 10, and no address.
   std::vector<MemoryLines> pairs = ParseMemoryLines(Log());
   ASSERT_EQ(pairs.size(), 2u) << Log();
   EXPECT_EQ(pairs[0].start, pairs[1].start);
-  EXPECT_EQ(pairs[0].stack, pairs[1].stack);
-  EXPECT_NE(pairs[0].block, pairs[1].block);
+  EXPECT_EQ(pairs[0].stack, "0");
+  EXPECT_EQ(pairs[1].stack, "0");
+  EXPECT_EQ(pairs[0].block, "7530");
+  EXPECT_EQ(pairs[1].block, "a");
 }
 
 TEST_F(StartUpTest, LevelsFourToSevenLogToStandardOutput) {

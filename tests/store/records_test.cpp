@@ -364,9 +364,8 @@ TEST_F(RecordsTest, MissingKeyFileAtStart) {
   EXPECT_EQ(Files().ScDF, -1);
 }
 
+// The traces name the buffer by its number, not by its address.
 TEST_F(RecordsTest, DebugTraces) {
-  auto cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir_);
   SetDebugLevel(2);
   OpenDebugLog();
   CurrentRef() = 12;
@@ -376,18 +375,19 @@ TEST_F(RecordsTest, DebugTraces) {
   PutRec(rb, 1);
   CloseDebugLog();
   SetDebugLevel(0);
-  std::filesystem::current_path(cwd);
-  FILE* f = fopen(Path("debug.log").c_str(), "r");
+  FILE* f = fopen(Path("debug.log").c_str(), "r");  // beside the data files
   ASSERT_TRUE(f);
   char line[200];
   std::vector<std::string> lines;
   while (fgets(line, sizeof line, f)) lines.push_back(line);
   fclose(f);
   char want[2][100];
-  snprintf(want[0], sizeof want[0], "GetRec(rc=%lx,key=[W010],mod=0)\n", reinterpret_cast<unsigned long>(&rb));
-  snprintf(want[1], sizeof want[1], "PutRec(rc=%lx,force=1)\n", reinterpret_cast<unsigned long>(&rb));
+  snprintf(want[0], sizeof want[0], "GetRec(rc=%lx,key=[W010],mod=0)\n",
+           static_cast<unsigned long>(rb.serial));
+  snprintf(want[1], sizeof want[1], "PutRec(rc=%lx,force=1)\n", static_cast<unsigned long>(rb.serial));
   EXPECT_NE(std::find(lines.begin(), lines.end(), want[0]), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), want[1]), lines.end());
+  EXPECT_NE(RecBuf().serial, rb.serial);
 }
 
 // A long random mix of writes and erases of records of every size, checked
