@@ -1,6 +1,8 @@
 // The four data files: opening them along TXDATA, closing them at every
 // end, and the selector listing of multi-instance records.
 
+#include <time.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -60,6 +62,22 @@ bool RecoverDataFiles(const std::vector<std::string>& paths, std::string* text) 
 
 const std::string& LastRecovery() { return lastRecovery; }
 
+bool ExclusiveForRecovery(const std::vector<std::string>& paths, bool* hot) {
+  // Readers that find the same journal would each wait for the others to
+  // let go of their shared locks: the one that does not get the writer
+  // lock steps aside (its lock released for a moment) and looks again.
+  constexpr int kTries = 200;  // of 10 ms
+  for (int tries = 0; (*hot = JournalExists(paths)); ++tries) {
+    if (BeginExclusive()) return true;
+    if (tries == kTries) return false;
+    UnlockDataDirs();
+    struct timespec pause {0, 10 * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
+    if (!LockDataDirs(paths, false)) return false;
+  }
+  return true;
+}
+
 namespace {
 
 void OpenAll(bool readOnly) {
@@ -75,13 +93,13 @@ void OpenAll(bool readOnly) {
   // A writer also removes an ended journal a program left behind, which
   // readers pay no heed to: that needs no exclusive hold.
   lastRecovery.clear();
-  const bool hot = JournalExists(paths);
+  bool hot = JournalExists(paths);
+  if (hot && !(readOnly ? ExclusiveForRecovery(paths, &hot) : BeginExclusive())) {
+    std::string why = LockRefusal();
+    UnlockDataDirs();
+    ErrExit(why.c_str());
+  }
   if (!readOnly || hot) {
-    if (hot && !BeginExclusive()) {
-      std::string why = LockRefusal();
-      UnlockDataDirs();
-      ErrExit(why.c_str());
-    }
     bool recovered = RecoverDataFiles(paths, &lastRecovery);
     if (hot) EndExclusive();
     if (!recovered) {

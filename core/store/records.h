@@ -73,6 +73,13 @@ std::string DataJournalPath(const std::vector<std::string>& paths);
 // be applied (does not belong to them, or the roll-back failed). *text says
 // what was done, "" when there was no journal; it also goes to the debug log.
 bool RecoverDataFiles(const std::vector<std::string>& paths, std::string* text);
+// For a reader holding its shared lock (LockDataDirs) that found a hot
+// journal: takes the files exclusively to roll it back (BeginExclusive),
+// stepping aside while another reader does the same. True with the files
+// held exclusively and *hot set, or with *hot cleared when someone else
+// rolled the journal back meanwhile (the shared lock held again); false,
+// LockRefusal() saying why, when a writer keeps them.
+bool ExclusiveForRecovery(const std::vector<std::string>& paths, bool* hot);
 // What the last OpenFiles found and did about a journal ("" for nothing).
 const std::string& LastRecovery();
 int GetRec(RecBuf& rb, const char* id, int mod);

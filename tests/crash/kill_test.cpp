@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/entry/e2e_fixture.h"
 
@@ -127,6 +128,72 @@ TEST_F(KillTest, ImportKilledAtRandomMoments) {
   printf("import killed: %d trials over %ld us;", kTrials, static_cast<long>(whole.count()));
   for (const auto& [what, n] : states) printf(" %s %d;", what.c_str(), n);
   printf(" records lost %d\n", lost);
+}
+
+// Exports run beside an import that is killed at random moments: each one
+// reads the state before the import or after it, never a part of it, and
+// a reader that comes after a kill rolls the cut-off update back itself.
+TEST_F(KillTest, ReadersBesideAnImportKilledAtRandomMoments) {
+  std::ofstream(dir_ / "base.json") << Returns(1, 20, 5);
+  ASSERT_EQ(Txtool("import " + e2e::Quote((dir_ / "base.json").string())).status, 0);
+  std::ofstream(dir_ / "more.json") << Returns(101, 100, 10);
+  SaveFiles();
+  const json before = Recovered();
+  const auto start = Clock::now();
+  ASSERT_EQ(Txtool("import " + e2e::Quote((dir_ / "more.json").string())).status, 0);
+  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  const json after = Recovered();
+
+  std::mt19937 random(2027);
+  std::uniform_int_distribution<long> moment(0, whole.count() * 3 / 2);
+  auto spawn = [&](std::vector<const char*> args, const std::string& out) {
+    pid_t child = fork();
+    if (child == 0) {
+      setenv("TXDATA", data_.c_str(), 1);
+      setenv("TXPATH", data_.c_str(), 1);
+      freopen(out.c_str(), "w", stdout);
+      freopen("/dev/null", "w", stderr);
+      args.insert(args.begin(), "txtool");
+      args.push_back(nullptr);
+      execv(RT_BINARY_DIR "/txtool", const_cast<char* const*>(args.data()));
+      _exit(99);
+    }
+    return child;
+  };
+  int readBefore = 0, readAfter = 0;
+  for (int trial = 0; trial < 12; ++trial) {
+    SCOPED_TRACE(trial);
+    RestoreFiles();
+    const long wait = moment(random);
+    const std::string more = (dir_ / "more.json").string();
+    pid_t writer = spawn({"import", more.c_str()}, "/dev/null");
+    std::vector<std::pair<pid_t, std::string>> readers;
+    for (int r = 0; r < 3; ++r) {
+      std::this_thread::sleep_for(std::chrono::microseconds(wait / 3));
+      const std::string out = (dir_ / ("export" + std::to_string(r))).string();
+      readers.push_back({spawn({"export"}, out), out});
+    }
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    for (const auto& [pid, out] : readers) {
+      waitpid(pid, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status));
+      ASSERT_EQ(WEXITSTATUS(status), 0);
+      const json got = json::parse(e2e::ReadText(out), nullptr, false);
+      if (got == before) {
+        ++readBefore;
+      } else if (got == after) {
+        ++readAfter;
+      } else {
+        ADD_FAILURE() << "an export read a part of the import " << wait << " us after its start";
+      }
+    }
+    const json now = Recovered();
+    EXPECT_TRUE(now == before || now == after);
+  }
+  printf("exports beside a killed import: %d read the state before it, %d after\n", readBefore,
+         readAfter);
 }
 
 TEST_F(KillTest, RteditErasingAReturnKilledAtRandomMoments) {

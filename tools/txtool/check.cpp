@@ -336,21 +336,26 @@ int CmdCheck() {
   const bool hot = JournalExists(found);
   if (trust.empty() && (hot || access(DataJournalPath(found).c_str(), F_OK) == 0)) {
     std::string text;
-    const bool locked = BeginExclusive();
+    bool stillHot = hot;
+    const bool locked = hot ? ExclusiveForRecovery(found, &stillHot) : BeginExclusive();
     if (!locked && hot) {
       fprintf(stderr, "txtool: %s\n", LockRefusal().c_str());
       UnlockDataDirs();
       return 2;
     }
-    bool ok = locked && RecoverDataFiles(found, &text);
-    if (locked) EndExclusive();
-    if (!ok && hot) {
-      c.Report(DataJournalPath(found), text);
-      printf("1 problem found; the files were not checked\n");
-      UnlockDataDirs();
-      return 1;
+    // Not held exclusively: a writer is at work (its ended journal is its
+    // own), or another reader rolled the journal back meanwhile.
+    if (locked && stillHot == hot) {
+      bool ok = RecoverDataFiles(found, &text);
+      EndExclusive();
+      if (!ok && hot) {
+        c.Report(DataJournalPath(found), text);
+        printf("1 problem found; the files were not checked\n");
+        UnlockDataDirs();
+        return 1;
+      }
+      if (!text.empty()) printf("%s\n", text.c_str());
     }
-    if (!text.empty()) printf("%s\n", text.c_str());
   } else if (hot) {
     c.Report(DataJournalPath(found), "an interrupted update is pending; it is not rolled back "
                                      "until the problems above are mended");
