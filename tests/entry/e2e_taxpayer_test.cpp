@@ -181,3 +181,43 @@ TEST_F(TaxpayerRoadTest, AddFindChangeAndEraseOverThreeRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// While rtedit sits at its menu the nightly jobs go on: export and check
+// read what it committed, and a second writer is refused with rtedit and
+// its process id named.
+TEST_F(TaxpayerRoadTest, ReadersGoOnBesideAnOpenRtedit) {
+  ASSERT_NO_FATAL_FAILURE(Start(""));
+  ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
+  TypeLine("1");
+  ASSERT_TRUE(WaitFor("ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER, OR PRESS ENTER KEY TO QUIT"))
+      << Screen();
+  TypeLine("123");
+  ASSERT_TRUE(WaitFor("F3=ACCEPT  F5=CANCEL")) << Screen();
+  for (const std::string& text : kTyped) TypeLine(text);
+  ASSERT_TRUE(WaitFor("Filing status  1")) << Screen();
+  Send("F3");
+  ASSERT_TRUE(WaitFor(kWhichOne)) << Screen();
+
+  json doc = Export(data_);  // rtedit still running
+  EXPECT_EQ(RecordKeys(doc), std::vector<std::string>{kTaxpayerKey});
+  EXPECT_EQ(TextOf(doc, kTaxpayerKey, 31, 45), Padded("JOHN Q SMITH", 45));
+  ExpectSound(data_);
+
+  std::ofstream(dir_ / "w2.json")
+      << R"({"records": [{"key": "00123W010  0000", "values": {"0": 1500000}}]})";
+  const std::string import = "import " + e2e::Quote((dir_ / "w2.json").string());
+  e2e::ToolRun refused = Txtool(import);
+  EXPECT_EQ(refused.status, 1);
+  std::string pid = e2e::ReadText(dir_ / "pid");
+  pid.erase(pid.find_last_not_of("\n") + 1);
+  EXPECT_NE(refused.err.find("DATA FILES IN USE BY ANOTHER PROGRAM: rtedit (PID " + pid + ")"),
+            std::string::npos)
+      << refused.err;
+
+  ASSERT_NO_FATAL_FAILURE(QuitThroughItem9());
+  EXPECT_EQ(Txtool(import).status, 0);
+}
+
+}  // namespace
