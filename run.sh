@@ -42,5 +42,7 @@ if [ ! -e "$data/T87SC.KEY" ]; then
   fi
 fi
 export TXDATA="$data"
-export TXPATH="${TXPATH:-$data;$build}"
+# The programs from the build directory (only absolute entries name where
+# the other program is started from), the options file beside the data.
+export TXPATH="${TXPATH:-$build;$data}"
 exec "$build/rtedit" "$@"
