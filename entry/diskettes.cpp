@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/console/console.h"
+#include "core/console/safe_file.h"
 #include "core/console/paths.h"
 #include "core/store/records.h"
 #include "entry/diskettes.h"
@@ -111,10 +112,11 @@ int CopyFile(const std::string& src, const std::string& dst, const char* name) {
   if (in >= 0) {
     // The copy goes to a temporary name beside the destination and is
     // renamed over it only once it is complete and on disk, so that an
-    // interrupted copy leaves the previous copy as it was. mkstemp makes
-    // the file for its owner only: the data files hold personal data.
-    std::string temp = to + ".XXXXXX";
-    int out = ::mkostemp(temp.data(), O_CLOEXEC);
+    // interrupted copy leaves the previous copy as it was. The file is
+    // made for its owner only (O_EXCL, 0600): the data files hold personal
+    // data.
+    std::string temp;
+    int out = CreateTempBeside(to, &temp);
     if (out < 0) {
       error = errno;
       ::close(in);
@@ -123,27 +125,16 @@ int CopyFile(const std::string& src, const std::string& dst, const char* name) {
       ColMsg();
       PutStr(("COPYING " + Quoted(from) + " TO " + Quoted(to)).c_str());
       ColDesc();
-      bool ok = ::fchmod(out, 0600) == 0 && CopyBytes(in, out) && ::fsync(out) == 0;
+      bool ok = CopyBytes(in, out);
       if (!ok) error = errno;
       const bool inClosed = ::close(in) == 0;
-      const bool outClosed = ::close(out) == 0;
-      if (ok && !outClosed) error = errno;
-      copied = ok && inClosed && outClosed;
-      if (copied && ::rename(temp.c_str(), to.c_str()) != 0) {
-        error = errno;
-        copied = false;
-      }
-      if (!copied) {
-        ::unlink(temp.c_str());
+      if (ok && inClosed) {
+        // Synced, renamed over the old copy, and the new name synced too.
+        copied = ReplaceWithTemp(out, temp, to);
+        if (!copied) error = errno;
       } else {
-        // The new name itself survives a power loss.
-        const size_t slash = to.rfind('/');
-        const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : to.substr(0, slash);
-        int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (d >= 0) {
-          ::fsync(d);
-          ::close(d);
-        }
+        ::close(out);
+        ::unlink(temp.c_str());
       }
     }
   }
