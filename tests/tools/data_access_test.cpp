@@ -21,6 +21,7 @@
 #include "core/store/lio.h"
 #include "core/store/new_files.h"
 #include "core/store/records.h"
+#include "tests/tools/data_dir_fixture.h"
 
 namespace {
 
@@ -31,42 +32,15 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class DataAccessTest : public ::testing::Test {
+class DataAccessTest : public DataDirTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/rtaccess-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("TXDATA", dir_.c_str(), 1);
-    setenv("TXPATH", dir_.c_str(), 1);
-    SetBios(&bios_);
-    lioInit();
-    std::string error;
-    ASSERT_TRUE(CreateDataFiles(dir_, &error)) << error;
-  }
-  void TearDown() override {
-    CloseFiles();
-    SetBios(nullptr);
-    std::filesystem::remove_all(dir_);
-  }
   std::string OpenMessage() {
-    try {
-      OpenFiles();
-    } catch (const ProgramExit& e) {
-      return e.message;
-    }
+    std::string message = DataDirTest::OpenMessage();
     CloseFiles();
-    return "(opened)";
+    return message;
   }
-  // txtool check: status and standard output.
-  std::pair<int, std::string> Check() {
-    FILE* p = popen(RT_BINARY_DIR "/txtool check 2>&1 </dev/null", "r");
-    std::string out;
-    char buf[512];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
-    return {WEXITSTATUS(status), out};
-  }
+  // txtool check: status and all it printed.
+  std::pair<int, std::string> Check() { return Capture(RT_BINARY_DIR "/txtool check 2>&1 </dev/null"); }
   // A journal that, rolled back, writes "PLANTED" into T87SC.DAT.
   std::string PlantJournal() {
     const std::string dat = dir_ + "/T87SC.DAT";
@@ -79,8 +53,6 @@ class DataAccessTest : public ::testing::Test {
     return path;
   }
   std::string In(const char* name) const { return dir_ + "/" + name; }
-  std::string dir_;
-  MemoryBios bios_;
 };
 
 TEST_F(DataAccessTest, FilesOthersMayChangeAreRefusedSayingWhatToChange) {

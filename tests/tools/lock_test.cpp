@@ -24,54 +24,11 @@
 #include "core/store/lio.h"
 #include "core/store/new_files.h"
 #include "core/store/records.h"
+#include "tests/tools/data_dir_fixture.h"
 
 namespace {
 
-class LockTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/rtlock-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("TXDATA", dir_.c_str(), 1);
-    setenv("TXPATH", dir_.c_str(), 1);
-    SetBios(&bios_);
-    lioInit();
-    std::string error;
-    ASSERT_TRUE(CreateDataFiles(dir_, &error)) << error;
-  }
-  void TearDown() override {
-    CloseFiles();
-    SetBios(nullptr);
-    std::filesystem::remove_all(dir_);
-  }
-  // txtool with `args`: exit status and standard error.
-  std::pair<int, std::string> Txtool(const std::string& args) {
-    return Capture(RT_BINARY_DIR "/txtool " + args + " 2>&1 >/dev/null </dev/null");
-  }
-  // txtool with `args`: exit status and standard output.
-  std::pair<int, std::string> TxtoolOut(const std::string& args) {
-    return Capture(RT_BINARY_DIR "/txtool " + args + " 2>/dev/null </dev/null");
-  }
-  std::pair<int, std::string> Capture(const std::string& cmd) {
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[512];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
-    return {WEXITSTATUS(status), out};
-  }
-  std::string OpenMessage() {
-    try {
-      OpenFiles();
-    } catch (const ProgramExit& e) {
-      return e.message;
-    }
-    return "(opened)";
-  }
-  std::string dir_;
-  MemoryBios bios_;
-};
+using LockTest = DataDirTest;
 
 // The in-use message as it names this process.
 std::string HeldByMe() {
@@ -117,26 +74,11 @@ TEST_F(LockTest, ReadersGoOnBesideAWriterAndASecondWriterIsRefusedWithTheHolderN
 }
 
 TEST_F(LockTest, ProgramIsRefusedWhileAnotherProcessHoldsTheFiles) {
-  int ready[2], done[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(done), 0);
-  pid_t child = fork();
-  if (child == 0) {
-    lioInit();
-    OpenFiles();
-    char c = 1;
-    (void)!write(ready[1], &c, 1);
-    (void)!read(done[0], &c, 1);
-    _exit(0);  // without closing the files: the end of the process frees them
-  }
-  char c;
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  Holder writer = HoldInChild(true);
   EXPECT_EQ(OpenMessage(), std::string(kInUseMessage) + ": " + program_invocation_short_name +
-                               " (PID " + std::to_string(child) + ")");
+                               " (PID " + std::to_string(writer.pid) + ")");
   EXPECT_EQ(Files().ScKF, -1);
-  (void)!write(done[1], &c, 1);
-  int status;
-  waitpid(child, &status, 0);
+  Release(writer);
   EXPECT_EQ(OpenMessage(), "(opened)");
 }
 
@@ -145,20 +87,7 @@ TEST_F(LockTest, ProgramIsRefusedWhileAnotherProcessHoldsTheFiles) {
 TEST_F(LockTest, AnUpdateWaitsForReadersAndFailsCleanlyWhenTheyStay) {
   OpenFiles();
   CurrentRef() = 1;
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  pid_t reader = fork();
-  if (reader == 0) {
-    SetBios(nullptr);
-    lioInit();
-    OpenFilesRead();
-    char c = 1;
-    (void)!write(ready[1], &c, 1);
-    usleep(400 * 1000);
-    _exit(0);
-  }
-  char c;
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  Holder reader = HoldInChild(false, 400);
   // Waiting long enough: the update goes in once the reader is gone.
   SetLockWaitForTests(5000);
   RecBuf rb;
@@ -166,21 +95,10 @@ TEST_F(LockTest, AnUpdateWaitsForReadersAndFailsCleanlyWhenTheyStay) {
   rb.num[0] = 7;
   rb.changed = 1;
   PutRec(rb, 0);
-  int status;
-  waitpid(reader, &status, 0);
+  Release(reader);
 
   // Not waiting: the update is refused and rolled back.
-  pid_t stays = fork();
-  if (stays == 0) {
-    SetBios(nullptr);
-    lioInit();
-    OpenFilesRead();
-    char c = 1;
-    (void)!write(ready[1], &c, 1);
-    pause();
-    _exit(0);
-  }
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  Holder stays = HoldInChild(false);
   SetLockWaitForTests(50);
   GetRec(rb, "W010", 0);
   rb.num[0] = 8;
@@ -192,8 +110,7 @@ TEST_F(LockTest, AnUpdateWaitsForReadersAndFailsCleanlyWhenTheyStay) {
     message = e.message;
   }
   SetLockWaitForTests(-1);
-  kill(stays, SIGKILL);
-  waitpid(stays, &status, 0);
+  Release(stays);
   EXPECT_NE(message.find(kInUseMessage), std::string::npos) << message;
   EXPECT_NE(message.find("update rolled back"), std::string::npos) << message;
   CloseFiles();
@@ -304,21 +221,7 @@ TEST_F(LockTest, AnotherUserCannotLockThePreparerOut) {
 // holds the files).
 TEST_F(LockTest, CheckTellsProblemsFromNotBeingAbleToCheck) {
   EXPECT_EQ(Txtool("check").first, 0);
-  int ready[2], done[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(done), 0);
-  pid_t writer = fork();
-  if (writer == 0) {
-    SetBios(nullptr);
-    lioInit();
-    OpenFiles();
-    char c = 1;
-    (void)!write(ready[1], &c, 1);
-    (void)!read(done[0], &c, 1);
-    _exit(0);
-  }
-  char c;
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  Holder writer = HoldInChild(true);
   // A journal that puts back the bytes the file holds anyway.
   const std::string dat = dir_ + "/T87SC.DAT";
   Journal j;
@@ -330,8 +233,7 @@ TEST_F(LockTest, CheckTellsProblemsFromNotBeingAbleToCheck) {
   auto [status, err] = Txtool("check");
   EXPECT_EQ(status, 2) << err;
   EXPECT_NE(err.find(kInUseMessage), std::string::npos) << err;
-  (void)!write(done[1], &c, 1);
-  waitpid(writer, &status, 0);
+  Release(writer);
   EXPECT_EQ(Txtool("check").first, 0);  // rolled back now
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/" + kJournalName));
   ASSERT_EQ(chmod(dat.c_str(), 0666), 0);
