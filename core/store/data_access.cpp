@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-
 #include "core/console/safe_file.h"
 #include "core/store/dir_lock.h"
 #include "core/store/journal.h"
@@ -28,13 +26,7 @@ void CheckOne(const std::string& path, bool mustBeFile, std::vector<std::string>
 
 std::vector<std::string> DataAccessProblems(const std::vector<std::string>& dataPaths) {
   std::vector<std::string> out;
-  std::vector<std::string> dirs;
-  for (const std::string& p : dataPaths) {
-    std::string d = DirectoryOf(p);
-    if (d.empty()) d = ".";
-    if (std::find(dirs.begin(), dirs.end(), d) == dirs.end()) dirs.push_back(d);
-  }
-  for (const std::string& d : dirs) {
+  for (const std::string& d : DataDirectories(dataPaths)) {
     CheckOne(d, false, &out);
     const std::string in = d.back() == '/' ? d : d + "/";
     CheckOne(in + kJournalName, true, &out);

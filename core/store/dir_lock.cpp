@@ -146,13 +146,7 @@ bool LockDataDirs(const std::vector<std::string>& paths, bool writer) {
   UnlockDataDirs();
   LockState& s = St();
   s.refusal.clear();
-  std::vector<std::string> dirs;
-  for (const std::string& p : paths) {
-    std::string d = DirectoryOf(p);
-    if (d.empty()) d = ".";
-    if (std::find(dirs.begin(), dirs.end(), d) == dirs.end()) dirs.push_back(d);
-  }
-  for (const std::string& d : dirs) {
+  for (const std::string& d : DataDirectories(paths)) {
     struct stat st;
     // A directory that is not there holds no files we could open either;
     // opening them reports it.
@@ -181,6 +175,16 @@ bool LockDataDirs(const std::vector<std::string>& paths, bool writer) {
 }
 
 const std::string& LockRefusal() { return St().refusal; }
+
+std::vector<std::string> DataDirectories(const std::vector<std::string>& paths) {
+  std::vector<std::string> dirs;
+  for (const std::string& p : paths) {
+    std::string d = DirectoryOf(p);
+    if (d.empty()) d = ".";
+    if (std::find(dirs.begin(), dirs.end(), d) == dirs.end()) dirs.push_back(d);
+  }
+  return dirs;
+}
 
 bool BeginExclusive() {
   LockState& s = St();

@@ -39,6 +39,9 @@ bool BeginExclusive();
 // Back to the locks LockDataDirs took.
 void EndExclusive();
 void UnlockDataDirs();
+// The directories that hold `paths`, each once, in order ("." for the
+// current one).
+std::vector<std::string> DataDirectories(const std::vector<std::string>& paths);
 // Whether this process holds a lock of the directory that holds `path`
 // that keeps every other program from changing its files (the writer lock
 // or the shared data lock).
