@@ -15,6 +15,7 @@
 #include "core/store/dir_lock.h"
 #include "core/store/journal.h"
 #include "core/store/lio.h"
+#include "core/store/memory_records.h"
 #include "core/store/records.h"
 #include "core/store/store_fail.h"
 
@@ -151,6 +152,12 @@ void SelectorList(char* out, const char* id) {
   char prefix[64];
   snprintf(prefix, sizeof prefix, "%05ld%-5.5s", static_cast<long>(currentRef), id);
   prefix[10] = '\0';
+  if (const MemoryRecords* memory = MemoryRecordsInUse()) {
+    const int n = memory->Selectors(prefix, out, 26);
+    out[n < 26 ? n : 26] = '\0';
+    if (n > 26) ShowMsg("TOO MANY SELECTORS", 1);
+    return;
+  }
   char key[kLioMaxKey + 1] = {};
   int32_t value = lioLocate(files.ScKF, prefix, key);
   int count = 0;

@@ -22,6 +22,7 @@
 #include "core/console/debug_log.h"
 #include "core/console/program_exit.h"
 #include "core/store/lio.h"
+#include "core/store/memory_records.h"
 #include "core/store/record_codec.h"
 #include "core/store/store_fail.h"
 
@@ -96,13 +97,18 @@ const char* const kScreenDataName = "T87SC.DAT";
 const char* const kScreenKeyName = "T87SC.KEY";
 const char* const kPreparerFileName = "T87PR.DAT";
 
-StoreUnit::StoreUnit(const char* caller) : caller_(caller) { lioBegin(); }
+// Records kept in memory need no update of the files: a unit is then
+// done from the start.
+StoreUnit::StoreUnit(const char* caller) : caller_(caller), done_(MemoryRecordsInUse() != nullptr) {
+  if (!done_) lioBegin();
+}
 
 StoreUnit::~StoreUnit() {
   if (!done_) lioAbandon();
 }
 
 void StoreUnit::Commit() {
+  if (done_) return;
   done_ = true;
   int r = lioEnd();
   if (r != 0) {
@@ -261,6 +267,7 @@ int GetRec(RecBuf& rb, const char* id, int mod) {
   rb.read = 1;
   std::string key = RecordKey(CurrentRef(), id, mod);
   memcpy(rb.key, key.c_str(), 16);
+  if (const MemoryRecords* memory = MemoryRecordsInUse()) return memory->Get(rb, rb.key);
   int32_t found = lioSearch(Files().ScKF, rb.key);
   if (found < 0) StoreFail("lioSearch() error %d in GetRec()", found);
   return ReadChain(rb, found);
@@ -282,6 +289,11 @@ void PutRec(RecBuf& rb, int force) {
   if (!rb.read) ErrExit("GetRec() not called before PutRec()");
   if (!force && !rb.changed) return;
   if (rb.numCount() > kMaxValues) ErrExit("Numeric record too large in PutRec()");
+  if (MemoryRecords* memory = MemoryRecordsInUse()) {
+    rb.exists = 1;
+    memory->Put(rb);
+    return;
+  }
   // Refused before anything changes when the sub-records it needs beyond
   // those it has are more than the numbers left.
   // The record is packed once into `packed`, then laid out in sub-records.
@@ -334,6 +346,11 @@ void PutRec(RecBuf& rb, int force) {
 
 void EraRec(RecBuf& rb) {
   if (!rb.read) ErrExit("GetRec() not called before EraRec()");
+  if (MemoryRecords* memory = MemoryRecordsInUse()) {
+    memory->Erase(rb.key);
+    ClearRec(rb);
+    return;
+  }
   StoreUnit unit("EraRec");
   if (rb.Nextp[0] != 0) {
     int32_t r = lioDelete(Files().ScKF, rb.key);

@@ -44,6 +44,10 @@ const char kUsage[] =
     "                 its messages (with several, each line after the return's number)\n"
     "  sample [DIR]   add the sample return (search key SAMPLE), calculated; DIR is\n"
     "                 made with the data files first when it holds none\n"
+    "  batch [-i FILE] [-o FILE] [--format csv|jsonl] [--marginal VAR[:DOLLARS][,...]]\n"
+    "        [--lines LIST] [--records] [-j N]\n"
+    "                 compute a stream of returns, one per input line (CSV with a\n"
+    "                 header, or JSON lines of records), without a data directory\n"
     "  print REF ITEM [--irs] [--calc] [--paper letter|a4] [-o FILE]\n"
     "                 print menu item ITEM (1-29) of return REF: printer bytes, a PDF\n"
     "                 when FILE ends in .pdf, standard output without -o\n"
@@ -68,6 +72,7 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (cmd == "init" && argc == 3) return CmdInit(arg);
+  if (cmd == "batch") return CmdBatch(std::vector<std::string>(argv + 2, argv + argc));
   if (cmd == "sample" && argc <= 3 && (arg.empty() || arg[0] != '-')) return CmdSample(arg);
   if (cmd == "check" && argc == 2) return CmdCheck();
   if (cmd == "repair" && argc == 2) return CmdRepair();

@@ -20,6 +20,8 @@ int CmdCalc(const std::vector<std::string>& args);
 int CmdRepair();
 // sample [DIR]
 int CmdSample(const std::string& dir);
+// batch [-i FILE] [-o FILE] [--format csv|jsonl] ...; the arguments after "batch".
+int CmdBatch(const std::vector<std::string>& args);
 // print REF ITEM [--irs] [--calc] [-o FILE]; the arguments after "print".
 int CmdPrint(const std::vector<std::string>& args);
 

@@ -1,0 +1,89 @@
+// Screen records in memory. A return has a few dozen records, so they are
+// kept in a flat array searched from the start; an entry's buffers stay
+// allocated when the array is cleared, so that computing return after
+// return allocates nothing once the largest one has been seen.
+#include "core/store/memory_records.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/store/record_codec.h"
+
+namespace {
+
+MemoryRecords* inUse = nullptr;
+
+bool Empty(const RecBuf& rb) {
+  for (int32_t v : rb.num) {
+    if (v != 0) return false;
+  }
+  return TextLength(rb.text.data(), rb.textSize()) == 0;
+}
+
+}  // namespace
+
+void UseMemoryRecords(MemoryRecords* records) {
+  inUse = records;
+}
+
+MemoryRecords* MemoryRecordsInUse() {
+  return inUse;
+}
+
+MemoryRecords::Entry* MemoryRecords::Find(const char* key) {
+  for (int i = 0; i < used_; ++i) {
+    if (memcmp(entries_[i].key, key, 15) == 0) return &entries_[i];
+  }
+  return nullptr;
+}
+
+const MemoryRecords::Entry* MemoryRecords::Find(const char* key) const {
+  return const_cast<MemoryRecords*>(this)->Find(key);
+}
+
+int MemoryRecords::Get(RecBuf& rb, const char* key) const {
+  const Entry* e = Find(key);
+  if (!e) return 0;
+  // A record kept from a buffer of another size gives what fits, as the
+  // packed form on file would.
+  std::copy_n(e->num.begin(), std::min(e->num.size(), rb.num.size()), rb.num.begin());
+  const size_t text = std::min(e->text.size(), rb.text.size()) - 1;
+  std::copy_n(e->text.begin(), text, rb.text.begin());
+  rb.exists = 1;
+  return 1;
+}
+
+void MemoryRecords::Put(const RecBuf& rb) {
+  if (Empty(rb)) {
+    Erase(rb.key);
+    return;
+  }
+  Entry* e = Find(rb.key);
+  if (!e) {
+    if (used_ == static_cast<int>(entries_.size())) entries_.emplace_back();
+    e = &entries_[used_++];
+    memcpy(e->key, rb.key, 16);
+  }
+  e->num.assign(rb.num.begin(), rb.num.end());
+  e->text.assign(rb.text.begin(), rb.text.end());
+}
+
+void MemoryRecords::Erase(const char* key) {
+  Entry* e = Find(key);
+  if (!e) return;
+  // The last kept entry takes the place, its buffers swapped rather than
+  // copied.
+  Entry& last = entries_[--used_];
+  if (e != &last) std::swap(*e, last);
+}
+
+int MemoryRecords::Selectors(const char* prefix, char* out, int max) const {
+  std::vector<char> letters;
+  for (int i = 0; i < used_; ++i) {
+    if (memcmp(entries_[i].key, prefix, 10) == 0) letters.push_back(entries_[i].key[10]);
+  }
+  std::sort(letters.begin(), letters.end());
+  const int n = static_cast<int>(letters.size());
+  std::copy_n(letters.begin(), std::min(n, max), out);
+  return n;
+}

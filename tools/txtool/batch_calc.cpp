@@ -1,0 +1,131 @@
+// One return computed in memory: the record layer works on the
+// calculator's records, the records' modules run as when their screens are
+// left, then the calculation pass of txtool calc; nothing is read from or
+// written to a data file.
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "core/calc/calc_messages.h"
+#include "core/calc/calc_pass.h"
+#include "core/calc/leave_events.h"
+#include "core/calc/summary.h"
+#include "core/store/taxpayer.h"
+#include "tools/txtool/batch.h"
+
+namespace batch {
+
+namespace {
+
+// At most this many passes settle a return whose pensions, benefits and
+// IRA depend on each other (each pass moves them closer; in practice two
+// or three suffice).
+constexpr int kMaxPasses = 6;
+constexpr int kFeedbackMessage = 5;
+
+bool Noted(int code) {
+  const int* codes = CalcMessageCodes();
+  return std::find(codes, codes + CalcMessageCount(), code) != codes + CalcMessageCount();
+}
+
+}  // namespace
+
+Calculator::Calculator() {
+  UseMemoryRecords(&records_);
+}
+
+Calculator::~Calculator() {
+  UseMemoryRecords(nullptr);
+  CurrentRef() = 0;
+  ClearTaxpayer();
+}
+
+void Calculator::Compute() {
+  CurrentRef() = 1;
+  LoadTaxpayer();
+  // The ids first: a module run may add or drop records.
+  static std::vector<std::array<char, 7>> ids;
+  ids.clear();
+  records_.ForEach([](const char* key, const std::vector<int32_t>&, const std::vector<char>&) {
+    std::array<char, 7> id{};
+    memcpy(id.data(), key + 5, 6);
+    for (int i = 5; i >= 0 && id[i] == ' '; --i) id[i] = '\0';
+    if (strcmp(id.data(), kTaxpayerRecordId) != 0) ids.push_back(id);
+  });
+  LeaveRefusal refusal;
+  for (const auto& id : ids) RunLeaveEvents(id.data(), &refusal);
+  SaveTaxpayer();
+  static int32_t before[kSummaryValues];
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    std::copy_n(&Summary(0), kSummaryValues, before);
+    CalcPass(0);
+    if (!Noted(kFeedbackMessage) || std::equal(before, before + kSummaryValues, &Summary(0))) break;
+  }
+}
+
+void Calculator::ComputeRow(const Row& row) {
+  MapRow(row, records_);
+  Compute();
+}
+
+int32_t Calculator::Value(const char* id, int value) const {
+  static RecBuf rb(kTaxpayerValues);
+  ClearRec(rb);
+  std::string key = RecordKey(1, id, 0);
+  if (!records_.Get(rb, key.c_str())) return 0;
+  return value >= 0 && value < rb.numCount() ? rb.num[value] : 0;
+}
+
+Figures Calculator::Result() const {
+  static RecBuf back(kScreenValues);
+  ClearRec(back);
+  records_.Get(back, RecordKey(1, "1040B", 0).c_str());
+  const std::vector<int32_t>& v = back.num;
+  Figures f;
+  f.agi = v[0];
+  f.taxableIncome = v[6];
+  f.taxBeforeCredits = v[15];
+  f.childCare = v[20];
+  f.elderly = v[21];
+  f.energy = v[22];
+  f.credits = v[30];
+  f.seTax = v[34];
+  f.amt = v[35];
+  f.totalTax = v[39];
+  f.eic = v[43];
+  f.refund = v[53];
+  f.owed = v[55];
+  f.messages = CalcMessageCount();
+  return f;
+}
+
+int32_t Calculator::Liability() const {
+  const Figures f = Result();
+  return f.totalTax - f.eic;
+}
+
+std::vector<int64_t> MarginalRates(Calculator& calc, const Row& row,
+                                   const std::vector<MarginalInput>& inputs) {
+  std::vector<int64_t> changedLiability;
+  Row changed = row;
+  for (const MarginalInput& in : inputs) {
+    changed.value[in.column] = row.value[in.column] + in.stepCents;
+    changed.given[in.column] = true;
+    calc.ComputeRow(changed);
+    changedLiability.push_back(calc.Liability());
+    changed.value[in.column] = row.value[in.column];
+    changed.given[in.column] = row.given[in.column];
+  }
+  // The row as given last, so that its result is what the calculator holds.
+  calc.ComputeRow(row);
+  const int64_t base = calc.Liability();
+  std::vector<int64_t> rates;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    // Dollars of tax per dollar of income in hundredths of a percent:
+    // 10,000 x change in dollars x 100 / step in cents.
+    rates.push_back((changedLiability[i] - base) * 1000000 / inputs[i].stepCents);
+  }
+  return rates;
+}
+
+}  // namespace batch
