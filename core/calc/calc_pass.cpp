@@ -55,10 +55,14 @@ PassState& Pass() {
 // characters and the selector letter; a single-instance record is its
 // group name alone.
 void MakeId(char* id, const char* group, char letter) {
+  const size_t n = strnlen(group, letter == 0 ? kRecordKeySize - 1 : 5);
+  memcpy(id, group, n);
   if (letter == 0) {
-    snprintf(id, kRecordKeySize, "%s", group);
+    id[n] = '\0';
   } else {
-    snprintf(id, kRecordKeySize, "%-5.5s%c", group, letter);
+    memset(id + n, ' ', 5 - n);
+    id[5] = letter;
+    id[6] = '\0';
   }
 }
 

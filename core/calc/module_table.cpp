@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/calc/depreciation_amt.h"
@@ -80,8 +81,11 @@ std::string GroupName(const char* group) {
 }  // namespace
 
 EntryProc ModuleFor(const char* group) {
-  std::string g = GroupName(group);
-  if (g.empty()) return nullptr;
+  // Looked up for every record a pass visits: compared in place.
+  size_t n = strnlen(group, 5);
+  while (n > 0 && group[n - 1] == ' ') --n;
+  if (n == 0) return nullptr;
+  const std::string_view g(group, n);
   for (const Override& o : overrides) {
     if (o.group == g) return o.proc;
   }

@@ -135,11 +135,10 @@ void ClearRec(RecBuf& rb) {
   memset(rb.Nextp, 0, sizeof rb.Nextp);
 }
 
-std::string RecordKey(int32_t ref, const char* id, int mod) {
+void MakeRecordKey(char* key, int32_t ref, const char* id, int mod) {
   if (ref >= 0 && ref <= 99999 && mod >= 0 && mod <= 9999) {
     // What the format below writes, without going through it: this is
     // made for every record read.
-    char key[15];
     for (int i = 4, v = ref; i >= 0; --i, v /= 10) key[i] = static_cast<char>('0' + v % 10);
     int n = 0;
     while (n < 6 && id[n] != '\0') {
@@ -148,11 +147,18 @@ std::string RecordKey(int32_t ref, const char* id, int mod) {
     }
     for (; n < 6; ++n) key[5 + n] = ' ';
     for (int i = 14, v = mod; i >= 11; --i, v /= 10) key[i] = static_cast<char>('0' + v % 10);
-    return std::string(key, sizeof key);
+    key[15] = '\0';
+    return;
   }
-  char key[64];
-  snprintf(key, sizeof key, "%05ld%-6.6s%04d", static_cast<long>(ref), id, mod);
+  char text[64];
+  snprintf(text, sizeof text, "%05ld%-6.6s%04d", static_cast<long>(ref), id, mod);
+  memcpy(key, text, 15);
   key[15] = '\0';
+}
+
+std::string RecordKey(int32_t ref, const char* id, int mod) {
+  char key[16];
+  MakeRecordKey(key, ref, id, mod);
   return key;
 }
 
@@ -265,8 +271,7 @@ int GetRec(RecBuf& rb, const char* id, int mod) {
   }
   ClearRec(rb);
   rb.read = 1;
-  std::string key = RecordKey(CurrentRef(), id, mod);
-  memcpy(rb.key, key.c_str(), 16);
+  MakeRecordKey(rb.key, CurrentRef(), id, mod);
   if (const MemoryRecords* memory = MemoryRecordsInUse()) return memory->Get(rb, rb.key);
   int32_t found = lioSearch(Files().ScKF, rb.key);
   if (found < 0) StoreFail("lioSearch() error %d in GetRec()", found);

@@ -134,3 +134,5 @@ class StoreUnit {
 
 // The record key of (reference, id, mod): "%05ld%-6.6s%04d".
 std::string RecordKey(int32_t ref, const char* id, int mod);
+// The same into key[0..15], NUL-terminated.
+void MakeRecordKey(char* key, int32_t ref, const char* id, int mod);

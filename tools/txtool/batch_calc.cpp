@@ -58,7 +58,8 @@ void Calculator::Compute() {
   static int32_t before[kSummaryValues];
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     std::copy_n(&Summary(0), kSummaryValues, before);
-    CalcPass(0);
+    // No terminal: the pass draws nothing.
+    CalcPassQuiet();
     if (!Noted(kFeedbackMessage) || std::equal(before, before + kSummaryValues, &Summary(0))) break;
   }
 }
