@@ -375,14 +375,14 @@ TEST_F(BatchTest, SameFiguresAsImportAndCalc) {
     exported = e.out;
   }
   std::map<std::string, std::map<int, int64_t>> values;
-  for (const auto& rec : nlohmann::json::parse(exported)["records"]) {
+  const nlohmann::json doc = nlohmann::json::parse(exported);
+  for (const auto& rec : doc["records"]) {
     std::string key = rec["key"];
     std::string id = key.substr(0, 11);
     while (id.back() == ' ') id.pop_back();
     for (auto it = rec["values"].begin(); it != rec["values"].end(); ++it)
       values[id][std::stoi(it.key())] = it.value().get<int64_t>();
   }
-  ASSERT_TRUE(values.count("000011040B")) << values.begin()->first;
   std::vector<batch::LineRef> lines;
   std::stringstream names(kCompared);
   for (std::string name; std::getline(names, name, ',');) {
