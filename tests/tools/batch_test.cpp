@@ -427,3 +427,17 @@ TEST_F(BatchTest, JsonLinesOfRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// The README and the manual page give every column its row.
+TEST(BatchDocsTest, EveryColumnIsDocumented) {
+  const std::string readme = tooltest::ReadBytes(std::string(RT_SOURCE_DIR) + "/README.md");
+  const std::string page = tooltest::ReadBytes(std::string(RT_SOURCE_DIR) + "/tools/txtool/txtool.1");
+  for (const batch::Column& c : batch::Columns()) {
+    EXPECT_NE(readme.find("| `" + std::string(c.name) + "` |"), std::string::npos) << c.name;
+    EXPECT_NE(page.find("\n" + std::string(c.name) + "\t"), std::string::npos) << c.name;
+  }
+}
+
+}  // namespace
