@@ -9,9 +9,15 @@ constexpr int32_t kFilingJoint = 2;
 
 }  // namespace
 
+namespace {
+// At namespace scope rather than inside Mod(): a module asks for it at
+// every step, and a function's own static is checked for its
+// construction on each call.
+ModuleState moduleState;
+}  // namespace
+
 ModuleState& Mod() {
-  static ModuleState state;
-  return state;
+  return moduleState;
 }
 
 void ModuleReset() {

@@ -20,7 +20,7 @@
 namespace {
 
 struct ModuleEntry {
-  const char* group;
+  std::string_view group;  // a view, so that a lookup compares lengths first
   EntryProc proc;
 };
 

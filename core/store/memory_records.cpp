@@ -14,10 +14,11 @@ namespace {
 MemoryRecords* inUse = nullptr;
 
 bool Empty(const RecBuf& rb) {
-  for (int32_t v : rb.num) {
-    if (v != 0) return false;
-  }
-  return TextLength(rb.text.data(), rb.textSize()) == 0;
+  // Or-ed together without stopping early, which the compiler does many
+  // values at a time.
+  int32_t any = 0;
+  for (int32_t v : rb.num) any |= v;
+  return any == 0 && TextLength(rb.text.data(), rb.textSize()) == 0;
 }
 
 }  // namespace
@@ -30,9 +31,21 @@ MemoryRecords* MemoryRecordsInUse() {
   return inUse;
 }
 
+// The 15 key characters as two overlapping 8-byte words: a pass looks
+// records up by the dozen, and a key compares in two steps.
+struct KeyWords {
+  explicit KeyWords(const char* key) {
+    memcpy(&a, key, 8);
+    memcpy(&b, key + 7, 8);
+  }
+  bool operator==(const KeyWords&) const = default;
+  uint64_t a, b;
+};
+
 MemoryRecords::Entry* MemoryRecords::Find(const char* key) {
+  const KeyWords k(key);
   for (int i = 0; i < used_; ++i) {
-    if (memcmp(entries_[i].key, key, 15) == 0) return &entries_[i];
+    if (KeyWords(entries_[i].key) == k) return &entries_[i];
   }
   return nullptr;
 }

@@ -20,9 +20,14 @@
 #include "core/store/store_fail.h"
 #include "core/store/taxpayer_state.h"
 
+namespace {
+// At namespace scope: every summary value a module reads or writes comes
+// through here.
+TaxpayerState taxpayerState;
+}  // namespace
+
 TaxpayerState& Tp() {
-  static TaxpayerState state;
-  return state;
+  return taxpayerState;
 }
 
 void TaxpayerReset() {

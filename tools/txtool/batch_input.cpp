@@ -79,11 +79,6 @@ bool ParseWhole(std::string_view s, int64_t* n) {
   return true;
 }
 
-// The columns that name an amount of the spouse: on a return that is not
-// joint the spouse has no line for them.
-bool SpouseAmount(std::string_view name) {
-  return name == "swages" || name == "ssemp" || name == "sira";
-}
 
 }  // namespace
 
@@ -155,7 +150,8 @@ bool CsvHeader::ReadRow(std::string_view line, Row* row, LineError* error) const
     *error = {"taxsimid", "no identifier"};
     return false;
   }
-  const int year = ColumnIndex("year"), state = ColumnIndex("state"), mstat = ColumnIndex("mstat");
+  static const int year = ColumnIndex("year"), state = ColumnIndex("state"),
+                   mstat = ColumnIndex("mstat");
   if (row->given[year] && row->value[year] != 1987) {
     *error = {"year", "not 1987: only 1987 returns are computed"};
     return false;
@@ -169,9 +165,12 @@ bool CsvHeader::ReadRow(std::string_view line, Row* row, LineError* error) const
     *error = {"mstat", "unknown filing status (1, 2, 6 or 8)"};
     return false;
   }
+  // On a return that is not joint the spouse has no line for these.
+  static const int spouseAmounts[] = {ColumnIndex("swages"), ColumnIndex("ssemp"),
+                                      ColumnIndex("sira")};
   if (status != 2) {
-    for (size_t c = 0; c < columns.size(); ++c) {
-      if (row->value[c] != 0 && SpouseAmount(columns[c].name)) {
+    for (int c : spouseAmounts) {
+      if (row->value[c] != 0) {
         *error = {columns[c].name, "a spouse's amount on a return that is not joint"};
         return false;
       }
