@@ -271,12 +271,35 @@ TEST_F(BatchTest, OptionErrors) {
   }
 }
 
+TEST(BatchLinesTest, LineNames) {
+  struct Case {
+    const char* name;
+    const char* record;  // "" when the name is refused
+    int value;
+  } cases[] = {
+      {"1040B.L37", "1040B", 7},   {"1040b.l37", "1040B", 7},   {"A010.L26", "A010", 50},
+      {"1040A.L16B", "1040A", 9},  {"S010T.L14", "S010 T", 33}, {"C010Q.L31", "C010 Q", 52},
+      {"D030.L28", "D030", 18},    {"6251A.L19", "6251A", 53},  {"W090B.v20", "W090 B", 20},
+      {"8606AT.v17", "8606AT", 17}, {"1040B.L38", "", 0},       {"1040B", "", 0},
+      {"1040B.v130", "", 0},       {"F2106.L1", "", 0},         {"1040B.vx", "", 0},
+  };
+  for (const Case& c : cases) {
+    batch::LineRef l;
+    std::string error;
+    const bool ok = batch::ParseLine(c.name, &l, &error);
+    EXPECT_EQ(ok, *c.record != '\0') << c.name << error;
+    if (!ok) continue;
+    EXPECT_EQ(l.record, c.record) << c.name;
+    EXPECT_EQ(l.value, c.value) << c.name;
+  }
+}
+
 // Random returns over the columns; every tenth line is bad.
 std::string RandomCsv(int n, unsigned seed) {
   std::mt19937 rng(seed);
   std::string csv =
       "taxsimid,mstat,page,sage,depx,dep13,pwages,swages,intrec,dividends,ltcg,stcg,otherprop,"
-      "pensions,gssi,proptax,mortgage,childcare,psemp,fedwh,pira\n";
+      "pensions,gssi,proptax,mortgage,childcare,psemp,fedwh,pira,sira,iracovered\n";
   const int statuses[] = {1, 2, 6, 8};
   for (int i = 0; i < n; ++i) {
     const int m = statuses[rng() % 4];
@@ -288,9 +311,10 @@ std::string RandomCsv(int n, unsigned seed) {
       << ',' << depx << ',' << (depx ? rng() % (depx + 1) : 0) << ',' << a(90, 90000) << ','
       << (joint ? a(60, 50000) : 0) << ',' << a(60, 6000) << ',' << a(30, 6000) << ','
       << int(a(15, 30000)) - int(a(5, 8000)) << ',' << int(a(10, 9000)) - int(a(5, 4000)) << ','
-      << int(a(10, 15000)) - int(a(5, 7000)) << ',' << a(15, 25000) << ',' << a(15, 12000) << ','
+      << int(a(10, 15000)) - int(a(5, 7000)) << ',' << a(15, 25000) << ',' << a(40, 12000) << ','
       << a(40, 4000) << ',' << a(40, 10000) << ',' << a(10, 5000) << ','
-      << int(a(10, 40000)) - int(a(4, 5000)) << ',' << a(70, 12000) << ',' << a(15, 2500);
+      << int(a(10, 40000)) - int(a(4, 5000)) << ',' << a(70, 12000) << ',' << a(30, 2500) << ','
+      << (joint ? a(20, 2500) : 0) << ',' << rng() % 2;
     csv += i % 10 == 9 ? "bad,1,x\n" : l.str() + "\n";
   }
   return csv;
@@ -323,7 +347,9 @@ TEST_F(BatchTest, OutputFileIsTheOwnersOnly) {
 const char kCompared[] =
     "1040A.L30,1040B.L31,1040B.L33A,1040B.L33B,1040B.L37,1040B.L39,1040B.L40,1040B.L41,"
     "1040B.L42,1040B.L48,1040B.L49,1040B.L53,1040B.L56,1040B.L63,1040B.L65,A010.L26,"
-    "W050.v19,W060.v8,W060.v38,D030.v1,2441A.v14,R010.v16,6251A.v41";
+    "W050.v19,W060.v8,W060.v38,D030.v1,2441A.v14,R010.v16,6251A.v41,S010T.L14,S010S.L14,"
+    "C010A.L31,C010B.L31,D030.L18,D030.L28,E010A.L23,R010.L21,6251A.L8,6251A.L19,W050.L10,"
+    "B020.L9,2441A.L8,W030.L5";
 
 // batch and the interactive road give the same figures: each return's
 // records (batch --records) imported, every record calculated as when its

@@ -87,13 +87,16 @@ struct MarginalInput {
 // A line of a form asked for with --lines: the record and the numeric
 // value that holds it.
 struct LineRef {
-  std::string name;    // as asked: "1040B.L37", "D030.v18"
-  std::string record;  // record id: "1040B"
+  std::string name;    // as asked: "1040B.L37", "D030.v18", "S010T.L14"
+  std::string record;  // record id: "1040B", "S010 T"
   int value;
 };
-// Reads a --lines name: "RECORD.LNN" for the named lines of Form 1040 and
-// Schedule A, "RECORD.vN" for numeric value N of any record. False, with
-// *error, when the name is none of these.
+// Reads a --lines name: "RECORD.LNN" for a named line (Form 1040, Schedules
+// A, B, C, D, E, R and SE, Forms 2441 and 6251, the earned income credit
+// and social security worksheets), "RECORD.vN" for numeric value N of any
+// record. A record kept per letter under a four-character group is named
+// with its letter ("C010A", "S010T"). False, with *error, when the name is
+// none of these.
 bool ParseLine(const std::string& name, LineRef* line, std::string* error);
 
 // Fills `records` with the return of `row`, as a preparer would key it:

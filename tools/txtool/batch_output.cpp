@@ -42,7 +42,51 @@ const std::vector<LineTable> kLineTables = {
       {"12B", 19}, {"13", 20}, {"14A", 24}, {"14B", 29}, {"15", 30}, {"16", 31}, {"17", 32},
       {"18", 35}, {"19", 36}, {"20", 37},  {"21", 38}, {"22", 39}, {"23", 40}, {"24", 41},
       {"25", 43}, {"26", 50}}},
+    {"B010", {{"3", 20}}},
+    {"B020", {{"5", 20}, {"6", 21}, {"7", 22}, {"8", 23}, {"9", 24}}},
+    {"C010",
+     {{"1A", 5}, {"1B", 6}, {"1C", 7}, {"2", 8}, {"3", 9}, {"4", 10}, {"5", 11}, {"30", 51},
+      {"31", 52}}},
+    {"D010", {{"1", 0}, {"2B", 68}, {"3", 55}, {"4", 56}, {"6", 60}, {"8", 64}}},
+    {"D020", {{"9B", 68}, {"10", 55}, {"11", 56}, {"13", 58}, {"14", 59}, {"15", 60}, {"17", 64}}},
+    {"D030",
+     {{"18", 1},  {"19", 2},  {"20", 10}, {"21", 11}, {"22", 12}, {"23", 13}, {"24", 14},
+      {"25", 15}, {"26", 16}, {"27", 17}, {"28", 18}, {"29", 20}, {"30", 21}, {"31", 22},
+      {"32", 23}, {"33", 24}, {"34", 25}, {"35", 26}, {"36", 27}, {"37", 28}, {"38", 29},
+      {"48", 46}}},
+    {"E010", {{"4", 1}, {"5", 2}, {"20", 21}, {"21", 22}, {"22", 23}, {"23", 24}, {"24", 26}}},
+    {"E020", {{"25", 1}, {"26", 2}, {"27", 3}, {"28", 4}, {"29", 5}}},
+    {"R010",
+     {{"10", 2},  {"11", 3},  {"12", 4},  {"13A", 5}, {"13B", 6}, {"13C", 7}, {"14", 8},
+      {"15", 9},  {"16", 10}, {"17", 11}, {"18", 12}, {"19", 13}, {"21", 14}}},
+    {"S010",
+     {{"1", 1},   {"2", 3},    {"3", 10},   {"4", 11},   {"5", 12},   {"6", 13},   {"7", 20},
+      {"8", 21},  {"9", 22},   {"10", 23},  {"11A", 24}, {"11B", 26}, {"11C", 27}, {"12A", 28},
+      {"12B", 29}, {"12C", 30}, {"12D", 31}, {"13", 32},  {"14", 33}}},
+    {"2441A", {{"3C", 7}, {"4", 8}, {"6", 10}, {"7", 11}, {"8", 12}}},
+    {"6251A",
+     {{"1", 1},   {"2", 2},   {"3", 3},   {"4A", 5},  {"4B", 6},  {"4C", 7},  {"4D", 8},
+      {"4E", 9},  {"4F", 10}, {"4G", 11}, {"4H", 12}, {"4I", 13}, {"4J", 14}, {"4K", 15},
+      {"4L", 16}, {"4M", 17}, {"4N", 18}, {"4O", 19}, {"4P", 20}, {"4Q", 21}, {"4R", 22},
+      {"4S", 24}, {"5A", 26}, {"5B", 27}, {"5C", 28}, {"5D", 29}, {"5E", 30}, {"5F", 31},
+      {"5G", 32}, {"5H", 33}, {"5I", 34}, {"5J", 36}, {"6", 38},  {"7", 40},  {"8", 41},
+      {"9", 42},  {"10", 43}, {"11", 44}, {"12", 45}, {"13", 46}, {"14", 47}, {"15", 48},
+      {"16", 49}, {"17", 50}, {"18", 51}, {"19", 53}}},
+    {"W030", {{"1", 1}, {"2", 2}, {"3", 4}, {"4", 5}, {"5", 6}}},
+    {"W050",
+     {{"1", 10}, {"2", 11}, {"3", 12}, {"4", 13}, {"5", 14}, {"6", 15}, {"7", 16}, {"8", 17},
+      {"9", 18}, {"10", 19}}},
 };
+
+// The groups kept one record per letter under a four-character name: their
+// records are named with the letter right after it ("C010A", "S010T"),
+// their ids have a blank between ("C010 A").
+bool LetteredGroup(const std::string& group) {
+  for (const char* g : {"C010", "E010", "F010", "S010", "W090"}) {
+    if (group == g) return true;
+  }
+  return false;
+}
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
@@ -89,8 +133,14 @@ bool ParseLine(const std::string& name, LineRef* line, std::string* error) {
     *error = "not a line name (RECORD.LNN or RECORD.vN): " + name;
     return false;
   }
-  const std::string record = Upper(name.substr(0, dot));
+  std::string record = Upper(name.substr(0, dot));
   const std::string what = name.substr(dot + 1);
+  // The table of a lettered record is its group's.
+  std::string group = record;
+  if (record.size() == 5 && LetteredGroup(record.substr(0, 4))) {
+    group = record.substr(0, 4);
+    record = group + " " + record[4];
+  }
   line->name = name;
   line->record = record;
   if (what[0] == 'v' || what[0] == 'V') {
@@ -104,7 +154,7 @@ bool ParseLine(const std::string& name, LineRef* line, std::string* error) {
   } else if (what[0] == 'L' || what[0] == 'l') {
     const std::string number = Upper(what.substr(1));
     for (const LineTable& t : kLineTables) {
-      if (record != t.record) continue;
+      if (group != t.record) continue;
       for (const NamedLine& l : t.lines) {
         if (number == l.line) {
           line->value = l.value;
