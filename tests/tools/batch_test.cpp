@@ -254,6 +254,10 @@ TEST_F(BatchTest, BadLinesAreNamedAndTheOthersComputed) {
       {"taxsimid,state,mstat\n1,5,1\n", "txtool: line 2, column state: not 0: no state return is computed\n"},
       {"taxsimid,mstat,swages\n1,1,5\n",
        "txtool: line 2, column swages: a spouse's amount on a return that is not joint\n"},
+      {"taxsimid,mstat,depx\n1,8,1\n",
+       "txtool: line 2, column depx: dependents on the return of a dependent filer (mstat 8)\n"},
+      {"taxsimid,mstat,mstat\n1,1,1\n", "txtool: line 1, column mstat: column given twice\n"},
+      {"", "txtool: line 1: no header line\n"},
   };
   for (const Whole& w : wholes) {
     Result b = Batch("", w.input);
@@ -269,6 +273,9 @@ TEST_F(BatchTest, OptionErrors) {
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;
   }
+  Result missing = Run("batch -i '" + dir_ + "/none.csv'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "txtool: cannot read " + dir_ + "/none.csv: No such file or directory\n");
 }
 
 TEST(BatchLinesTest, LineNames) {

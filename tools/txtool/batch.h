@@ -122,6 +122,15 @@ struct Figures {
   int32_t messages = 0;          // calculation messages of the last pass
 };
 
+// The figures of Form 1040's back page ("1040B") a result gives: the
+// result's column name, the member of Figures and the record's value.
+struct FigureLine {
+  const char* name;
+  int32_t Figures::*figure;
+  int value;
+};
+const std::vector<FigureLine>& FigureLines();
+
 // One return computed in memory. The record layer is pointed at this
 // object's records for as long as it lives (one at a time per process).
 class Calculator {

@@ -77,25 +77,31 @@ int32_t Calculator::Value(const char* id, int value) const {
   return value >= 0 && value < rb.numCount() ? rb.num[value] : 0;
 }
 
+const std::vector<FigureLine>& FigureLines() {
+  static const std::vector<FigureLine> lines = {
+      {"agi", &Figures::agi, 0},
+      {"taxinc", &Figures::taxableIncome, 6},
+      {"tax", &Figures::taxBeforeCredits, 15},
+      {"ccredit", &Figures::childCare, 20},
+      {"ecredit", &Figures::elderly, 21},
+      {"encredit", &Figures::energy, 22},
+      {"credits", &Figures::credits, 30},
+      {"amt", &Figures::amt, 35},
+      {"setax", &Figures::seTax, 34},
+      {"totaltax", &Figures::totalTax, 39},
+      {"eic", &Figures::eic, 43},
+      {"refund", &Figures::refund, 53},
+      {"owed", &Figures::owed, 55},
+  };
+  return lines;
+}
+
 Figures Calculator::Result() const {
   static RecBuf back(kScreenValues);
   ClearRec(back);
   records_.Get(back, RecordKey(1, "1040B", 0).c_str());
-  const std::vector<int32_t>& v = back.num;
   Figures f;
-  f.agi = v[0];
-  f.taxableIncome = v[6];
-  f.taxBeforeCredits = v[15];
-  f.childCare = v[20];
-  f.elderly = v[21];
-  f.energy = v[22];
-  f.credits = v[30];
-  f.seTax = v[34];
-  f.amt = v[35];
-  f.totalTax = v[39];
-  f.eic = v[43];
-  f.refund = v[53];
-  f.owed = v[55];
+  for (const FigureLine& l : FigureLines()) f.*l.figure = back.num[l.value];
   f.messages = CalcMessageCount();
   return f;
 }

@@ -33,10 +33,13 @@ namespace {
 constexpr size_t kChunkBytes = 64 * 1024;  // input handed to a worker at a time
 constexpr size_t kFlushBytes = 64 * 1024;  // output written at a time
 
-bool WriteAll(int fd, const void* data, size_t size) {
-  const char* p = static_cast<const char*>(data);
+// Moves `size` bytes with `io` (read or write), going on after a signal
+// and after a short transfer; false at the end of the pipe (or on an
+// error) before all of them went.
+template <class Io, class Byte>
+bool Transfer(Io io, int fd, Byte* p, size_t size) {
   while (size > 0) {
-    ssize_t n = write(fd, p, size);
+    ssize_t n = io(fd, p, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     p += n;
@@ -45,17 +48,12 @@ bool WriteAll(int fd, const void* data, size_t size) {
   return true;
 }
 
-// False at the end of the pipe (or on an error) before `size` bytes came.
+bool WriteAll(int fd, const void* data, size_t size) {
+  return Transfer(write, fd, static_cast<const char*>(data), size);
+}
+
 bool ReadAll(int fd, void* data, size_t size) {
-  char* p = static_cast<char*>(data);
-  while (size > 0) {
-    ssize_t n = read(fd, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
+  return Transfer(read, fd, static_cast<char*>(data), size);
 }
 
 // Lines of a stream, without their newline.

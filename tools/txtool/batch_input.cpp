@@ -165,6 +165,12 @@ bool CsvHeader::ReadRow(std::string_view line, Row* row, LineError* error) const
     *error = {"mstat", "unknown filing status (1, 2, 6 or 8)"};
     return false;
   }
+  // Whoever can be claimed as a dependent claims no dependents.
+  static const int depx = ColumnIndex("depx");
+  if (status == 8 && row->value[depx] != 0) {
+    *error = {"depx", "dependents on the return of a dependent filer (mstat 8)"};
+    return false;
+  }
   // On a return that is not joint the spouse has no line for these.
   static const int spouseAmounts[] = {ColumnIndex("swages"), ColumnIndex("ssemp"),
                                       ColumnIndex("sira")};

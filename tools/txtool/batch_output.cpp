@@ -110,21 +110,6 @@ void AppendRate(std::string* out, int64_t hundredths) {
   *out += static_cast<char>('0' + hundredths % 10);
 }
 
-// The figures every result gives, in the order of the result's columns.
-struct Named {
-  const char* name;
-  int32_t Figures::*figure;
-};
-const Named kFigures[] = {
-    {"agi", &Figures::agi},       {"taxinc", &Figures::taxableIncome},
-    {"tax", &Figures::taxBeforeCredits}, {"ccredit", &Figures::childCare},
-    {"ecredit", &Figures::elderly}, {"encredit", &Figures::energy},
-    {"credits", &Figures::credits}, {"amt", &Figures::amt},
-    {"setax", &Figures::seTax},   {"totaltax", &Figures::totalTax},
-    {"eic", &Figures::eic},       {"refund", &Figures::refund},
-    {"owed", &Figures::owed},     {"messages", &Figures::messages},
-};
-
 }  // namespace
 
 bool ParseLine(const std::string& name, LineRef* line, std::string* error) {
@@ -169,7 +154,8 @@ bool ParseLine(const std::string& name, LineRef* line, std::string* error) {
 
 std::string ResultHeader(const Options& options) {
   std::string h = "taxsimid";
-  for (const Named& n : kFigures) (h += ',') += n.name;
+  for (const FigureLine& l : FigureLines()) (h += ',') += l.name;
+  h += ",messages";
   for (const MarginalInput& m : options.marginal) (h += ",mrate_") += m.name;
   for (const LineRef& l : options.lines) (h += ',') += l.name;
   return h + '\n';
@@ -194,10 +180,12 @@ void AppendResult(const Options& options, const std::string& id, const Calculato
     AppendJsonQuoted(*out, n);
     *out += ": ";
   };
-  for (const Named& n : kFigures) {
-    name(n.name);
-    AppendNumber(out, f.*n.figure);
+  for (const FigureLine& l : FigureLines()) {
+    name(l.name);
+    AppendNumber(out, f.*l.figure);
   }
+  name("messages");
+  AppendNumber(out, f.messages);
   for (size_t i = 0; i < options.marginal.size(); ++i) {
     name("mrate_" + options.marginal[i].name);
     AppendRate(out, rates[i]);
