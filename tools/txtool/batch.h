@@ -8,6 +8,9 @@
 //   batch_calc.cpp     one return computed in memory, and its marginal rates
 //   batch_output.cpp   the result figures and how a result line is written
 //   batch_driver.cpp   the command: options, the stream, the workers of -j
+//   batch_json.cpp     a JSON line of records read with import's checks
+//                      (in txtool only: the other files also make batch_lib
+//                      for the tests and the benchmark)
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -116,11 +116,6 @@ uint32_t ComputeChunk(Engine& engine, std::string_view chunk, long first, std::s
   }
 }
 
-struct Streams {
-  FILE* in;
-  int out;
-};
-
 // One process computes every line. The number of bad lines; -1 when the
 // output could not be written.
 long RunHere(Engine& engine, LineReader& lines, long number, int out) {
