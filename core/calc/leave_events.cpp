@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 
 #include "core/calc/module_protocol.h"
 #include "core/screens/screen_state.h"
@@ -18,6 +19,29 @@ namespace {
 RecordPagesLookup& Lookup() {
   static RecordPagesLookup lookup = nullptr;
   return lookup;
+}
+
+// The pages of each group as the lookup gave them, asked once: the screen
+// directory does not change while a program runs, a lookup walks all of
+// it, and a batch leaves the same few groups' screens for every return. A
+// deque keeps each list in place while later ones are added.
+struct GroupPages {
+  char group[kRecordKeySize];
+  std::vector<RecordPage> pages;
+};
+std::deque<GroupPages>& PagesCache() {
+  static std::deque<GroupPages> cache;
+  return cache;
+}
+
+const std::vector<RecordPage>& PagesOf(const char* group) {
+  for (const GroupPages& g : PagesCache()) {
+    if (memcmp(g.group, group, kRecordKeySize) == 0) return g.pages;
+  }
+  GroupPages& g = PagesCache().emplace_back();
+  memcpy(g.group, group, kRecordKeySize);
+  if (Lookup()) g.pages = Lookup()(group);
+  return g.pages;
 }
 
 // The text a preparer would have typed into field `f` to leave the value
@@ -109,22 +133,33 @@ bool VisitPage(const RecordPage& page, const char* key, LeaveRefusal* refusal) {
 
 }  // namespace
 
-void SetRecordPagesLookup(RecordPagesLookup lookup) { Lookup() = lookup; }
+void SetRecordPagesLookup(RecordPagesLookup lookup) {
+  Lookup() = lookup;
+  PagesCache().clear();
+}
 
 bool RunLeaveEvents(const char* id, LeaveRefusal* refusal) {
   char key[kRecordKeySize];
-  snprintf(key, sizeof key, "%-6.6s", id);
+  // "%-6.6s" of the id, written out: a batch leaves a dozen records a return.
+  const size_t idLen = strnlen(id, 6);
+  memcpy(key, id, idLen);
+  memset(key + idLen, ' ', 6 - idLen);
+  key[6] = '\0';
   char group[kRecordKeySize];
   memcpy(group, key, sizeof group);
   const bool lettered = strlen(id) == 6;
   if (lettered) group[kSelectorPosition] = ' ';
 
-  std::vector<RecordPage> pages;
-  if (Lookup()) pages = Lookup()(group);
-  if (pages.empty()) {
-    EntryProc proc = ModuleFor(group);
-    if (!proc) return true;
-    pages.push_back(RecordPage{nullptr, proc, 0});
+  // Without screens, the module alone (as on a screen with no fields).
+  RecordPage modulePage;
+  const std::vector<RecordPage>& screens = PagesOf(group);
+  const RecordPage* first = screens.data();
+  const RecordPage* last = first + screens.size();
+  if (screens.empty()) {
+    modulePage = RecordPage{nullptr, ModuleFor(group), 0};
+    if (!modulePage.proc) return true;
+    first = &modulePage;
+    last = first + 1;
   }
 
   ModuleState& m = Mod();
@@ -135,18 +170,27 @@ bool RunLeaveEvents(const char* id, LeaveRefusal* refusal) {
   const std::string savedTitle = m.eraseTitle;
   const int savedInstance = m.instanceFlag;
   const int savedSelectorField = m.selectorField;
-  const ScreenState savedScreen = Scr();
+  // The screen state is kept aside in one object that lives on, so that
+  // its buffers are reused rather than made anew at every call; a call
+  // made from within another (none is now) keeps its own.
+  static ScreenState kept;
+  static int depth = 0;
+  ScreenState nested;
+  ScreenState& savedScreen = depth == 0 ? kept : nested;
+  CopyScreenState(savedScreen, Scr());
+  ++depth;
 
   bool ok = true;
-  for (const RecordPage& page : pages) {
-    if (!page.proc) continue;
-    if (!VisitPage(page, key, refusal)) {
+  for (const RecordPage* page = first; page != last; ++page) {
+    if (!page->proc) continue;
+    if (!VisitPage(*page, key, refusal)) {
       ok = false;
       break;
     }
   }
 
-  Scr() = savedScreen;
+  --depth;
+  CopyScreenState(Scr(), savedScreen);
   memcpy(m.recordKey, savedKey, sizeof savedKey);
   m.pageIndex = savedPage;
   m.eraseTitle = savedTitle;

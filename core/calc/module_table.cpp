@@ -2,6 +2,7 @@
 // record group name and the screen procedure declared in the form's header.
 #include "core/calc/module_table.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -80,12 +81,17 @@ std::string GroupName(const char* group) {
 
 }  // namespace
 
-EntryProc ModuleFor(const char* group) {
-  // Looked up for every record a pass visits: compared in place.
-  size_t n = strnlen(group, 5);
-  while (n > 0 && group[n - 1] == ' ') --n;
-  if (n == 0) return nullptr;
-  const std::string_view g(group, n);
+namespace {
+
+// The answers already given, by group name: a pass and the leave steps ask
+// for the same two dozen names over and over. Overrides empty it.
+struct Remembered {
+  uint64_t name;  // the name's characters, zeros after it: one compare
+  EntryProc proc;
+};
+std::vector<Remembered> remembered;
+
+EntryProc Look(std::string_view g) {
   for (const Override& o : overrides) {
     if (o.group == g) return o.proc;
   }
@@ -95,15 +101,36 @@ EntryProc ModuleFor(const char* group) {
   return nullptr;
 }
 
+}  // namespace
+
+EntryProc ModuleFor(const char* group) {
+  size_t n = strnlen(group, 5);
+  while (n > 0 && group[n - 1] == ' ') --n;
+  if (n == 0) return nullptr;
+  uint64_t name = 0;
+  memcpy(&name, group, n);
+  for (const Remembered& r : remembered) {
+    if (r.name == name) return r.proc;
+  }
+  Remembered r{name, Look(std::string_view(group, n))};
+  remembered.push_back(r);
+  return r.proc;
+}
+
 void OverrideModule(const char* group, EntryProc proc) {
   std::string g = GroupName(group);
   for (Override& o : overrides) {
     if (o.group == g) {
       o.proc = proc;
+      remembered.clear();
       return;
     }
   }
   overrides.push_back({g, proc});
+  remembered.clear();
 }
 
-void ClearModuleOverrides() { overrides.clear(); }
+void ClearModuleOverrides() {
+  overrides.clear();
+  remembered.clear();
+}

@@ -1,14 +1,39 @@
 #include "core/screens/screen_state.h"
 
+#include <cstring>
 #include <utility>
 
+namespace {
+// At namespace scope: fields, modules and the leave steps ask for it at
+// every turn, and a function's own static is checked for its
+// construction on each call.
+ScreenState screenState;
+}  // namespace
+
 ScreenState& Scr() {
-  static ScreenState state;
-  return state;
+  return screenState;
 }
 
 void ScreenReset() {
   Scr() = ScreenState{};
+}
+
+void CopyScreenState(ScreenState& to, const ScreenState& from) {
+  to.def = from.def;
+  to.fields.assign(from.fields.begin(), from.fields.end());
+  to.N = from.N;
+  to.fieldBase = from.fieldBase;
+  to.curField = from.curField;
+  to.goalCol = from.goalCol;
+  to.areas = from.areas;
+  to.checkMsg = from.checkMsg;
+  to.cur = from.cur;
+  memcpy(to.display, from.display, sizeof to.display);
+  memcpy(to.typed, from.typed, sizeof to.typed);
+  to.entered = from.entered;
+  to.enteredValue = from.enteredValue;
+  memcpy(to.picture, from.picture, sizeof to.picture);
+  to.pictureOverflow = from.pictureOverflow;
 }
 
 void SetScreen(const ScreenSource& src) {

@@ -50,6 +50,7 @@ struct Areas {
 constexpr int kDisplaySize = 132;
 constexpr int kPictureSize = 128;  // longest picture is 127 characters
 
+// A member added here is added to CopyScreenState too.
 struct ScreenState {
   const uint8_t* def = nullptr;   // current screen definition
   std::vector<FieldDesc> fields;  // current field table, a writable copy
@@ -71,6 +72,12 @@ struct ScreenState {
   bool pictureOverflow = false;
   BannerHook banner;
 };
+
+// Copies the state but for the screen procedure and the banner hook, the
+// two callables: what opening and leaving a screen without a terminal
+// changes, kept aside and put back for every record of an import or a
+// batch, where copying the callables too would cost more than the rest.
+void CopyScreenState(ScreenState& to, const ScreenState& from);
 
 ScreenState& Scr();
 // Back to the start-of-program state (tests).

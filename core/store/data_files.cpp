@@ -149,8 +149,9 @@ void CloseFiles() {
 }
 
 void SelectorList(char* out, const char* id) {
-  char prefix[64];
-  snprintf(prefix, sizeof prefix, "%05ld%-5.5s", static_cast<long>(currentRef), id);
+  // "%05ld%-5.5s": the first 10 characters of the record key.
+  char prefix[16];
+  MakeRecordKey(prefix, currentRef, id, 0);
   prefix[10] = '\0';
   if (const MemoryRecords* memory = MemoryRecordsInUse()) {
     const int n = memory->Selectors(prefix, out, 26);

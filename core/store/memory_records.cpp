@@ -14,11 +14,11 @@ namespace {
 MemoryRecords* inUse = nullptr;
 
 bool Empty(const RecBuf& rb) {
-  // Or-ed together without stopping early, which the compiler does many
-  // values at a time.
-  int32_t any = 0;
-  for (int32_t v : rb.num) any |= v;
-  return any == 0 && TextLength(rb.text.data(), rb.textSize()) == 0;
+  // Compared with zeros in one run, many bytes at a time.
+  static const int32_t kZeros[kMaxValues] = {};
+  const size_t n = std::min(rb.num.size(), static_cast<size_t>(kMaxValues));
+  return memcmp(rb.num.data(), kZeros, n * sizeof(int32_t)) == 0 &&
+         TextLength(rb.text.data(), rb.textSize()) == 0;
 }
 
 }  // namespace
@@ -91,12 +91,18 @@ void MemoryRecords::Erase(const char* key) {
 }
 
 int MemoryRecords::Selectors(const char* prefix, char* out, int max) const {
-  std::vector<char> letters;
+  // Insertion into order as they are found: a return has few instances.
+  int n = 0;
   for (int i = 0; i < used_; ++i) {
-    if (memcmp(entries_[i].key, prefix, 10) == 0) letters.push_back(entries_[i].key[10]);
+    if (memcmp(entries_[i].key, prefix, 10) != 0) continue;
+    const char letter = entries_[i].key[10];
+    int at = std::min(n, max);
+    while (at > 0 && out[at - 1] > letter) {
+      if (at < max) out[at] = out[at - 1];
+      --at;
+    }
+    if (at < max) out[at] = letter;
+    ++n;
   }
-  std::sort(letters.begin(), letters.end());
-  const int n = static_cast<int>(letters.size());
-  std::copy_n(letters.begin(), std::min(n, max), out);
   return n;
 }

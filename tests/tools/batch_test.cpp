@@ -135,6 +135,15 @@ const std::vector<HandCase> kHandCases = {
       {"sblind", "1"}, {"pwages", "40000"}, {"ssemp", "3000"}, {"pira", "2000"}, {"sira", "2000"},
       {"iracovered", "1"}, {"transfers", "500"}, {"rentpaid", "6000"}},
      {40200, 30800, 4871, 0, 0, 0, 369, 5240, 0, 0, 5240}},
+    // The spouse's business loses 3,000, so the spouse has no earned income:
+    // total income 37,000 keeps worksheet 1 (2,000 deductible for the
+    // taxpayer, nothing for the spouse) and no child care credit arises.
+    // AGI 35,000; 5,600 and 3,800 leave 25,600; tax at 25,625: 330 + 15% of
+    // 22,625 = 3,724.
+    {{{"taxsimid", "J"}, {"mstat", "2"}, {"page", "40"}, {"sage", "41"}, {"sblind", "1"},
+      {"pwages", "40000"}, {"ssemp", "-3000"}, {"pira", "2000"}, {"sira", "2000"},
+      {"iracovered", "1"}},
+     {35000, 25600, 3724, 0, 0, 0, 0, 3724, 0, 0, 3724}},
     // Claimed as a dependent: no exemption, standard deduction the earned
     // 1,500; taxable 300, tax at 312.50: 34.
     {{{"taxsimid", "H"}, {"mstat", "8"}, {"page", "17"}, {"pwages", "1500"}, {"intrec", "300"}},
@@ -173,17 +182,6 @@ TEST_F(BatchTest, HandWorkedReturns) {
       EXPECT_EQ(out[i][kFigureNames[f]], std::to_string(kHandCases[i].figures[f]))
           << "return " << out[i]["taxsimid"] << ", " << kFigureNames[f];
   }
-}
-
-// Waits for the mending of Form 2441 (a spouse's loss must count as no
-// earned income, not as a negative credit): a joint return whose spouse
-// has a business loss of 3,000 and no child care gets a child care credit
-// of -600.
-TEST_F(BatchTest, DISABLED_SpouseBusinessLossGivesNoChildCareCredit) {
-  Result r = Batch("", "taxsimid,mstat,pwages,ssemp\n1,2,40000,-3000\n");
-  auto out = ReadCsv(r.out);
-  ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0]["ccredit"], "0");
 }
 
 TEST_F(BatchTest, MarginalRatesAndLines) {
