@@ -438,12 +438,22 @@ TEST_F(BatchTest, JsonLinesOfRecords) {
   for (const HandCase& c : kHandCases) rows.push_back(c.input);
   Result records = Batch("--records", Csv(rows));
   ASSERT_EQ(records.status, 0);
-  // A line of another kind in the middle: named, the rest computed.
+  // Bad lines in the middle: a document of another kind, and a return
+  // whose Schedule R box a screen's check refuses (the records of hand
+  // case D with box 10). Each is named, the rest computed.
   std::string jsonl = records.out;
-  jsonl.insert(jsonl.find('\n') + 1, "{\"records\": [{\"key\": 5}]}\n");
+  std::istringstream lines(records.out);
+  std::string doc;
+  for (int i = 0; i <= 3; ++i) std::getline(lines, doc);
+  const std::string box = "\"00001R010  0000\", \"values\": {\"1\": 1}";
+  ASSERT_NE(doc.find(box), std::string::npos);
+  doc.replace(doc.find(box), box.size(), "\"00001R010  0000\", \"values\": {\"1\": 10}");
+  jsonl.insert(jsonl.find('\n') + 1, "{\"records\": [{\"key\": 5}]}\n" + doc + "\n");
   Result r = Batch("--format jsonl", jsonl);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("txtool: line 2: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("txtool: line 3: TSR010 field 1: MUST BE 1 thru 9\n"), std::string::npos)
+      << r.err;
   std::istringstream in(r.out);
   std::string line;
   size_t i = 0;

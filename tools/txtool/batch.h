@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calc/leave_events.h"
 #include "core/store/memory_records.h"
 
 namespace batch {
@@ -143,11 +144,15 @@ class Calculator {
   Calculator(const Calculator&) = delete;
   Calculator& operator=(const Calculator&) = delete;
 
-  // Computes the return now in records(): the records' modules as when
-  // their screens are left, then the calculation pass, again while the
-  // pass reports that pensions, benefits and the IRA depend on each other
-  // and the summary area still moves.
+  // Computes the return now in records(): each record's screens opened
+  // and left as typing would leave them, then the calculation pass, again
+  // while the pass reports that pensions, benefits and the IRA depend on
+  // each other and the summary area still moves. A value a screen's check
+  // refuses stops it there (Refused()).
   void Compute();
+  // Whether the last Compute stopped at a refused value, and why.
+  bool Refused() const { return refused_; }
+  const LeaveRefusal& Refusal() const { return refusal_; }
   // The return of a CSV row: mapped, then computed.
   void ComputeRow(const Row& row);
   Figures Result() const;
@@ -162,6 +167,8 @@ class Calculator {
 
  private:
   MemoryRecords records_;
+  bool refused_ = false;
+  LeaveRefusal refusal_;
 };
 
 // The marginal rate of each of `inputs` for `row`, in hundredths of a

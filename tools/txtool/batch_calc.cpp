@@ -52,8 +52,15 @@ void Calculator::Compute() {
     for (int i = 5; i >= 0 && id[i] == ' '; --i) id[i] = '\0';
     if (strcmp(id.data(), kTaxpayerRecordId) != 0) ids.push_back(id);
   });
-  LeaveRefusal refusal;
-  for (const auto& id : ids) RunLeaveEvents(id.data(), &refusal);
+  // A value a screen's check refuses stops the return, as it stops an
+  // import: it is not calculated.
+  refused_ = false;
+  for (const auto& id : ids) {
+    if (!RunLeaveEvents(id.data(), &refusal_)) {
+      refused_ = true;
+      return;
+    }
+  }
   SaveTaxpayer();
   static int32_t before[kSummaryValues];
   for (int pass = 0; pass < kMaxPasses; ++pass) {

@@ -314,6 +314,12 @@ bool Engine::Line(std::string_view line, long number, std::string* out, std::str
     rates = MarginalRates(calc_, row_, options_.marginal);
   else
     calc_.Compute();
+  if (calc_.Refused()) {
+    const LeaveRefusal& r = calc_.Refusal();
+    *err += "txtool: line " + std::to_string(number) + ": " + r.screen +
+            (r.field ? " field " + std::to_string(r.field) : std::string()) + ": " + r.message + "\n";
+    return false;
+  }
   AppendResult(options_, id, calc_, rates, out);
   return true;
 }
