@@ -1,6 +1,6 @@
 // txtool batch's CSV path per return: reading the line, making the
-// records, the modules and the calculation pass in memory, writing the
-// result line. The rows are drawn at random over the columns researchers
+// records, leaving their screens and the calculation pass in memory,
+// writing the result line. The rows are drawn at random over the columns researchers
 // use (fixed seed), so the branches of the forms are taken in the mix a
 // survey file gives. Reported: returns per second on one core, and the
 // process's peak resident memory after the run (flat in the number of
@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "core/console/bios.h"
+#include "core/calc/leave_events.h"
 #include "core/console/memory_bios.h"
+#include "entry/record_pages.h"
 #include "tools/txtool/batch.h"
 
 namespace {
@@ -52,6 +54,7 @@ void BM_BatchCsv(benchmark::State& state) {
   MemoryBios bios;
   bios.SetEnterWhenExhausted(true);
   SetBios(&bios);
+  SetRecordPagesLookup(RecordPagesOf);
   const std::vector<std::string> rows = Rows(static_cast<int>(state.range(0)));
   batch::Options options;
   batch::Engine engine(options, nullptr);
