@@ -57,11 +57,16 @@ const MemoryRecords::Entry* MemoryRecords::Find(const char* key) const {
 int MemoryRecords::Get(RecBuf& rb, const char* key) const {
   const Entry* e = Find(key);
   if (!e) return 0;
-  // A record kept from a buffer of another size gives what fits, as the
-  // packed form on file would.
-  std::copy_n(e->num.begin(), std::min(e->num.size(), rb.num.size()), rb.num.begin());
+  // The whole buffer is written: a record kept from a buffer of another
+  // size gives what fits and zeros or blanks beyond, as the packed form on
+  // file would.
+  const size_t values = std::min(e->num.size(), rb.num.size());
+  std::copy_n(e->num.begin(), values, rb.num.begin());
+  std::fill(rb.num.begin() + static_cast<long>(values), rb.num.end(), 0);
   const size_t text = std::min(e->text.size(), rb.text.size()) - 1;
   std::copy_n(e->text.begin(), text, rb.text.begin());
+  std::fill(rb.text.begin() + static_cast<long>(text), rb.text.end() - 1, ' ');
+  rb.text.back() = '\0';
   rb.exists = 1;
   return 1;
 }

@@ -15,8 +15,9 @@ class MemoryRecords {
  public:
   // Forgets every record (the memory is kept for the next return).
   void Clear() { used_ = 0; }
-  // The record of the 15-character `key` into rb (which GetRec has
-  // cleared); 1 when it is kept, 0 when not.
+  // The record of the 15-character `key` into rb, every value and text
+  // byte of it (and its exists flag); 1 when it is kept, 0 (rb untouched)
+  // when not.
   int Get(RecBuf& rb, const char* key) const;
   // Keeps rb's record under its key, or forgets it when it is empty.
   void Put(const RecBuf& rb);

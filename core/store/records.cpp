@@ -278,10 +278,19 @@ int GetRec(RecBuf& rb, const char* id, int mod) {
   if (DebugLevel() >= 2) {
     DebugLog("GetRec(rc=%lx,key=[%s],mod=%d)\n", static_cast<unsigned long>(rb.serial), id, mod);
   }
-  ClearRec(rb);
   rb.read = 1;
   MakeRecordKey(rb.key, CurrentRef(), id, mod);
-  if (const MemoryRecords* memory = MemoryRecordsInUse()) return memory->Get(rb, rb.key);
+  if (const MemoryRecords* memory = MemoryRecordsInUse()) {
+    // A kept record overwrites the whole buffer: clearing it first would
+    // be work done twice.
+    rb.exists = 0;
+    rb.changed = 0;
+    memset(rb.Nextp, 0, sizeof rb.Nextp);
+    if (memory->Get(rb, rb.key)) return 1;
+    ClearRec(rb);
+    return 0;
+  }
+  ClearRec(rb);
   int32_t found = lioSearch(Files().ScKF, rb.key);
   if (found < 0) StoreFail("lioSearch() error %d in GetRec()", found);
   return ReadChain(rb, found);

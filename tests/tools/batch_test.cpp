@@ -385,7 +385,7 @@ TEST_F(BatchTest, SameFiguresAsImportAndCalc) {
   nlohmann::json all = {{"records", nlohmann::json::array()}, {"search", nlohmann::json::array()}};
   for (size_t i = 0; i < docs.size(); ++i) {
     nlohmann::json d = nlohmann::json::parse(docs[i]);
-    char ref[6];
+    char ref[24];
     snprintf(ref, sizeof ref, "%05zu", i + 1);
     for (auto& rec : d["records"]) {
       std::string key = rec["key"];
@@ -423,7 +423,7 @@ TEST_F(BatchTest, SameFiguresAsImportAndCalc) {
     lines.push_back(l);
   }
   for (size_t i = 0; i < out.size(); ++i) {
-    char ref[6];
+    char ref[24];
     snprintf(ref, sizeof ref, "%05zu", i + 1);
     for (const batch::LineRef& l : lines) {
       const std::string key = ref + l.record;
