@@ -23,6 +23,11 @@ void SaveTaxpayerIfChanged();
 // mode 0 first entry not below KeyedText(), 1 previous, 2 next; the key
 // found (search key and five digits) or nullptr at either end.
 const char* ScanTp(int mode);
+// Reference numbers no record uses yet (0 when all 99,999 are taken): the
+// first from 1 on, and the one after the highest in use (the first free
+// one once 99,999 is taken), which the preparer adding a return is offered.
+int32_t FirstFreeReference();
+int32_t NextFreeReference();
 // Erases every screen record of the current taxpayer.
 void EraTp();
 // Back to the start-of-program state (tests).

@@ -15,7 +15,7 @@ TEST_F(TaxpayerEntryTest, AddStoresRecordThenSearchEntry) {
   typed[6] = "12 ELM STREET";
   typed[9] = "y";
   typed[12] = "TEACHER";
-  Entry(1, "42\r" + Fill(typed) + "<F3>");
+  Entry(1, "42\r" + Fill(typed) + "<F3>\r");
   EXPECT_EQ(SearchEntries(), std::vector<std::string>{"JONES 00042"});
   EXPECT_EQ(RecordKeys(), std::vector<std::string>{"000420010  0000"});
   ASSERT_TRUE(Stored(42));
@@ -27,10 +27,12 @@ TEST_F(TaxpayerEntryTest, AddStoresRecordThenSearchEntry) {
   EXPECT_EQ(Summary(0), 1);  // the filing status, set when accepted
   EXPECT_EQ(TaxpayerRec().text[kTpStatusChanged], 'C');
   EXPECT_EQ(TaxpayerRec().num[kTpRefValue], 42);
-  // The prompt of the number step, then nothing but the edit loop.
+  // The prompt of the number step offering the next free number, then
+  // nothing but the edit loop and the confirmation.
   EXPECT_EQ(messages,
-            std::vector<std::string>{
-                "ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER, OR PRESS ENTER KEY TO QUIT"});
+            (std::vector<std::string>{
+                "ENTER KEY TAKES NEXT FREE NUMBER 00001, OR TYPE ANOTHER; F5 TO QUIT",
+                "TAXPAYER 00042 ADDED"}));
 }
 
 TEST_F(TaxpayerEntryTest, AddCancelledWithF5StoresNothing) {
@@ -59,7 +61,7 @@ TEST_F(TaxpayerEntryTest, AddRefusesNumbersInUseOrUnusable) {
       {"100000", "REFERENCE NUMBER MUST BE 1 THRU 99999"},
   };
   for (const Case& c : cases) {
-    Entry(1, std::string(c.typed) + "\r\r\r");
+    Entry(1, std::string(c.typed) + "\r\r<F5>");
     EXPECT_EQ(Refusals(), std::vector<std::string>{c.message}) << c.typed;
     EXPECT_EQ(SearchEntries(), std::vector<std::string>{"SMITH 00042"}) << c.typed;
     EXPECT_EQ(RecordKeys().size(), 1u) << c.typed;

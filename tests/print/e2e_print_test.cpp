@@ -230,7 +230,7 @@ TEST_F(PrintTmuxTest, FromRteditToRtprintAndBack) {
 TEST(RtprintInformationTest, HelpAndVersionAnswerWithoutATerminal) {
   std::string rtprint = Quote(std::string(RT_BINARY_DIR) + "/rtprint");
   std::string help = Capture(rtprint + " --help </dev/null; echo status=$?");
-  EXPECT_NE(help.find("Usage: rtprint [-d] [-f] [-m] [-w]"), std::string::npos) << help;
+  EXPECT_NE(help.find("Usage: rtprint [-d] [-f] [-m] [-tREF] [-w]"), std::string::npos) << help;
   EXPECT_NE(help.find("status=0"), std::string::npos) << help;
   EXPECT_EQ(Capture(rtprint + " --version </dev/null"), "rtprint 87.1c\n");
 }
