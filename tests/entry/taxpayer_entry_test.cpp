@@ -35,6 +35,21 @@ TEST_F(TaxpayerEntryTest, AddStoresRecordThenSearchEntry) {
                 "TAXPAYER 00042 ADDED"}));
 }
 
+// Enter alone at the number takes the one after the highest in use; F5
+// or Escape there end the addition.
+TEST_F(TaxpayerEntryTest, AddOffersTheNextFreeNumber) {
+  AddTaxpayer(7, "SMITH", "JOHN SMITH");
+  AddTaxpayer(42, "SMITH", "JANE SMITH");
+  Entry(1, "\r" + Fill(Required()) + "<F3>\r");
+  EXPECT_TRUE(Stored(43));
+  EXPECT_EQ(messages.front(), "ENTER KEY TAKES NEXT FREE NUMBER 00043, OR TYPE ANOTHER; F5 TO QUIT");
+  EXPECT_EQ(messages.back(), "TAXPAYER 00043 ADDED");
+  for (const char* quit : {"<F5>", "\x1b"}) {
+    Entry(1, quit);
+    EXPECT_EQ(RecordKeys().size(), 3u) << quit;
+  }
+}
+
 TEST_F(TaxpayerEntryTest, AddCancelledWithF5StoresNothing) {
   Entry(1, "42\r" + Fill(Required()) + "<F5>");
   EXPECT_TRUE(RecordKeys().empty());
