@@ -67,10 +67,11 @@ bool Dispatch() {
         p.previous = p.current = p.home;
       return false;
     default:
-      // Actions: the end of the program or the start of the print program;
-      // coming back means the action did not take place.
+      // Actions: the end of the program or the start of the print program,
+      // where coming back means the action did not take place; or the list
+      // of returns, which names the entry to go on with.
       if (cur->proc) cur->proc(0);
-      return true;
+      return p.current == cur;
   }
 }
 

@@ -132,7 +132,7 @@ void StartUp(int argc, const char* const* argv) {
   OpenFiles();
 
   // 10. No taxpayer selected, or the one the print program was working on.
-  SelectTaxpayer(cl.taxpayer);
+  SelectReturn(cl.taxpayer);
   WarnIfNearlyFull();
 
   // 11. Memory after start-up.

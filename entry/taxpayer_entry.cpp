@@ -149,6 +149,7 @@ void EditTaxpayer(int mode) {
   for (;;) {
     if (!EditRecord(kEditStatus)) return;
     TaxpayerRec().text[kTpStatusChanged] = 'C';
+    StampTaxpayerChange();
     // The taxpayer record and its search entry change together. When they
     // do not fit, nothing is written and the operator stays on the screen
     // with what was typed (F5 cancels).
@@ -171,9 +172,10 @@ void EditTaxpayer(int mode) {
     }
     WarnIfNearlyFull();
     if (mode == 1) {
+      // Said on the menu the addition returns to, without a key to press.
       char added[40];
       std::snprintf(added, sizeof added, "TAXPAYER %05ld ADDED", static_cast<long>(CurrentRef()));
-      ShowMsg(added, 3);
+      Prog().notice = added;
     }
     return;
   }

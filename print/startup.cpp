@@ -70,7 +70,7 @@ void PrintStartUp(int argc, const char* const* argv) {
   ConvertPrinterSequences();
 
   // 5. No taxpayer selected, or the one rtedit handed over.
-  SelectTaxpayer(Cl().taxpayer);
+  SelectReturn(Cl().taxpayer);
 }
 
 void EndPrint(int code) {

@@ -38,7 +38,7 @@ std::string TaxpayerArg(int32_t ref) {
   return ref > 0 ? "-t" + std::to_string(ref) : std::string();
 }
 
-int SelectTaxpayer(int32_t ref) {
+int SelectReturn(int32_t ref) {
   CurrentRef() = ref;
   if (ref > 0 && LoadTaxpayer()) return 1;
   CurrentRef() = 0;

@@ -15,4 +15,4 @@ std::string TaxpayerArg(int32_t ref);
 
 // Makes `ref` the current taxpayer with its record loaded; a number not on
 // file (or 0) leaves no taxpayer selected. 1 when one is selected.
-int SelectTaxpayer(int32_t ref);
+int SelectReturn(int32_t ref);

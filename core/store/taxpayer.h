@@ -71,9 +71,15 @@ constexpr TpText kTpOccupation{281, 25};
 constexpr TpText kTpSpouseOccupation{306, 25};
 constexpr TpText kTpCardName{331, 40};
 constexpr TpText kTpSpouseCardName{371, 40};
+// The date the return's figures were last changed, "MMDDYY" (blank before
+// the first change), for the list of returns; inside the saved state, so a
+// new date gets the record written.
+constexpr TpText kTpChangedDate{417, 6};
 
 // The field's bytes of the taxpayer record in memory (control bytes as blanks).
 std::string TaxpayerText(TpText field);
+// Sets the date of the last change to today (the date stamp).
+void StampTaxpayerChange();
 // The name (positions 31-75), for the banner and the lists.
 inline std::string TaxpayerName() {
   return TaxpayerText(kTpName);

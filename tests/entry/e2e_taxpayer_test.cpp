@@ -103,8 +103,7 @@ TEST_F(TaxpayerRoadTest, AddFindChangeAndEraseOverThreeRuns) {
   ASSERT_TRUE(WaitFor("Filing status  1")) << Screen();
   ExpectRowStarts(5, "  JOHN Q SMITH");
   Send("F3");
-  ASSERT_TRUE(WaitFor("TAXPAYER 00123 ADDED, PRESS ENTER KEY")) << Screen();
-  TypeLine("");
+  ASSERT_TRUE(WaitFor("TAXPAYER 00123 ADDED")) << Screen();
   ASSERT_NO_FATAL_FAILURE(QuitThroughItem9());
 
   json doc = Export(data_);

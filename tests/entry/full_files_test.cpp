@@ -60,7 +60,7 @@ TEST_F(FullFilesTest, AddThatDoesNotFitKeepsTheOperatorOnTheScreen) {
 
 TEST_F(FullFilesTest, LastNumberIsUsedThenTheNextAddIsRefused) {
   FillDataFile(kMaxSubRecordNumber - 1);
-  Entry(1, "42\r" + Fill(Required()) + "<F3>\r\r");  // the nearly-full warning, added
+  Entry(1, "42\r" + Fill(Required()) + "<F3>\r");  // the nearly-full warning
   EXPECT_TRUE(Stored(42));
   EXPECT_EQ(lioCount(Files().ScDF), kMaxSubRecordNumber);
   Entry(1, "43\r" + Fill(Required()) + "<F3>\r<F5>");
@@ -72,11 +72,11 @@ TEST_F(FullFilesTest, LastNumberIsUsedThenTheNextAddIsRefused) {
 TEST_F(FullFilesTest, NearlyFullIsSaidOncePerRun) {
   const char kNearly[] = "DATA FILES NEARLY FULL, START A NEW DATA DIRECTORY SOON";
   FillDataFile(kMaxSubRecordNumber / 100 * 95 - 2);
-  Entry(1, "42\r" + Fill(Required()) + "<F3>\r");
+  Entry(1, "42\r" + Fill(Required()) + "<F3>");
   EXPECT_TRUE(Refusals().empty());  // below 95% until this save
-  Entry(1, "43\r" + Fill(Required()) + "<F3>\r\r");
+  Entry(1, "43\r" + Fill(Required()) + "<F3>\r");
   EXPECT_EQ(Refusals(), std::vector<std::string>{kNearly});
-  Entry(1, "44\r" + Fill(Required()) + "<F3>\r");
+  Entry(1, "44\r" + Fill(Required()) + "<F3>");
   EXPECT_TRUE(Refusals().empty());
   EXPECT_TRUE(Stored(44));
 }

@@ -1,5 +1,6 @@
 // Taxpayer information sessions: adding, displaying and modifying, and
 // deleting a taxpayer, chosen by number or by search key.
+#include "entry/program.h"
 #include "tests/entry/taxpayer_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ TEST_F(TaxpayerEntryTest, AddStoresRecordThenSearchEntry) {
   typed[6] = "12 ELM STREET";
   typed[9] = "y";
   typed[12] = "TEACHER";
-  Entry(1, "42\r" + Fill(typed) + "<F3>\r");
+  Entry(1, "42\r" + Fill(typed) + "<F3>");
   EXPECT_EQ(SearchEntries(), std::vector<std::string>{"JONES 00042"});
   EXPECT_EQ(RecordKeys(), std::vector<std::string>{"000420010  0000"});
   ASSERT_TRUE(Stored(42));
@@ -28,11 +29,11 @@ TEST_F(TaxpayerEntryTest, AddStoresRecordThenSearchEntry) {
   EXPECT_EQ(TaxpayerRec().text[kTpStatusChanged], 'C');
   EXPECT_EQ(TaxpayerRec().num[kTpRefValue], 42);
   // The prompt of the number step offering the next free number, then
-  // nothing but the edit loop and the confirmation.
+  // nothing but the edit loop; the menu will confirm the addition.
   EXPECT_EQ(messages,
-            (std::vector<std::string>{
-                "ENTER KEY TAKES NEXT FREE NUMBER 00001, OR TYPE ANOTHER; F5 TO QUIT",
-                "TAXPAYER 00042 ADDED"}));
+            std::vector<std::string>{
+                "ENTER KEY TAKES NEXT FREE NUMBER 00001, OR TYPE ANOTHER; F5 TO QUIT"});
+  EXPECT_EQ(Prog().notice, "TAXPAYER 00042 ADDED");
 }
 
 // Enter alone at the number takes the one after the highest in use; F5
@@ -40,10 +41,10 @@ TEST_F(TaxpayerEntryTest, AddStoresRecordThenSearchEntry) {
 TEST_F(TaxpayerEntryTest, AddOffersTheNextFreeNumber) {
   AddTaxpayer(7, "SMITH", "JOHN SMITH");
   AddTaxpayer(42, "SMITH", "JANE SMITH");
-  Entry(1, "\r" + Fill(Required()) + "<F3>\r");
+  Entry(1, "\r" + Fill(Required()) + "<F3>");
   EXPECT_TRUE(Stored(43));
   EXPECT_EQ(messages.front(), "ENTER KEY TAKES NEXT FREE NUMBER 00043, OR TYPE ANOTHER; F5 TO QUIT");
-  EXPECT_EQ(messages.back(), "TAXPAYER 00043 ADDED");
+  EXPECT_EQ(Prog().notice, "TAXPAYER 00043 ADDED");
   for (const char* quit : {"<F5>", "\x1b"}) {
     Entry(1, quit);
     EXPECT_EQ(RecordKeys().size(), 3u) << quit;

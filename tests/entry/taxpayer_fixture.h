@@ -161,12 +161,11 @@ class TaxpayerSession : public ::testing::Test {
   }
   static std::vector<std::string> RecordKeys() { return KeysOf(Files().ScKF); }
 
-  // The messages shown, without the prompts of the number and search steps
-  // and the confirmation of an addition.
+  // The messages shown, without the prompts of the number and search steps.
   std::vector<std::string> Refusals() const {
     std::vector<std::string> out;
     for (const std::string& m : messages)
-      if (m.rfind("ENTER ", 0) != 0 && !m.ends_with(" ADDED")) out.push_back(m);
+      if (m.rfind("ENTER ", 0) != 0) out.push_back(m);
     return out;
   }
 

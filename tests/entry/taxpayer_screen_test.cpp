@@ -239,7 +239,7 @@ TEST_P(TaxpayerSaveCheckTest, RecordIsCheckedBeforeItIsStored) {
     EXPECT_TRUE(RecordKeys().empty());
     EXPECT_TRUE(SearchEntries().empty());
   } else {
-    Entry(1, keys + "\r");
+    Entry(1, keys);
     EXPECT_TRUE(Refusals().empty());
     EXPECT_TRUE(Stored(42));
     EXPECT_EQ(SearchEntries().size(), 1u);
