@@ -141,6 +141,9 @@ bool OpenScreen(const DirEntry& entry) {
   ModuleState& m = Mod();
   RecBuf& work = m.work;
   MakeCurrent(work);
+  // The field a calculation message named, for this visit only.
+  const int pendingField = Prog().pendingField;
+  Prog().pendingField = 0;
 
   const DialogueScreen screen = DialogueScreenOf(entry);
   if (!screen.source || !screen.source->def) ErrExit("No screen definition in ScreenDialogue()");
@@ -174,6 +177,10 @@ bool OpenScreen(const DirEntry& entry) {
   if (found && DiffersFromCopies(work)) work.changed = 1;
   Opened() = OpenedState{work.num, work.text, work.changed};
   FirstField();
+  if (const FieldDesc* f = FieldAt(pendingField); f && (f->flags & kFlagEntry)) {
+    Scr().curField = pendingField;
+    Scr().goalCol = f->col;
+  }
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include "core/calc/worksheets.h"
 #include "core/console/console.h"
 #include "core/screens/screen_registry.h"
+#include "entry/calc_screen.h"
 #include "entry/help.h"
 #include "entry/menus.h"
 #include "entry/options_screen.h"
@@ -53,7 +54,7 @@ const DirEntry kDirectory[] = {
     {nullptr, PrintProc, "  PR   "},
     {nullptr, ReturnListProc, "  LIST "},
     {"TSN010", nullptr, "N NT   "},
-    {nullptr, CalcPass, "C CALC "},
+    {nullptr, CalcScreen, "C CALC "},
 
     // ---- Help and screen-menu screens.
     {"TSH010", HelpProc, "H H1   "},

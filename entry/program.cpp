@@ -52,8 +52,8 @@ bool Dispatch() {
       if (CurrentRef() == 0) TaxpayerLookup();
       if (CurrentRef() != 0) {
         if (cur->type() == 'C') {
-          if (cur->proc) cur->proc(0);
-          return true;
+          // The calculation; a screen chosen from its messages comes next.
+          return !(cur->proc && cur->proc(0) == 1);
         }
         p.previous = cur;
         ScreenDialogue();
