@@ -194,7 +194,5 @@ void StartPrint() {
   EndPgm(0);
   if (Prog().disketteMode) ShowMsg("MOUNT DISKETTE WITH PRINT PROGRAM, THEN", 1);
   // The selected return goes with the preparer to the print program.
-  const std::string taxpayer = TaxpayerArg(CurrentRef());
-  RunPgm("rtprint", "-m", Prog().disketteMode ? "-w" : nullptr,
-         taxpayer.empty() ? nullptr : taxpayer.c_str());
+  HandOver("rtprint", Prog().disketteMode);
 }

@@ -83,11 +83,7 @@ void EndPrint(int code) {
   SetCur(0, 23);
   EchoOff();
   if (code == 0) return;
-  if (Cl().startEdit) {
-    // The return worked on goes back with the preparer.
-    const std::string taxpayer = TaxpayerArg(CurrentRef());
-    RunPgm("rtedit", "-m", Cl().diskette ? "-w" : nullptr,
-           taxpayer.empty() ? nullptr : taxpayer.c_str());
-  }
+  // The return worked on goes back with the preparer.
+  if (Cl().startEdit) HandOver("rtedit", Cl().diskette);
   throw ProgramExit{code < 0 ? 1 : 0, ""};
 }

@@ -117,7 +117,7 @@ void RunPgm(const char* name, const char* arg1, const char* arg2, const char* ar
   }
   std::vector<char*> argv{const_cast<char*>(name)};
   for (const char* a : {arg1, arg2, arg3}) {
-    if (!a) continue;  // an argument left out
+    if (!a) break;
     argv.push_back(const_cast<char*>(a));
   }
   argv.push_back(nullptr);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/console/paths.h"
 #include "core/store/taxpayer.h"
 
 namespace {
@@ -36,6 +37,12 @@ bool ParseTaxpayerArg(int argc, const char* const* argv, int& i, int32_t& ref) {
 
 std::string TaxpayerArg(int32_t ref) {
   return ref > 0 ? "-t" + std::to_string(ref) : std::string();
+}
+
+void HandOver(const char* name, bool diskette) {
+  const std::string taxpayer = TaxpayerArg(CurrentRef());
+  const char* t = taxpayer.empty() ? nullptr : taxpayer.c_str();
+  RunPgm(name, "-m", diskette ? "-w" : t, diskette ? t : nullptr);
 }
 
 int SelectReturn(int32_t ref) {
