@@ -3,6 +3,8 @@
 // to the screen (to the field a message names), and a typed code still
 // goes where it says.
 #include <cstring>
+#include <fstream>
+#include <regex>
 #include <string>
 
 #include "core/calc/calc_messages.h"
@@ -93,6 +95,22 @@ TEST_F(CalcScreenTest, EveryMessageHasAScreenToGoTo) {
   ASSERT_NE(eicc.field, 0);
   EXPECT_EQ(eicc.entry->screen()->fields[eicc.field - 1].index(), 13);
   EXPECT_EQ(TargetOfMessage(0).entry, nullptr);
+}
+
+// The README's table of messages names the same screen for each message.
+TEST_F(CalcScreenTest, TheReadmeTableNamesEachMessagesScreen) {
+  std::ifstream in(RT_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(in);
+  const std::regex row(R"(^\| (\d+) \| .* \| `([0-9A-Z]+)` \| .*\|$)");
+  int rows = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_match(line, m, row)) continue;
+    const int code = std::stoi(m[1]);
+    EXPECT_EQ(TargetOfMessage(code).entry, FindCode(m[2].str().c_str())) << line;
+    ++rows;
+  }
+  EXPECT_EQ(rows, kCalcMessageCodes);
 }
 
 // The field a message names is for the screen it leads to only.
