@@ -11,7 +11,7 @@
 #include "core/calc/module_protocol.h"
 #include "core/calc/worksheets.h"
 #include "tests/entry/calc_road.h"
-#include "tests/entry/shell_fixture.h"
+#include "tests/entry/session_fixture.h"
 
 namespace {
 
@@ -44,20 +44,8 @@ int Keystrokes(const std::string& keys) {
   return n;
 }
 
-class DeskRoadTest : public ShellTest {
+class DeskRoadTest : public SessionTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    ModuleReset();
-    WorksheetsReset();
-    MessagesReset();
-  }
-  void TearDown() override {
-    ModuleReset();
-    WorksheetsReset();
-    MessagesReset();
-    ShellTest::TearDown();
-  }
   std::string Amount(const char* line) const {
     std::vector<std::string> rows;
     for (int r = 0; r < kScreenRows; ++r) rows.push_back(bios.RowText(r));

@@ -40,6 +40,12 @@ TEST_F(FieldEntryTest, NumbersAreParsedStoredAndRedrawn) {
       {kTypeCents, ".5\r", 50, "      .50 "},          {kTypeWhole, "-7\r", -7, "        7-"},
       {kTypeWhole, "1 2 3\r", 123, "      123 "},      {kTypeWhole, "0\r", 0, "        0 "},
       {kTypeDecimal0 + 1, "2.5-\r", -25, "     2.5-"},
+      // Amounts as written on a W-2 or a 1099: commas, a "$" in front, .00
+      // in a whole-dollar field.
+      {kTypeWhole, "1,250\r", 1250, "    1,250 "},      {kTypeWhole, "$1,250\r", 1250, "    1,250 "},
+      {kTypeWhole, "$1,250.00\r", 1250, "    1,250 "},  {kTypeWhole, "1250.\r", 1250, "    1,250 "},
+      {kTypeWhole, "-$1,250\r", -1250, "    1,250-"},  {kTypeWhole, "$1,250.0-\r", -1250, "    1,250-"},
+      {kTypeCents, "$1,250.5\r", 125050, " 1,250.50 "}, {kTypeCents, "$ 3,131.70\r", 313170, " 3,131.70 "},
   };
   for (const NumberCase& c : kCases) {
     SCOPED_TRACE(c.script);
@@ -51,24 +57,6 @@ TEST_F(FieldEntryTest, NumbersAreParsedStoredAndRedrawn) {
     EXPECT_EQ(Shown(10).substr(0, std::string(c.shown).size()), c.shown);
     EXPECT_EQ(mem.AttrAt(kCol, kRow), kEnt);
     EXPECT_EQ(Con().attr, kDesc);
-    EXPECT_EQ(mem.Beeps(), 0);
-  }
-}
-
-TEST_F(FieldEntryTest, AmountsAreTakenAsTheyAreWritten) {
-  const NumberCase kCases[] = {
-      {kTypeWhole, "1,250\r", 1250, "    1,250 "},   {kTypeWhole, "$1,250\r", 1250, "    1,250 "},
-      {kTypeWhole, "$1,250.00\r", 1250, "    1,250 "}, {kTypeWhole, "1250.\r", 1250, "    1,250 "},
-      {kTypeWhole, "-$1,250\r", -1250, "    1,250-"}, {kTypeWhole, "$1,250.0-\r", -1250, "    1,250-"},
-      {kTypeCents, "$1,250.5\r", 125050, " 1,250.50 "}, {kTypeCents, "$ 3,131.70\r", 313170, " 3,131.70 "},
-  };
-  for (const NumberCase& c : kCases) {
-    SCOPED_TRACE(c.script);
-    num[4] = 99;
-    EXPECT_EQ(Edit(c.type, 9, kFlagEntry, c.script), kKeyEnter);
-    EXPECT_TRUE(Scr().entered);
-    EXPECT_EQ(num[4], c.stored);
-    EXPECT_EQ(Shown(10), c.shown);
     EXPECT_EQ(mem.Beeps(), 0);
   }
 }
