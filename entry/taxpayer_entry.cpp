@@ -61,10 +61,13 @@ void OpenScreen(int mode) {
 
 enum class Step { kDone, kAgain, kChosen };
 
+// Room for what the number step reads (6 characters) or offers.
+constexpr int kNumberText = 12;
+
 // The number step of an addition: row 23 offers the next free reference
 // number; Enter alone takes it, a number typed is taken instead, F5 or
 // Escape end the addition (false). `typed` receives the number as text.
-bool OfferedNumber(const FieldDesc& refField, char typed[8]) {
+bool OfferedNumber(const FieldDesc& refField, char typed[kNumberText]) {
   static const uint16_t kKeys[] = {kKeyEnter, kKeyF5, kKeyEscape, 0};
   ExitKeyScope keys(kKeys);
   const int32_t offered = NextFreeReference();
@@ -80,7 +83,7 @@ bool OfferedNumber(const FieldDesc& refField, char typed[8]) {
   if (Con().lastExitKey != kKeyEnter) return false;
   if (typed[0] == '\0') {
     if (offered <= 0) return false;
-    std::snprintf(typed, 8, "%ld", static_cast<long>(offered));
+    std::snprintf(typed, kNumberText, "%ld", static_cast<long>(offered));
   }
   return true;
 }
@@ -100,7 +103,7 @@ Step SearchStep(const FieldDesc& keyField) {
 // search key). kChosen leaves the taxpayer current and its record loaded.
 Step NumberStep(int mode) {
   const FieldDesc refField = *FieldAt(kTsRefField);
-  char typed[8];
+  char typed[kNumberText];
   if (mode == 1) {
     if (!OfferedNumber(refField, typed)) return Step::kDone;
   } else {

@@ -129,8 +129,9 @@ TEST_F(FormsScreensTest, DeliveredTablesStayOnTheBody) {
     for (int n = 0; n < src->def[0]; ++n) {
       const FieldDesc& f = src->fields[n];
       EXPECT_EQ(f.flags & ~(kFlagEntry | kFlagNotNegative), 0) << c.id << " field " << n + 1;
-      if ((f.flags & kFlagEntry) && IsNumericType(f.type))
+      if ((f.flags & kFlagEntry) && IsNumericType(f.type)) {
         EXPECT_EQ((f.flags & kFlagNotNegative) != 0, notNegative) << c.id << " field " << n + 1;
+      }
       EXPECT_GE(f.row, 3) << c.id << " field " << n + 1;
       EXPECT_LE(f.row, 22) << c.id << " field " << n + 1;
       EXPECT_LE(f.col + f.cells(), 80) << c.id << " field " << n + 1;

@@ -37,7 +37,9 @@ TEST_F(ScreenSearchTest, TheScreensFoundByEachWord) {
     const std::vector<std::string> ids = IdsHolding(c.words);
     for (const std::string& id : c.among)
       EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << c.words << ": " << id;
-    if (c.exact) EXPECT_EQ(ids, c.among) << c.words;
+    if (c.exact) {
+      EXPECT_EQ(ids, c.among) << c.words;
+    }
   }
   // Only data screens: the help screens that mention a word are not listed.
   for (const DirEntry* e : ScreensHolding("screen")) EXPECT_EQ(e->type(), 'S') << e->screenId;

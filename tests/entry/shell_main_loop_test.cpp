@@ -284,7 +284,9 @@ TEST_F(MainLoopTest, TheListOfReturnsLeadsToScreenMenu1WithTheReturnChosen) {
     ASSERT_TRUE(out.waiting) << c.keys << out.message;
     EXPECT_EQ(ScreenId(), c.screen) << c.keys;
     EXPECT_EQ(CurrentRef(), c.selected) << c.keys;
-    if (c.selected) EXPECT_EQ(Row(2).substr(0, 5), c.selected == 123 ? "00123" : "00200") << c.keys;
+    if (c.selected) {
+      EXPECT_EQ(Row(2).substr(0, 5), c.selected == 123 ? "00123" : "00200") << c.keys;
+    }
     EXPECT_TRUE(AtHelpPrompt()) << Row(23);
   }
 }
