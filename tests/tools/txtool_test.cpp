@@ -184,6 +184,13 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
          t.Patch("T87SC.KEY", 128 + (root - 1) * kNode + 4 + 3, std::string(1, '\0'));
        },
        "record key \"000\" is not 15 characters; not exported", 4},
+      {"key with a byte above 0x7F", false,
+       [&](TxtoolTest& t) {
+         // The last character of the last key (entry 4 of the only node).
+         const int32_t root = le32(bytes(t.File("T87SC.KEY")), 29);
+         t.Patch("T87SC.KEY", 128 + (root - 1) * kNode + 4 + 4 * 21 + 14, "\x9b");
+       },
+       "record key \"00018W010  000\\x9B\" holds a byte no record key has; not exported", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,7 +222,8 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
     Result dump = Run("dump '" + File("T87SC.KEY") + "'");
     // A short key in order and a broken chain leave the tree itself whole.
     const std::string name = c.name;
-    if (name != "broken sub-record chain" && name != "key shorter than 15") {
+    if (name != "broken sub-record chain" && name != "key shorter than 15" &&
+        name != "key with a byte above 0x7F") {
       EXPECT_EQ(dump.status, 1) << dump.err;
       EXPECT_NE(dump.err.find("the tree is damaged"), std::string::npos) << dump.err;
       EXPECT_NE(dump.err.find(std::string(c.name) == "keys out of order" ? "out of order"
@@ -228,6 +236,36 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
     if (std::string(c.name) == "broken sub-record chain") {
       EXPECT_EQ(j["records"].size(), 4u);
       for (const auto& rec : j["records"]) EXPECT_NE(rec["key"], "00017W010  0000");
+    }
+  }
+}
+
+// Keys planted in the files (and in an import document) that hold escape
+// sequences: whatever a command prints of them shows each control byte as
+// \xNN, so none reaches the terminal.
+TEST_F(TxtoolTest, NothingFromTheFilesReachesTheTerminalRaw) {
+  Init();
+  WriteFile(dir_ + "/in.json", kSample);
+  ASSERT_EQ(Run("import '" + dir_ + "/in.json'").status, 0);
+  WithFiles([] {
+    // ESC ] 2 ; X BEL retitles an xterm; ESC [ 2 J clears the screen.
+    ASSERT_GT(lioInsert(Files().TpSF, "\x1b]2;X\x07" "00017", 17), 0);
+    ASSERT_GT(lioInsert(Files().ScKF, "00017\x1b[2J  0000", 1), 0);
+    lioFlush(Files().TpSF);
+    lioFlush(Files().ScKF);
+  });
+  WriteFile(dir_ + "/bad.json",
+            R"({"records": [{"key": "\u001b]2;X\u0007", "text": "A"}]})");
+  const std::string commands[] = {"check",  "dump T87PT.SCH", "dump T87SC.KEY",
+                                 "export", "import '" + dir_ + "/bad.json'", "repair"};
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    Result r = Run(command);
+    // Export's JSON escapes its own control characters.
+    const std::string shown = (command == "export" ? "" : r.out) + r.err;
+    EXPECT_NE(shown.find("\\x1B"), std::string::npos) << shown;
+    for (unsigned char c : shown) {
+      ASSERT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << "byte " << int(c) << " in " << shown;
     }
   }
 }

@@ -17,6 +17,7 @@
 #include "core/calc/calc_pass.h"
 #include "core/calc/leave_events.h"
 #include "core/store/preparers.h"
+#include "core/console/printable.h"
 #include "core/store/records.h"
 #include "core/store/search_file.h"
 #include "core/store/taxpayer.h"
@@ -167,7 +168,7 @@ int ImportDocument(const std::string& file, const ImportDoc& doc, const ImportOp
   try {
     Parse(doc, &records, &search, &preparers);
   } catch (const ImportError& e) {
-    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), e.what.c_str());
+    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), Printable(e.what).c_str());
     return 1;
   }
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "core/console/printable.h"
 #include "core/screens/screen_def.h"
 #include "core/store/lio.h"
 #include "core/store/preparers.h"
@@ -402,7 +403,7 @@ bool ReadImportFile(const std::string& file, ImportDoc* doc) {
   }
   std::vector<std::string> problems = CheckImportText(text, doc);
   for (const std::string& p : problems)
-    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), p.c_str());
+    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), Printable(p).c_str());
   if (!problems.empty())
     fprintf(stderr, "txtool: %s: %zu problem%s, nothing imported\n", file.c_str(), problems.size(),
             problems.size() == 1 ? "" : "s");
@@ -554,7 +555,7 @@ bool CheckImportAgainstStore(const std::string& file, const ImportDoc& document,
   RequestedPreparer() = 0;
 
   for (const std::string& p : problems)
-    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), p.c_str());
+    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), Printable(p).c_str());
   if (!problems.empty()) {
     fprintf(stderr, "txtool: %s: %zu problem%s, nothing imported\n", file.c_str(), problems.size(),
             problems.size() == 1 ? "" : "s");

@@ -31,8 +31,13 @@ std::string TextToJson(const char* text, int size) {
   int ascii = 0;
   const int len = AsciiTextLength(text, size, &ascii);
   std::string out(text, static_cast<size_t>(ascii));
-  for (int i = ascii; i < len; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
+  AppendLatin1(out, std::string_view(text + ascii, static_cast<size_t>(len - ascii)));
+  return out;
+}
+
+void AppendLatin1(std::string& out, std::string_view bytes) {
+  for (char b : bytes) {
+    const unsigned char c = static_cast<unsigned char>(b);
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else {
@@ -40,7 +45,6 @@ std::string TextToJson(const char* text, int size) {
       out += static_cast<char>(0x80 | (c & 0x3F));
     }
   }
-  return out;
 }
 
 bool JsonToText(std::string_view utf8, std::string* bytes) {

@@ -6,6 +6,9 @@
 
 // The text up to its NUL (or `size` bytes) without trailing blanks, as UTF-8.
 std::string TextToJson(const char* text, int size);
+// Appends `bytes` as UTF-8, each byte the character of the same code (a
+// key is converted so, whole, as a text is).
+void AppendLatin1(std::string& out, std::string_view bytes);
 // UTF-8 back to bytes; false when a character is above U+00FF, is NUL, or
 // the UTF-8 is malformed.
 bool JsonToText(std::string_view utf8, std::string* bytes);
