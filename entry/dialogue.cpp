@@ -333,10 +333,10 @@ int SaveScreen() {
     CallScreenProc(kEventSaved);
     SaveTaxpayerIfChanged();
     unit.Commit();
-  } catch (const DataFilesFull&) {
+  } catch (const DataFilesFull& full) {
     work = workBefore;
     tpPlace.Restore(tp);
-    ShowMsg(kDataFilesFull, 1);
+    ShowMsg(full.message, 1);
     return 0;
   }
   WarnIfNearlyFull();

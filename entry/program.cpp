@@ -81,11 +81,11 @@ bool Dispatch() {
 bool DispatchRefusingFull() {
   try {
     return Dispatch();
-  } catch (const DataFilesFull&) {
+  } catch (const DataFilesFull& full) {
     // The taxpayer record in memory may name sub-records the abandoned
     // update took; it is read again as the file still has it.
     if (CurrentRef() != 0 && !LoadTaxpayer()) ClearTaxpayer();
-    ShowMsg(kDataFilesFull, 1);
+    ShowMsg(full.message, 1);
     return true;
   }
 }

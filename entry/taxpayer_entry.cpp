@@ -168,9 +168,9 @@ void EditTaxpayer(int mode) {
         PutSrch(newKey.c_str());
       }
       unit.Commit();
-    } catch (const DataFilesFull&) {
+    } catch (const DataFilesFull& full) {
       place.Restore(TaxpayerRec());
-      ShowMsg(kDataFilesFull, 1);
+      ShowMsg(full.message, 1);
       continue;
     }
     WarnIfNearlyFull();

@@ -55,6 +55,7 @@ class RepairTest : public tooltest::ToolTest {
       snprintf(e, sizeof e, "%s%05d", s, ref);
       doc["search"].push_back({{"key", e}, {"ref", ref}});
     }
+    doc["preparers"] = {{{"number", 1}, {"text", "Y FIRST FIRM"}}, {{"number", 5}, {"text", "N FIFTH"}}};
     std::ofstream(dir_ + "/in.json") << doc.dump();
     ASSERT_EQ(Run("import '" + dir_ + "/in.json'").status, 0);
   }
@@ -80,6 +81,26 @@ class RepairTest : public tooltest::ToolTest {
     }
     return out;
   }
+  // Puts sub-records 32,768 to 40,000 at the head of the free chain of
+  // T87SC.DAT, with the records between them and the old end: a file
+  // whose structure checks clean, but whose next new sub-record would get
+  // a number no chain can hold.
+  void FreeChainPast32767() {
+    std::string dat = tooltest::ReadBytes(File("T87SC.DAT"));
+    const int32_t total = static_cast<int32_t>((dat.size() - 128) / 256);
+    auto le32 = [](int32_t v) {
+      return std::string{static_cast<char>(v), static_cast<char>(v >> 8),
+                         static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    };
+    std::string head = dat.substr(23, 4);
+    for (int32_t n = total + 1; n <= 40000; ++n) {
+      std::string record(256, '\0');
+      record.replace(0, 4, n == total + 1 ? head : le32(n - 1));
+      dat += record;
+    }
+    dat.replace(23, 4, le32(40000));
+    std::ofstream(File("T87SC.DAT"), std::ios::binary | std::ios::trunc) << dat;
+  }
   // The first sub-record of `key`.
   int32_t FirstSubRecord(const std::string& key) {
     int32_t v = 0;
@@ -103,12 +124,13 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
     const char* name;
     std::function<void(RepairTest&)> damage;
     const char* lost;                  // the record the damage destroyed, "" for none
+    int lostPreparer;                  // the preparer it destroyed, 0 for none
     const char* report;                // what repair says
     std::vector<const char*> changed;  // the files backed up
   } cases[] = {
       {"stale flag",
        [](RepairTest& t) { t.Patch("T87SC.KEY", 41, "\x01"); },
-       "",
+       "", 0,
        "cleared the stale in-use flag",
        {"T87SC.KEY"}},
       {"index truncated in half",
@@ -116,7 +138,7 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
          std::filesystem::resize_file(t.File("T87SC.KEY"),
                                       std::filesystem::file_size(t.File("T87SC.KEY")) / 2);
        },
-       "",
+       "", 0,
        "rebuilt from",
        {"T87SC.KEY"}},
       {"key pointing at a freed sub-record",
@@ -127,7 +149,7 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
            lioFlush(Files().ScDF);
          });
        },
-       "00040A010  0000",
+       "00040A010  0000", 0,
        "does not start a whole record",
        {"T87SC.KEY", "T87SC.DAT"}},
       {"chain that loops",
@@ -146,7 +168,7 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
          t.Patch("T87SC.DAT", 128 + (second - 1) * 256L + 12,
                  std::string{static_cast<char>(first & 0xFF), static_cast<char>(first >> 8)});
        },
-       "00070A010  0000",
+       "00070A010  0000", 0,
        "loops",
        {"T87SC.KEY", "T87SC.DAT"}},
       {"search file missing entries",
@@ -160,9 +182,32 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
            }
          });
        },
-       "",
+       "", 0,
        "150 search entries",
        {"T87PT.SCH"}},
+      {"preparer file damaged",
+       [](RepairTest& t) {
+         // Slot 5 names preparer 7, and the file ends inside slot 20.
+         t.Patch("T87PR.DAT", 128 + 4 * 192, "\x07");
+         std::filesystem::resize_file(t.File("T87PR.DAT"), 128 + 19 * 192 + 100);
+       },
+       "", 5,
+       "rebuilt from its readable slots: 1 preparers kept",
+       {"T87PR.DAT"}},
+      {"options file damaged",
+       [](RepairTest& t) { std::filesystem::resize_file(t.File("TOPTN.DAT"), 100); },
+       "", 0,
+       "written with the default options",
+       {"TOPTN.DAT"}},
+      {"options file missing",
+       [](RepairTest& t) { std::filesystem::remove(t.File("TOPTN.DAT")); },
+       "", 0,
+       "written with the default options",
+       {}},
+      {"free chain past 32767", [](RepairTest& t) { t.FreeChainPast32767(); },
+       "", 0,
+       "7233 numbered above 32767",
+       {"T87SC.DAT"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,6 +225,15 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
     tooltest::Result after = Run("check");
     EXPECT_EQ(after.status, 0) << after.out;
     nlohmann::json want = *c.lost ? Without(before, c.lost) : before;
+    if (c.lostPreparer) {
+      auto& p = want["preparers"];
+      for (auto it = p.begin(); it != p.end(); ++it) {
+        if ((*it)["number"] == c.lostPreparer) {
+          p.erase(it);
+          break;
+        }
+      }
+    }
     EXPECT_EQ(Export(), want);
 
     auto backups = Backups();
@@ -200,6 +254,21 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
     // A second repair finds nothing more.
     EXPECT_NE(Run("repair").out.find("nothing to repair"), std::string::npos);
   }
+}
+
+// Before the repair, a save into that data file is refused as damage and
+// the update rolled back; nothing ends with a "file full" message.
+TEST_F(RepairTest, FreeChainPast32767RefusesTheUpdate) {
+  MakeReturns();
+  FreeChainPast32767();
+  const std::string before = tooltest::ReadBytes(File("T87SC.DAT"));
+  std::ofstream(dir_ + "/one.json")
+      << R"({"records": [{"key": "00001A010  0000", "values": {"0": 1}, "text": "A NEW RECORD"}]})";
+  tooltest::Result r = Run("import '" + dir_ + "/one.json'");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("DATA FILES DAMAGED"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Screen data file full"), std::string::npos) << r.out;
+  EXPECT_TRUE(tooltest::ReadBytes(File("T87SC.DAT")) == before);
 }
 
 }  // namespace

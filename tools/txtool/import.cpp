@@ -179,13 +179,18 @@ int ImportDocument(const std::string& file, const ImportDoc& doc, const ImportOp
   try {
     Store(records, search, preparers, options.calc);
   } catch (const ImportError& e) {
-    fprintf(stderr, "txtool: %s: %s; nothing was imported\n", file.c_str(), e.what.c_str());
+    fprintf(stderr, "txtool: %s: %s; nothing was imported\n", file.c_str(), Printable(e.what).c_str());
     CurrentRef() = 0;
     ClearTaxpayer();
     return 1;
-  } catch (const DataFilesFull&) {
-    fprintf(stderr, "txtool: %s: %s: the records need more sub-records than the %d the data file "
-            "can number; nothing was imported\n", file.c_str(), kDataFilesFull, kMaxSubRecordNumber);
+  } catch (const DataFilesFull& full) {
+    if (full.message == kDataFilesFull) {
+      fprintf(stderr, "txtool: %s: %s: the records need more sub-records than the %d the data file "
+              "can number; nothing was imported\n", file.c_str(), kDataFilesFull, kMaxSubRecordNumber);
+    } else {
+      fprintf(stderr, "txtool: %s: %s: the free chain of %s names a sub-record above %d; nothing "
+              "was imported\n", file.c_str(), full.message, kScreenDataName, kMaxSubRecordNumber);
+    }
     CurrentRef() = 0;
     return 1;
   }

@@ -125,10 +125,10 @@ int main(int argc, char** argv) {
     if (!e.message.empty()) fprintf(stderr, "txtool: %s\n", Printable(e.message).c_str());
     CloseFiles();
     status = e.status;
-  } catch (const DataFilesFull&) {
-    // A calculation pass that needs more sub-records than are left: its
-    // update was abandoned whole.
-    fprintf(stderr, "txtool: %s; nothing was written\n", kDataFilesFull);
+  } catch (const DataFilesFull& full) {
+    // A calculation pass that needs more sub-records than are left (or a
+    // damaged free chain): its update was abandoned whole.
+    fprintf(stderr, "txtool: %s; nothing was written\n", full.message);
     CloseFiles();
     status = 1;
   }
