@@ -2,7 +2,11 @@
 // import round trips, and bad input.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -268,6 +272,46 @@ TEST_F(TxtoolTest, NothingFromTheFilesReachesTheTerminalRaw) {
       ASSERT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << "byte " << int(c) << " in " << shown;
     }
   }
+}
+
+// An import under a file size limit: the write past the limit fails (it
+// does not end the process by SIGXFSZ), the update is rolled back, and the
+// message says why.
+TEST_F(TxtoolTest, ImportUnderAFileSizeLimitRollsBackWithItsMessage) {
+  Init();
+  nlohmann::json doc;
+  for (int ref = 1; ref <= 300; ++ref) {
+    char k[32], e[16];
+    snprintf(k, sizeof k, "%05d0010  0000", ref);
+    snprintf(e, sizeof e, "SMITH %05d", ref);
+    doc["records"].push_back({{"key", k}, {"values", {{"10", 1}}}, {"text", "SMITH " + std::string(400, 'X')}});
+    doc["search"].push_back({{"key", e}, {"ref", ref}});
+  }
+  WriteFile(dir_ + "/big.json", doc.dump());
+  const auto before = Snapshot();
+  const std::string err = dir_ + "/err";
+  pid_t pid = fork();
+  if (pid == 0) {
+    // This process may ignore the signal already (lioInit); the child
+    // starts from the default, as a shell would give it.
+    signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    setenv("TXDATA", data_.c_str(), 1);
+    setenv("TXPATH", data_.c_str(), 1);
+    int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, 2);
+    execl(RT_BINARY_DIR "/txtool", "txtool", "import", (dir_ + "/big.json").c_str(), nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  const std::string said = tooltest::ReadBytes(err);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+  EXPECT_NE(said.find(strerror(EFBIG)), std::string::npos) << said;
+  EXPECT_NE(said.find("rolled back"), std::string::npos) << said;
+  EXPECT_TRUE(Snapshot() == before);
 }
 
 TEST_F(TxtoolTest, ExportIntoAFileIsOwnerOnly) {
