@@ -271,4 +271,37 @@ TEST_F(RepairTest, FreeChainPast32767RefusesTheUpdate) {
   EXPECT_TRUE(tooltest::ReadBytes(File("T87SC.DAT")) == before);
 }
 
+// The backup directory is a new entry of the data directory: the data
+// directory is synced after it is made and before the first file is
+// renamed over, or a power cut could keep the repaired file and lose the
+// backup of the original.
+TEST_F(RepairTest, DataDirectoryIsSyncedBeforeAFileIsReplaced) {
+  if (system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  MakeReturns();
+  std::filesystem::resize_file(File("T87SC.KEY"), std::filesystem::file_size(File("T87SC.KEY")) / 2);
+  const std::string trace = dir_ + "/trace";
+  const std::string cmd = "cd '" + dir_ + "' && env TXDATA='" + data_ + "' TXPATH='" + data_ +
+                          "' strace -f -y -e trace=mkdir,rename,fsync,fdatasync -o '" + trace +
+                          "' " RT_BINARY_DIR "/txtool repair >/dev/null 2>&1";
+  ASSERT_EQ(system(cmd.c_str()), 0);
+  std::ifstream in(trace);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  size_t made = lines.size(), renamed = lines.size();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (made == lines.size() && lines[i].find("mkdir(") != std::string::npos &&
+        lines[i].find("repair-backup-") != std::string::npos)
+      made = i;
+    if (renamed == lines.size() && lines[i].find("rename(") != std::string::npos) renamed = i;
+  }
+  ASSERT_LT(made, renamed) << "no backup directory made before a rename";
+  ASSERT_LT(renamed, lines.size()) << "nothing renamed";
+  bool synced = false;
+  for (size_t i = made; i < renamed; ++i) {
+    synced = synced || lines[i].find("fsync(") != std::string::npos &&
+                           lines[i].find("<" + data_ + ">)") != std::string::npos;
+  }
+  EXPECT_TRUE(synced) << "the data directory is not synced between the backup and the first rename";
+}
+
 }  // namespace
