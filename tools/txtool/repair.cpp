@@ -31,7 +31,6 @@
 #include <string>
 #include <vector>
 
-#include "core/console/paths.h"
 #include "core/console/printable.h"
 #include "core/store/data_access.h"
 #include "core/store/dir_lock.h"
@@ -41,6 +40,7 @@
 #include "core/store/lio_check.h"
 #include "core/store/new_files.h"
 #include "core/store/options.h"
+#include "core/store/options_path.h"
 #include "core/store/pager.h"
 #include "core/store/preparers.h"
 #include "core/store/record_codec.h"
@@ -378,10 +378,11 @@ int CmdRepair() {
   FileState key = Inspect(keyPath, true, kScKeyLength);
   FileState prp = Inspect(prPath, false, kPreparerRecordSize, CheckPreparerSlots);
   // The options file where the programs look for it; a missing one is
-  // written beside the data files.
-  std::string optPath = FindOnPath("TXPATH", kOptionsFileName);
+  // written beside the data files, where they look last.
+  const OptionsLookup lookup = FindOptionsFile();
+  std::string optPath = lookup.path;
   const std::string optProblem = OptionsProblem(optPath);
-  const bool optExists = ::access(optPath.c_str(), F_OK) == 0;
+  const bool optExists = lookup.found;
   if (!optExists) {
     const std::string dir = DirectoryOf(keyPath);
     optPath = dir.empty() ? std::string(kOptionsFileName)
