@@ -94,13 +94,6 @@ long ForEachKey(int slot, const char* name, const char* from, Visit visit) {
   return visited;
 }
 
-bool HasControlByte(const std::string& key) {
-  for (unsigned char c : key) {
-    if (c < 0x20 || c == 0x7F) return true;
-  }
-  return false;
-}
-
 // Whether a record key holds only printable ASCII, as every key of a
 // reference number, a record id and a mod number does.
 bool KeyBytesFit(const std::string& key) {
@@ -250,7 +243,7 @@ int CmdExport(const std::vector<std::string>& args) {
   ForEachKey(Files().TpSF, kSearchFileName, "", [&](const std::string& key, int32_t value) {
     if (key[0] == ' ' || key[0] == '~') return true;  // the bracketing entries
     if (ref && value != ref) return true;
-    if (HasControlByte(key)) {
+    if (HasControlChar(key)) {
       Problem(std::string(kSearchFileName) + ": search key \"" + key +
               "\" holds a control character; not exported");
       return true;

@@ -56,13 +56,6 @@ const std::map<std::string, IdRule>& IdRules() {
   return rules;
 }
 
-bool HasControl(const std::string& s) {
-  for (unsigned char c : s) {
-    if (c < 0x20 || c == 0x7F) return true;
-  }
-  return false;
-}
-
 // ---- Checking the document on its own.
 
 // Whether value `x` under index name `k` is one a record with `count`
@@ -182,7 +175,7 @@ struct DocChecker {
     std::string key(keyValue.str());
     std::string where = "record [" + key + "]";
     Members(r, {"key", "values", "text"}, where);
-    if (HasControl(key)) {
+    if (HasControlChar(key)) {
       Problem(where, "key holds a control character");
       return;
     }
@@ -226,7 +219,7 @@ struct DocChecker {
     }
     char digits[16];
     snprintf(digits, sizeof digits, "%05lld", ref);
-    if (HasControl(key)) {
+    if (HasControlChar(key)) {
       Problem(where, "key holds a control character");
     } else if (key.size() != 11 || key.compare(6, 5, digits) != 0) {
       Problem(where, "key is not a 6-character search key and the reference number " +

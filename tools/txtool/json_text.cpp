@@ -35,6 +35,14 @@ std::string TextToJson(const char* text, int size) {
   return out;
 }
 
+bool HasControlChar(std::string_view s) {
+  for (char ch : s) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) return true;
+  }
+  return false;
+}
+
 void AppendLatin1(std::string& out, std::string_view bytes) {
   for (char b : bytes) {
     const unsigned char c = static_cast<unsigned char>(b);

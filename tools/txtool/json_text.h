@@ -9,6 +9,9 @@ std::string TextToJson(const char* text, int size);
 // Appends `bytes` as UTF-8, each byte the character of the same code (a
 // key is converted so, whole, as a text is).
 void AppendLatin1(std::string& out, std::string_view bytes);
+// Whether `s` holds a control character (below 0x20, or DEL), which no key
+// or text of a record holds.
+bool HasControlChar(std::string_view s);
 // UTF-8 back to bytes; false when a character is above U+00FF, is NUL, or
 // the UTF-8 is malformed.
 bool JsonToText(std::string_view utf8, std::string* bytes);
