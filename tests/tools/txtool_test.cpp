@@ -258,6 +258,11 @@ TEST_F(TxtoolTest, NothingFromTheFilesReachesTheTerminalRaw) {
     lioFlush(Files().TpSF);
     lioFlush(Files().ScKF);
   });
+  // A text may hold the Latin-1 character 0x9B, which a terminal takes
+  // for the escape sequence introducer when it comes as UTF-8.
+  WriteFile(dir_ + "/csi.json",
+            R"({"records": [{"key": "00017W020  0000", "text": "A\u009b2J"}]})");
+  ASSERT_EQ(Run("import '" + dir_ + "/csi.json'").status, 0);
   WriteFile(dir_ + "/bad.json",
             R"({"records": [{"key": "\u001b]2;X\u0007", "text": "A"}]})");
   const std::string commands[] = {"check",  "dump T87PT.SCH", "dump T87SC.KEY",
@@ -265,8 +270,20 @@ TEST_F(TxtoolTest, NothingFromTheFilesReachesTheTerminalRaw) {
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
     Result r = Run(command);
-    // Export's JSON escapes its own control characters.
-    const std::string shown = (command == "export" ? "" : r.out) + r.err;
+    // Export's JSON escapes control characters its own way; it is UTF-8,
+    // where the C1 controls U+0080 to U+009F are escaped too.
+    const bool json = command == "export";
+    if (json) {
+      EXPECT_NE(r.out.find("\"A\\u009b2J\""), std::string::npos) << r.out;
+      for (size_t i = 0; i < r.out.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(r.out[i]);
+        ASSERT_TRUE(c == '\n' || c >= 0x20) << "byte " << int(c) << " at " << i;
+        ASSERT_FALSE(c == 0xC2 && i + 1 < r.out.size() &&
+                     static_cast<unsigned char>(r.out[i + 1]) <= 0x9F)
+            << "a C1 control at " << i;
+      }
+    }
+    const std::string shown = (json ? "" : r.out) + r.err;
     EXPECT_NE(shown.find("\\x1B"), std::string::npos) << shown;
     for (unsigned char c : shown) {
       ASSERT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << "byte " << int(c) << " in " << shown;

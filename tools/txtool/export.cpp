@@ -199,6 +199,7 @@ int CmdExport(const std::vector<std::string>& args) {
   std::string records = "{\n \"records\": ";
   records.reserve(2 * kChunk);
   auto writeOut = [&](std::string& text) {
+    EscapeC1Controls(text);
     written = written && fwrite(text.data(), 1, text.size(), f) == text.size();
     text.clear();
   };
