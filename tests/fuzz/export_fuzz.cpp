@@ -10,7 +10,8 @@
 #include "tools/txtool/txtool.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = (freopen("/dev/null", "w", stdout), true);
+  // What the commands print goes nowhere (RT_FUZZ_SHOW=1 shows it).
+  static bool quiet = getenv("RT_FUZZ_SHOW") || freopen("/dev/null", "w", stdout);
   (void)quiet;
   fuzzdir::TheBase();
   const std::string dir = fuzzdir::LayOut(data, size);

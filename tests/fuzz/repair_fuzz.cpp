@@ -13,6 +13,12 @@
 
 namespace {
 
+// Ends the run as a finding, with what the commands printed.
+[[noreturn]] void Finding() {
+  fflush(stdout);
+  abort();
+}
+
 // The records of an export of the directory by key, none when it could
 // not be read.
 std::map<std::string, nlohmann::json> Exported(const std::string& dir) {
@@ -46,7 +52,8 @@ bool Keepable(const std::string& key, const nlohmann::json& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = (freopen("/dev/null", "w", stdout), true);
+  // What the commands print goes nowhere (RT_FUZZ_SHOW=1 shows it).
+  static bool quiet = getenv("RT_FUZZ_SHOW") || freopen("/dev/null", "w", stdout);
   (void)quiet;
   fuzzdir::TheBase();
   const std::string dir = fuzzdir::LayOut(data, size);
@@ -59,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const ProgramExit&) {
   }
   CloseFiles();
-  if (repaired != 0) abort();
+  if (repaired != 0) Finding();
   lioInit();
   int checked = -1;
   try {
@@ -67,12 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const ProgramExit&) {
   }
   CloseFiles();
-  if (checked != 0) abort();
+  if (checked != 0) Finding();
   const auto after = Exported(dir);
   for (const auto& [key, record] : before) {
     if (!Keepable(key, record)) continue;
     auto it = after.find(key);
-    if (it == after.end() || it->second != record) abort();
+    if (it == after.end() || it->second != record) Finding();
   }
   return 0;
 }

@@ -280,8 +280,9 @@ TEST_F(RepairTest, DataDirectoryIsSyncedBeforeAFileIsReplaced) {
   MakeReturns();
   std::filesystem::resize_file(File("T87SC.KEY"), std::filesystem::file_size(File("T87SC.KEY")) / 2);
   const std::string trace = dir_ + "/trace";
-  const std::string cmd = "cd '" + dir_ + "' && env TXDATA='" + data_ + "' TXPATH='" + data_ +
-                          "' strace -f -y -e trace=mkdir,rename,fsync,fdatasync -o '" + trace +
+  // (The leak checker of a sanitizer build does not work under ptrace.)
+  const std::string cmd = "cd '" + dir_ + "' && env ASAN_OPTIONS=detect_leaks=0 TXDATA='" + data_ +
+                          "' TXPATH='" + data_ + "' strace -f -y -e trace=mkdir,rename,fsync,fdatasync -o '" + trace +
                           "' " RT_BINARY_DIR "/txtool repair >/dev/null 2>&1";
   ASSERT_EQ(system(cmd.c_str()), 0);
   std::ifstream in(trace);
@@ -302,6 +303,29 @@ TEST_F(RepairTest, DataDirectoryIsSyncedBeforeAFileIsReplaced) {
                            lines[i].find("<" + data_ + ">)") != std::string::npos;
   }
   EXPECT_TRUE(synced) << "the data directory is not synced between the backup and the first rename";
+}
+
+// A taxpayer record whose search key holds a byte above 0x7E (damage; the
+// screens type none): an entry for it would sort above the high bracketing
+// entry, so repair gives it none and says so, and check is clean after.
+TEST_F(RepairTest, SearchKeyOutsidePrintableCharactersGetsNoEntry) {
+  MakeReturns();
+  const size_t records = Export()["records"].size();
+  const std::string dat = tooltest::ReadBytes(File("T87SC.DAT"));
+  for (size_t at = 128; at + 256 <= dat.size(); at += 256) {
+    // The text of the taxpayer record starts after index 10, its value and
+    // the end of the numeric part: payload byte 6.
+    if (dat.compare(at, 11, "000070010  ") == 0) Patch("T87SC.DAT", static_cast<long>(at) + 20, "\xb0");
+  }
+  EXPECT_EQ(Run("check").status, 1);
+  tooltest::Result r = Run("repair");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("taxpayer 00007: the search key [\\xB000007]"), std::string::npos) << r.out;
+  tooltest::Result check = Run("check");
+  EXPECT_EQ(check.status, 0) << check.out;
+  nlohmann::json after = Export();
+  EXPECT_EQ(after["records"].size(), records);
+  EXPECT_EQ(after["search"].size(), 149u);
 }
 
 }  // namespace

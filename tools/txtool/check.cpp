@@ -245,7 +245,7 @@ void CheckSearch(Checker& c, int sf, int kf, const std::string& path,
     std::set<std::string> entries;
     for (auto& [key, ref] : keys) entries.insert(key);
     for (auto& [ref, search] : *taxpayers) {
-      if (search.empty() || search[0] == ' ' || search[0] == '~') continue;
+      if (!SearchableKey(search)) continue;
       char entry[32];
       snprintf(entry, sizeof entry, "%-6.6s%05ld", search.c_str(), ref);
       if (!entries.count(entry))

@@ -36,6 +36,14 @@ void CheckPreparerSlots(int slot, const std::function<void(const std::string&)>&
   }
 }
 
+bool SearchableKey(const std::string& key) {
+  if (key.empty() || key[0] == ' ' || key[0] == '~') return false;
+  for (unsigned char c : key) {
+    if (c < 0x20 || c > 0x7E) return false;
+  }
+  return true;
+}
+
 std::string OptionsProblem(const std::string& path) {
   FILE* f = fopen(path.c_str(), "rb");
   if (!f) return "cannot be opened for reading";

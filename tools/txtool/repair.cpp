@@ -434,9 +434,10 @@ int CmdRepair() {
   for (const auto& [k, c] : kept) {
     if (c.searchKey.empty()) continue;
     const long ref = strtol(k.substr(0, 5).c_str(), nullptr, 10);
-    if (c.searchKey[0] == ' ' || c.searchKey[0] == '~' || ref < 1) {
-      dropped.push_back("search entry of taxpayer " + k.substr(0, 5) +
-                        ": the search key [" + c.searchKey + "] is blank or starts with a blank");
+    if (!SearchableKey(c.searchKey) || ref < 1) {
+      dropped.push_back("search entry of taxpayer " + k.substr(0, 5) + ": the search key [" +
+                        c.searchKey + "] is blank, starts with a blank or \"~\", or holds a "
+                        "character a search key cannot");
       continue;
     }
     char entry[32];

@@ -46,5 +46,9 @@ int32_t WholeRecords(int slot, int recordSize);
 // exactly 20 of them, one that cannot be read, one that holds another
 // preparer's number.
 void CheckPreparerSlots(int slot, const std::function<void(const std::string&)>& report);
+// Whether a taxpayer record's search key (text positions 1-6) can have a
+// search entry: printable characters, the first neither a blank nor "~",
+// so that the entry sorts between the two bracketing entries.
+bool SearchableKey(const std::string& key);
 // What is wrong with the options file at `path` ("" when nothing is).
 std::string OptionsProblem(const std::string& path);
