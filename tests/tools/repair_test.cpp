@@ -101,6 +101,18 @@ class RepairTest : public tooltest::ToolTest {
     dat.replace(23, 4, le32(40000));
     std::ofstream(File("T87SC.DAT"), std::ios::binary | std::ios::trunc) << dat;
   }
+  // Overwrites bytes of the key prefix of the first sub-record that starts
+  // with `prefix` (sequence "0").
+  void PatchPrefix(const std::string& prefix, long at, const std::string& bytes) {
+    const std::string dat = tooltest::ReadBytes(File("T87SC.DAT"));
+    for (size_t rec = 128; rec + 256 <= dat.size(); rec += 256) {
+      if (dat.compare(rec, 11, prefix) == 0 && dat[rec + 11] == '0') {
+        Patch("T87SC.DAT", static_cast<long>(rec) + at, bytes);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no sub-record starts " << prefix;
+  }
   // The first sub-record of `key`.
   int32_t FirstSubRecord(const std::string& key) {
     int32_t v = 0;
@@ -204,6 +216,18 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
        "", 0,
        "written with the default options",
        {}},
+      // Chains whose prefix is no record key: a NUL in the record id
+      // (it would cut the rebuilt key short), reference number 00000.
+      {"NUL in a chain's record id",
+       [](RepairTest& t) { t.PatchPrefix("00040A010  ", 7, std::string(1, '\0')); },
+       "00040A010  0000", 0,
+       "its prefix is no record key",
+       {"T87SC.KEY", "T87SC.DAT"}},
+      {"reference number 00000 in a chain",
+       [](RepairTest& t) { t.PatchPrefix("00005W010  ", 0, "00000"); },
+       "00005W010  0000", 0,
+       "its prefix is no record key",
+       {"T87SC.KEY", "T87SC.DAT"}},
       {"free chain past 32767", [](RepairTest& t) { t.FreeChainPast32767(); },
        "", 0,
        "7233 numbered above 32767",

@@ -169,6 +169,15 @@ DataScan ScanData(const std::string& bytes) {
     Chain c;
     c.key.assign(reinterpret_cast<const char*>(first), 11);
     c.key += "0000";
+    // A record key is a reference number 1 to 99999 and a record id of
+    // printable characters; a NUL in it would cut the key in the index.
+    bool printable = true;
+    for (int i = 5; i < 11; ++i) printable = printable && first[i] >= 0x20 && first[i] <= 0x7E;
+    if (!printable || c.key.compare(0, 5, "00000") == 0) {
+      d.broken.push_back("chain at sub-record " + std::to_string(n) + " [" + c.key +
+                         "]: its prefix is no record key");
+      continue;
+    }
     std::string why;
     std::vector<uint8_t> stream;
     for (int32_t cur = n;;) {
