@@ -1,5 +1,6 @@
 #include "tools/txtool/import_check.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -221,6 +222,10 @@ struct DocChecker {
     snprintf(digits, sizeof digits, "%05lld", ref);
     if (HasControlChar(key)) {
       Problem(where, "key holds a control character");
+    } else if (std::any_of(key.begin(), key.end(), [](char c) { return (c & 0x80) != 0; })) {
+      // The screens type search keys of ASCII characters; one above "~"
+      // would sort after the high bracketing entry of the search file.
+      Problem(where, "key holds a character above U+007E, which a search key cannot");
     } else if (key.size() != 11 || key.compare(6, 5, digits) != 0) {
       Problem(where, "key is not a 6-character search key and the reference number " +
                          std::string(digits));
