@@ -337,9 +337,10 @@ TEST_F(RepairTest, SearchKeyOutsidePrintableCharactersGetsNoEntry) {
   const size_t records = Export()["records"].size();
   const std::string dat = tooltest::ReadBytes(File("T87SC.DAT"));
   for (size_t at = 128; at + 256 <= dat.size(); at += 256) {
-    // The text of the taxpayer record starts after index 10, its value and
-    // the end of the numeric part: payload byte 6.
-    if (dat.compare(at, 11, "000070010  ") == 0) Patch("T87SC.DAT", static_cast<long>(at) + 20, "\xb0");
+    // The text of the taxpayer record begins with its search key.
+    const size_t key = dat.find("S00007", at + 14);
+    if (dat.compare(at, 11, "000070010  ") == 0 && key < at + 256)
+      Patch("T87SC.DAT", static_cast<long>(key), "\xb0");
   }
   EXPECT_EQ(Run("check").status, 1);
   tooltest::Result r = Run("repair");
