@@ -548,10 +548,11 @@ int CmdRepair() {
             " search entries");
         break;
       case What::kPreparers: {
-        bool read = false;
+        bool read = false;  // a missing file gives twenty empty slots
         const std::string old = ReadFile(c.path, &read);
         int slots = 0;
         std::string error;
+        ::unlink(temp.c_str());  // what an interrupted repair left
         done = MakePreparerFile(temp, PreparerSlots(old, &dropped, &slots), &error) &&
                SyncFile(temp);
         found(prp);
