@@ -41,8 +41,8 @@ target_link_libraries(rtprint PRIVATE print_lib)
 # txtool prints, the print tests drive the print code and run tplc, and
 # the print benchmark prints.
 function(rt_link_print)
-  if(TARGET txtool)
-    target_link_libraries(txtool PRIVATE print_lib)
+  if(TARGET txtool_lib)
+    target_link_libraries(txtool_lib PUBLIC print_lib)
   endif()
   if(TARGET print_bench)
     target_link_libraries(print_bench PRIVATE print_lib)

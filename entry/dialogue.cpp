@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/calc/module_protocol.h"
 #include "core/console/console.h"
@@ -29,8 +30,9 @@
 
 namespace {
 
+// F7 to F10 move as the arrows do; the help screens list them.
 const char kStatusLine[] =
-    "F1=LAST F2=NEXT F3=SELECT F4=(RE-)SEL F5=ERASE F7=UP F8=DOWN F9=LEFT F10=RIGHT";
+    "F1=LAST F2=NEXT F3=SELECT F4=(RE-)SEL F5=ERASE ^R=UNDO FIELD F6=UNDO SCREEN";
 const char kSelectLine[] = "F1,PGUP=LAST  F2,PGDN=NEXT  F3=SELECT";
 const char kDefaultEraseTitle[] = "ERASE THIS SCREEN";
 const char kEraseQuestion[] = "?  IF SURE TYPE \"YES\": ";
@@ -48,6 +50,26 @@ constexpr int kNotCalculatedCol = kExistsMarkerCol - 15;
 // The calculation status byte of the taxpayer record: "C" = changed since
 // the last complete calculation.
 constexpr int kCalcStatusByte = 412;
+
+// The exit keys of field entry on a data screen: the data-screen set and
+// Ctrl-R, which gives the field back the value it had when the screen was
+// opened (F6 does the same for the whole screen).
+const uint16_t kDialogueExitKeys[] = {
+    kKeyF1,  kKeyPgUp, kKeyF2,   kKeyPgDn,  kKeyF3, kKeyLeft, kKeyF4,  kKeyRight, kKeyF5,
+    kKeyF6,  kKeyF7,   kKeyHome, kKeyF8,    kKeyEnd, kKeyF9,  kKeyUp,  kKeyEnter, kKeyF10,
+    kKeyDown, kKeyCtrlR, 0};
+
+// The record as the visit opened it (read, computed and shown), for Ctrl-R
+// and F6; nothing of it is written until the screen is left.
+struct OpenedState {
+  std::vector<int32_t> num;
+  std::vector<char> text;
+  int changed = 0;
+};
+OpenedState& Opened() {
+  static OpenedState opened;
+  return opened;
+}
 
 DialogueScreenLookup& Lookup() {
   static DialogueScreenLookup lookup;
@@ -100,6 +122,14 @@ int GoForKey(int key) {
   }
 }
 
+// Draws the screen in use again, fields and markers, after a list shown
+// over it (the screens found by words).
+void RedrawDialogue() {
+  if (Scr().def) DrawScreen(DefText(Scr().def), 0);
+  DrawAllFields();
+  WriteMarkers(Mod().work);
+}
+
 // Opens a visit: the screen drawn, the instance chosen when the screen has
 // several and none is current, the record read, computed and shown, the
 // cursor on the first entry field. False when the operator chose another
@@ -111,6 +141,9 @@ bool OpenScreen(const DirEntry& entry) {
   ModuleState& m = Mod();
   RecBuf& work = m.work;
   MakeCurrent(work);
+  // The field a calculation message named, for this visit only.
+  const int pendingField = Prog().pendingField;
+  Prog().pendingField = 0;
 
   const DialogueScreen screen = DialogueScreenOf(entry);
   if (!screen.source || !screen.source->def) ErrExit("No screen definition in ScreenDialogue()");
@@ -142,8 +175,41 @@ bool OpenScreen(const DirEntry& entry) {
   // A stored record whose computed lines were out of date is written when
   // the screen is left.
   if (found && DiffersFromCopies(work)) work.changed = 1;
+  Opened() = OpenedState{work.num, work.text, work.changed};
   FirstField();
+  if (const FieldDesc* f = FieldAt(pendingField); f && (f->flags & kFlagEntry)) {
+    Scr().curField = pendingField;
+    Scr().goalCol = f->col;
+  }
   return true;
+}
+
+// Puts back what field n (0: every field) held when the screen was opened,
+// then recomputes and redraws what changed, as an entry would. A record
+// back where it was opened is no longer marked changed.
+void RestoreOpened(int n) {
+  RecBuf& work = Mod().work;
+  const OpenedState& opened = Opened();
+  if (opened.num.size() != work.num.size() || opened.text.size() != work.text.size()) return;
+  SaveCopies(work);
+  if (n == 0) {
+    work.num = opened.num;
+    work.text = opened.text;
+  } else if (const FieldDesc* f = FieldAt(n)) {
+    const int at = f->index();
+    if (IsNumericType(f->type)) {
+      if (at >= 0 && at < static_cast<int>(work.num.size())) work.num[at] = opened.num[at];
+    } else {
+      for (int k = at - 1; k < at - 1 + f->width; ++k)
+        if (k >= 0 && k < static_cast<int>(work.text.size())) work.text[k] = opened.text[k];
+    }
+  }
+  if (!DiffersFromCopies(work)) return;
+  MarkReturnChanged();
+  work.changed = 1;
+  CallScreenProc(kEventCalc);
+  DrawChangedFields(Scr().fieldBase + 1);
+  if (work.num == opened.num && work.text == opened.text) work.changed = opened.changed;
 }
 
 }  // namespace
@@ -159,6 +225,7 @@ void ScreenDialogue() {
   const DirEntry* entry = Prog().current;
   if (!entry) ErrExit("No current entry in ScreenDialogue()");
   RecBuf& work = Mod().work;
+  RedrawScope redraw(RedrawDialogue);
   if (!OpenScreen(*entry)) return;
 
   for (;;) {
@@ -168,6 +235,10 @@ void ScreenDialogue() {
     if (Scr().entered)
       if (const FieldDesc* f = FieldAt(Scr().curField)) Scr().goalCol = f->col;
     if (MoveCursor(key)) continue;
+    if (key == kKeyCtrlR || key == kKeyF6) {
+      RestoreOpened(key == kKeyCtrlR ? Scr().curField : 0);
+      continue;
+    }
 
     if (key == kKeyF4 && Mod().instanceFlag == kMultiInstance && SaveScreen() == 1) {
       // Another instance of this screen: the selection runs again. An entry
@@ -228,7 +299,7 @@ int SelectLoop() {
 int EnterField() {
   RecBuf& work = Mod().work;
   SaveCopies(work);
-  const int key = FieldEntry(kDataScreenExitKeys, "u");
+  const int key = FieldEntry(kDialogueExitKeys, "u");
   if (Scr().entered && Scr().curField != Mod().selectorField) {
     MarkReturnChanged();
     work.changed = 1;
@@ -257,14 +328,15 @@ int SaveScreen() {
   const RecPlace tpPlace(tp);
   try {
     StoreUnit unit("SaveScreen");
+    if (work.changed) StampTaxpayerChange();
     PutRec(work, 0);
     CallScreenProc(kEventSaved);
     SaveTaxpayerIfChanged();
     unit.Commit();
-  } catch (const DataFilesFull&) {
+  } catch (const DataFilesFull& full) {
     work = workBefore;
     tpPlace.Restore(tp);
-    ShowMsg(kDataFilesFull, 1);
+    ShowMsg(full.message, 1);
     return 0;
   }
   WarnIfNearlyFull();

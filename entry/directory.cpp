@@ -2,7 +2,10 @@
 // prompt.
 #include "entry/directory.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/calc/calc_pass.h"
 #include "core/calc/depreciation_amt.h"
@@ -16,10 +19,13 @@
 #include "core/calc/worksheets.h"
 #include "core/console/console.h"
 #include "core/screens/screen_registry.h"
+#include "entry/calc_screen.h"
 #include "entry/help.h"
 #include "entry/menus.h"
 #include "entry/options_screen.h"
 #include "entry/program.h"
+#include "entry/return_list.h"
+#include "entry/screen_search.h"
 #include "entry/support.h"
 #include "entry/taxpayer_screen.h"
 
@@ -46,8 +52,9 @@ const DirEntry kDirectory[] = {
     {nullptr, MainMenuProc, "M MM   "},
     {nullptr, QuitProc, "  BYE  EXIT QUIT "},
     {nullptr, PrintProc, "  PR   "},
+    {nullptr, ReturnListProc, "  LIST "},
     {"TSN010", nullptr, "N NT   "},
-    {nullptr, CalcPass, "C CALC "},
+    {nullptr, CalcScreen, "C CALC "},
 
     // ---- Help and screen-menu screens.
     {"TSH010", HelpProc, "H H1   "},
@@ -283,6 +290,17 @@ int GoScreen(GoHow how) {
   for (;;) {
     if (!prompt) {
       const char* error = nullptr;
+      if (p.input[0] == '?' && std::strspn(p.input + 1, " ") < std::strlen(p.input + 1)) {
+        // Words: the screens that hold them, to choose from.
+        if (const DirEntry* chosen = ChooseScreenByWords(p.input + 1)) {
+          ClrLin(0, 23);
+          p.current = chosen;
+          return 1;
+        }
+        if (p.redraw) p.redraw();
+        prompt = true;
+        continue;
+      }
       const DirEntry* result = FindCode(p.input);
       if (!result) {
         error = "NO SUCH SCREEN";
@@ -312,9 +330,7 @@ int GoScreen(GoHow how) {
     // up as typed.
     ClrLin(keep, 23);
     keep = 0;
-    ColMsg();
-    PutAt(57, 23, "SCREEN or \"help\" _____", 0);
-    KeyIn(74, 23, p.input, kCodeWidth, "u");
+    ScreenCodePrompt();
     if (!p.input[0]) {
       ClrLin(0, 23);
       return 0;
@@ -322,6 +338,45 @@ int GoScreen(GoHow how) {
     how = GoHow::kTyped;
     prompt = false;
   }
+}
+
+void ScreenCodePrompt() {
+  constexpr int kLabelCol = 57;
+  constexpr int kCodeCol = 74;
+  constexpr int kWordsWidth = 80 - kLabelCol - 1;  // "?" and words, to column 78
+  std::string in;
+  // The code field after the label, or the words over the label.
+  auto draw = [&](char pad) {
+    const bool words = !in.empty() && in[0] == '?';
+    ColMsg();
+    if (!words) PutAt(kLabelCol, 23, "SCREEN or \"help\" ", 0);
+    const int col = words ? kLabelCol : kCodeCol;
+    const int width = words ? kWordsWidth : kCodeWidth;
+    std::string shown = in;
+    shown.resize(static_cast<size_t>(width), pad);
+    ColEnt();
+    PutAt(col, 23, shown.c_str(), 0);
+    SetCur(col + std::min(static_cast<int>(in.size()), width), 23);
+  };
+  for (;;) {
+    draw('_');
+    const int key = GetKey();
+    if (key == kKeyEnter) break;
+    const bool words = !in.empty() && in[0] == '?';
+    if (key == kKeyBackspace || key == kKeyDel) {
+      if (!in.empty()) in.pop_back();
+    } else if (key == kKeyCtrlX) {
+      in.clear();
+    } else if (key >= 32 && key <= 126 &&
+               static_cast<int>(in.size()) < (words || (in.empty() && key == '?') ? kWordsWidth : kCodeWidth)) {
+      in += static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key);
+    } else {
+      Beep();
+    }
+  }
+  draw(' ');
+  ColDesc();
+  std::snprintf(Prog().input, sizeof Prog().input, "%s", in.c_str());
 }
 
 int PageIndexOf(const DirEntry* entry) {

@@ -36,5 +36,11 @@ enum class GoHow { kPrompt, kTyped, kPrevious, kNext };
 // when the operator gave up with an empty answer.
 int GoScreen(GoHow how);
 
+// The screen-code prompt on row 23 ("SCREEN or \"help\" _____" at column
+// 57); the answer goes to Prog().input, shifted to upper case. A "?" typed
+// first widens the input over the prompt's text for words ("?child care").
+// Input ends on Enter or a key of the exit-key set in force.
+void ScreenCodePrompt();
+
 // The number of directly preceding entries naming the same procedure.
 int PageIndexOf(const DirEntry* entry);

@@ -17,6 +17,7 @@
 #include "core/console/console.h"
 #include "core/console/safe_file.h"
 #include "core/console/paths.h"
+#include "core/lookup/taxpayer_arg.h"
 #include "core/store/records.h"
 #include "entry/diskettes.h"
 #include "entry/program.h"
@@ -192,5 +193,6 @@ void CopyFiles() {
 void StartPrint() {
   EndPgm(0);
   if (Prog().disketteMode) ShowMsg("MOUNT DISKETTE WITH PRINT PROGRAM, THEN", 1);
-  RunPgm("rtprint", "-m", Prog().disketteMode ? "-w" : nullptr);
+  // The selected return goes with the preparer to the print program.
+  HandOver("rtprint", Prog().disketteMode);
 }

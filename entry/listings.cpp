@@ -1,6 +1,5 @@
-// The lists of the support functions menu: the taxpayers on file in
-// search-key order and the preparers on file in number order, a page of 18
-// lines at a time.
+// The list of the preparers on file in number order, a page of 18 lines at
+// a time. (The taxpayers on file are in the list of returns.)
 #include "entry/listings.h"
 
 #include <cstdio>
@@ -36,16 +35,6 @@ std::string TextField(const char* text, int size, int pos, int len) {
   return out;
 }
 
-void ListTaxpayerLine(const char* searchKey) {
-  const RecBuf& tp = TaxpayerRec();
-  const std::string name = TextField(tp.text.data(), tp.textSize(), 31, 45);
-  const std::string ssn = TextField(tp.text.data(), tp.textSize(), 191, 11);
-  char line[96];
-  std::snprintf(line, sizeof line, "%06ld  %-6.6s  %-35.35s  %-11.11s",
-                static_cast<long>(CurrentRef()), searchKey, name.c_str(), ssn.c_str());
-  PutStr(line);
-}
-
 }  // namespace
 
 int16_t& ListLine() { return listLine; }
@@ -62,27 +51,6 @@ int PageLine() {
   }
   SetCur(0, listLine);
   return 1;
-}
-
-void ListTaxpayers() {
-  MenuHeader("DISPLAY TAXPAYERS ON FILE");
-  PutAt(0, kHeaderRow, " Ref #  Search  Taxpayer Name                        SSN", 0);
-  listLine = kHeaderRow;
-
-  // "!" sorts before every search key: the scan starts at the first taxpayer.
-  std::strcpy(KeyedText(), "!");
-  bool ended = false;
-  for (const char* key = ScanTp(0); key; key = ScanTp(2)) {
-    if (!PageLine()) {
-      ended = true;
-      break;
-    }
-    ListTaxpayerLine(key);
-  }
-  if (!ended) ShowMsg("PAST LAST TAXPAYER ON FILE", 1);
-  // The scan made each taxpayer current in turn; the list leaves none.
-  CurrentRef() = 0;
-  ClearTaxpayer();
 }
 
 void ListPreparers() {

@@ -51,13 +51,14 @@ int Finish(CursesBios& terminal, int status, const std::string& message) {
 }
 
 const char kUsage[] =
-    "Usage: rtedit [-d | -dN] [-m] [-w]\n"
+    "Usage: rtedit [-d | -dN] [-m] [-tREF] [-w]\n"
     "The data-entry program of the 1987 return preparation system.\n"
     "\n"
     "  -d         raise the debug level by one (repeatable); level 1 or more\n"
     "             appends to debug.log\n"
     "  -dN        set the debug level to N\n"
     "  -m         start at screen menu 1 instead of the sign-on screen\n"
+    "  -tREF      start with the return of reference number REF selected\n"
     "  -w         diskette mode: ask for the data and program disks\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"

@@ -9,6 +9,7 @@
 #include "core/store/records.h"
 #include "core/store/taxpayer.h"
 #include "entry/program.h"
+#include "entry/return_list.h"
 #include "entry/support.h"
 #include "entry/taxpayer_entry.h"
 
@@ -37,8 +38,10 @@ void CopyFilesItem(uint16_t) {
 void QuitItem(uint16_t) {
   EndPgm(1);
 }
-void ListTaxpayersItem(uint16_t) {
-  ListTaxpayers();
+// The list of returns; a taxpayer chosen there is worked on at once, so
+// the menus are left.
+void ReturnListItem(uint16_t) {
+  if (ReturnList()) Prog().leaveMenus = true;
 }
 void PreparerItem(uint16_t mode) {
   PreparerEntry(mode);
@@ -60,11 +63,12 @@ const MenuItem kMainItems[] = {
     {ChangeDirItem, 1, 0, "Change Diskettes / Change Directory"},
     {CopyFilesItem, 2, 0, "Copy Files to Other Disk/Directory"},
     {QuitItem, 2, 0, "Quit (Exit to DOS)"},
+    {ReturnListItem, 2, 0, "List of Returns (choose one to work on)"},
     {nullptr, 0, 0, nullptr},
 };
 
 const MenuItem kSupportItems[] = {
-    {ListTaxpayersItem, 2, 0, "Display Taxpayers on File"},
+    {ReturnListItem, 2, 0, "Display Taxpayers on File"},
     {PreparerItem, 1, 1, "Preparer Information -- Add"},
     {PreparerItem, 1, 2, "Preparer Information -- Display and Modify"},
     {PreparerItem, 1, 3, "Preparer Information -- Delete"},
@@ -140,6 +144,10 @@ void RunMenu(const Menu& menu) {
   const int count = ItemCount(menu);
   for (;;) {
     const int row = DrawMenu(menu);
+    if (!Prog().notice.empty()) {
+      ShowMsg(Prog().notice.c_str(), 2);
+      Prog().notice.clear();
+    }
     const MenuItem* chosen = nullptr;
     while (!chosen) {
       char answer[3];
@@ -153,10 +161,12 @@ void RunMenu(const Menu& menu) {
     }
     if (chosen->handler == LeaveMenu) return;
     chosen->handler(chosen->arg);
+    if (Prog().leaveMenus) return;
   }
 }
 
 uint16_t MainMenuProc(uint16_t) {
   RunMenu(MainMenu());
+  Prog().leaveMenus = false;
   return 1;
 }

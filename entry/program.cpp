@@ -52,8 +52,8 @@ bool Dispatch() {
       if (CurrentRef() == 0) TaxpayerLookup();
       if (CurrentRef() != 0) {
         if (cur->type() == 'C') {
-          if (cur->proc) cur->proc(0);
-          return true;
+          // The calculation; a screen chosen from its messages comes next.
+          return !(cur->proc && cur->proc(0) == 1);
         }
         p.previous = cur;
         ScreenDialogue();
@@ -67,10 +67,11 @@ bool Dispatch() {
         p.previous = p.current = p.home;
       return false;
     default:
-      // Actions: the end of the program or the start of the print program;
-      // coming back means the action did not take place.
+      // Actions: the end of the program or the start of the print program,
+      // where coming back means the action did not take place; or the list
+      // of returns, which names the entry to go on with.
       if (cur->proc) cur->proc(0);
-      return true;
+      return p.current == cur;
   }
 }
 
@@ -80,11 +81,11 @@ bool Dispatch() {
 bool DispatchRefusingFull() {
   try {
     return Dispatch();
-  } catch (const DataFilesFull&) {
+  } catch (const DataFilesFull& full) {
     // The taxpayer record in memory may name sub-records the abandoned
     // update took; it is read again as the file still has it.
     if (CurrentRef() != 0 && !LoadTaxpayer()) ClearTaxpayer();
-    ShowMsg(kDataFilesFull, 1);
+    ShowMsg(full.message, 1);
     return true;
   }
 }

@@ -41,7 +41,7 @@ bool RecalcIfChanged() {
   const ScreenState screen = Scr();
   try {
     CalcPassQuiet();
-  } catch (const DataFilesFull&) {
+  } catch (const DataFilesFull& full) {
     m.work = work;
     TaxpayerRec() = taxpayer;
     std::copy(key, key + kRecordKeySize, m.recordKey);
@@ -49,7 +49,7 @@ bool RecalcIfChanged() {
     Scr() = screen;
     if (current) MakeCurrent(*current);
     PassFailed() = true;
-    ShowMsg(kDataFilesFull, 1);
+    ShowMsg(full.message, 1);
     return false;
   }
   Scr() = screen;

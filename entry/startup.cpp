@@ -15,6 +15,7 @@
 #include "core/console/debug_log.h"
 #include "core/console/program_exit.h"
 #include "core/console/stamps.h"
+#include "core/lookup/taxpayer_arg.h"
 #include "core/lookup/taxpayer_lookup.h"
 #include "core/screens/screen_state.h"
 #include "core/store/lio.h"
@@ -70,6 +71,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       cl.startAtMenu = true;
     } else if (std::strcmp(arg, "-w") == 0) {
       cl.diskette = true;
+    } else {
+      ParseTaxpayerArg(argc, argv, i, cl.taxpayer);
     }
   }
   return cl;
@@ -128,8 +131,8 @@ void StartUp(int argc, const char* const* argv) {
   lioInit();
   OpenFiles();
 
-  // 10. No taxpayer selected.
-  CurrentRef() = 0;
+  // 10. No taxpayer selected, or the one the print program was working on.
+  SelectReturn(cl.taxpayer);
   WarnIfNearlyFull();
 
   // 11. Memory after start-up.

@@ -2,11 +2,13 @@
 // the options, the console, the stamps and the data files come up, and the
 // hooks the program registers in the core.
 #pragma once
+#include <cstdint>
 
 struct CommandLine {
   int debugLevel = 0;        // one per "-d", or the digits of "-dN"
   bool diskette = false;     // "-w"
   bool startAtMenu = false;  // "-m"
+  int32_t taxpayer = 0;      // "-tN": the return to select at start, 0 none
 };
 
 // Scans argv[1] .. argv[argc - 1] in order; other arguments are ignored.

@@ -3,7 +3,6 @@
 #pragma once
 #include <string>
 
-void ListTaxpayers();
 void ListPreparers();
 void PreparerEntry(int mode);
 void OptionsScreen();

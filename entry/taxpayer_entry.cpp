@@ -61,6 +61,33 @@ void OpenScreen(int mode) {
 
 enum class Step { kDone, kAgain, kChosen };
 
+// Room for what the number step reads (6 characters) or offers.
+constexpr int kNumberText = 12;
+
+// The number step of an addition: row 23 offers the next free reference
+// number; Enter alone takes it, a number typed is taken instead, F5 or
+// Escape end the addition (false). `typed` receives the number as text.
+bool OfferedNumber(const FieldDesc& refField, char typed[kNumberText]) {
+  static const uint16_t kKeys[] = {kKeyEnter, kKeyF5, kKeyEscape, 0};
+  ExitKeyScope keys(kKeys);
+  const int32_t offered = NextFreeReference();
+  char message[80];
+  if (offered > 0)
+    std::snprintf(message, sizeof message,
+                  "ENTER KEY TAKES NEXT FREE NUMBER %05ld, OR TYPE ANOTHER; F5 TO QUIT",
+                  static_cast<long>(offered));
+  else
+    std::snprintf(message, sizeof message, "ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER; F5 TO QUIT");
+  ShowMsg(message, 2);
+  KeyIn(refField.col, refField.row, typed, 6, "");
+  if (Con().lastExitKey != kKeyEnter) return false;
+  if (typed[0] == '\0') {
+    if (offered <= 0) return false;
+    std::snprintf(typed, kNumberText, "%ld", static_cast<long>(offered));
+  }
+  return true;
+}
+
 // The search step of modes 2 and 3: browse from a typed search key until a
 // taxpayer is accepted; kDone when nothing is typed.
 Step SearchStep(const FieldDesc& keyField) {
@@ -76,11 +103,13 @@ Step SearchStep(const FieldDesc& keyField) {
 // search key). kChosen leaves the taxpayer current and its record loaded.
 Step NumberStep(int mode) {
   const FieldDesc refField = *FieldAt(kTsRefField);
-  ShowMsg(mode == 1 ? "ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER, OR PRESS ENTER KEY TO QUIT"
-                    : "ENTER REFERENCE NUMBER, OR PRESS ENTER KEY FOR TAXPAYER ALPHABETIC SEARCH",
-          2);
-  char typed[8];
-  KeyIn(refField.col, refField.row, typed, 6, "");
+  char typed[kNumberText];
+  if (mode == 1) {
+    if (!OfferedNumber(refField, typed)) return Step::kDone;
+  } else {
+    ShowMsg("ENTER REFERENCE NUMBER, OR PRESS ENTER KEY FOR TAXPAYER ALPHABETIC SEARCH", 2);
+    KeyIn(refField.col, refField.row, typed, 6, "");
+  }
 
   int found;
   if (typed[0] != '\0') {
@@ -101,7 +130,6 @@ Step NumberStep(int mode) {
     found = LoadTaxpayer();
     if (mode == 1 || found) DrawAllFields();
   } else {
-    if (mode == 1) return Step::kDone;
     if (SearchStep(*FieldAt(kTsSearchKeyShown)) == Step::kDone) return Step::kDone;
     found = LoadTaxpayer();
   }
@@ -124,6 +152,7 @@ void EditTaxpayer(int mode) {
   for (;;) {
     if (!EditRecord(kEditStatus)) return;
     TaxpayerRec().text[kTpStatusChanged] = 'C';
+    StampTaxpayerChange();
     // The taxpayer record and its search entry change together. When they
     // do not fit, nothing is written and the operator stays on the screen
     // with what was typed (F5 cancels).
@@ -139,12 +168,18 @@ void EditTaxpayer(int mode) {
         PutSrch(newKey.c_str());
       }
       unit.Commit();
-    } catch (const DataFilesFull&) {
+    } catch (const DataFilesFull& full) {
       place.Restore(TaxpayerRec());
-      ShowMsg(kDataFilesFull, 1);
+      ShowMsg(full.message, 1);
       continue;
     }
     WarnIfNearlyFull();
+    if (mode == 1) {
+      // Said on the menu the addition returns to, without a key to press.
+      char added[40];
+      std::snprintf(added, sizeof added, "TAXPAYER %05ld ADDED", static_cast<long>(CurrentRef()));
+      Prog().notice = added;
+    }
     return;
   }
 }

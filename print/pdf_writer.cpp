@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/store/options.h"
+#include "print/print_output.h"
 #include "print/print_state.h"
 
 // fontconfig keeps its font cache until the process ends and never frees
@@ -156,8 +157,7 @@ void PdfLine(const unsigned char* line, int len) {
     int end = k;
     std::string run;
     while (end < len && static_cast<bool>(line[end] & 0x80) == data) {
-      unsigned char c = line[end] & 0x7F;
-      run += c < 32 || c == 127 ? ' ' : static_cast<char>(c);
+      run += PrintedChar(line[end]);
       ++end;
     }
     if (run.find_first_not_of(' ') != std::string::npos) {

@@ -5,6 +5,15 @@
 #pragma once
 #include <string>
 
+// The character a line-buffer byte prints as, on every device: its high
+// bit (the data mark) cleared, and a control character or DEL, which a
+// record may hold after damage, a blank; a TAB or an escape in a text
+// field must not move the rest of the line or command the printer.
+inline char PrintedChar(unsigned char c) {
+  c &= 0x7F;
+  return c < 32 || c == 127 ? ' ' : static_cast<char>(c);
+}
+
 // Converts a printer sequence of the options file (15 characters, caret
 // notation) into bytes: trailing blanks and tabs cut; "^A".."^_" (the letter
 // upper-cased) control-A..control-_, "^?" DEL, "^!" a caret; a caret

@@ -219,11 +219,11 @@ void PrintRun(int item) {
       // The messages of the pass stay on the screen until the operator
       // goes on to the preview.
       if (CalcPass(0) != 0) PreviewPause();
-    } catch (const DataFilesFull&) {
+    } catch (const DataFilesFull& full) {
       // The pass did not fit the data files and wrote nothing; the
       // taxpayer record is read again as the file has it.
       if (!LoadTaxpayer()) ClearTaxpayer();
-      ShowMsg(kDataFilesFull, 1);
+      ShowMsg(full.message, 1);
       EndRun();
       CloseOutput();
       return;

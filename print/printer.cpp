@@ -78,13 +78,13 @@ std::string PrinterLineBytes(const unsigned char* line, int len) {
       if (data && !inRun) out += p.startBold;
       if (!data && inRun) out += p.stopBold;
       inRun = data;
-      out += static_cast<char>(line[k] & 0x7F);
+      out += PrintedChar(line[k]);
     }
     if (inRun) out += p.stopBold;
   } else {
     for (int k = 0; k < len; ++k) {
-      out += static_cast<char>(line[k] & 0x7F);
-      if ((line[k] & kDataBit) && (line[k] & 0x7F) != ' ') lastData = k;
+      out += PrintedChar(line[k]);
+      if ((line[k] & kDataBit) && PrintedChar(line[k]) != ' ') lastData = k;
     }
   }
   if (underline && !boldBySequence) {
@@ -97,7 +97,7 @@ std::string PrinterLineBytes(const unsigned char* line, int len) {
     out += margin;
     for (int k = 0; k <= lastData; ++k) {
       unsigned char c = k < len ? line[k] : ' ';
-      out += (c & kDataBit) ? static_cast<char>(c & 0x7F) : ' ';
+      out += (c & kDataBit) ? PrintedChar(c) : ' ';
     }
   }
   if (underline && boldBySequence) {

@@ -20,7 +20,7 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: rtprint [-d] [-f] [-m] [-w]\n"
+    "Usage: rtprint [-d] [-f] [-m] [-tREF] [-w]\n"
     "The print program of the 1987 return preparation system.\n"
     "\n"
     "  -d         raise the debug level by one (repeatable); level 1 or more\n"
@@ -28,6 +28,7 @@ const char kUsage[] =
     "  -f         form feed first: start the printer on a new page before\n"
     "             the first page, whatever the options say\n"
     "  -m         start rtedit at screen menu 1 when the print menu is left\n"
+    "  -tREF      start with the return of reference number REF selected\n"
     "  -w         diskette mode: ask for the data and program disks\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"

@@ -1,12 +1,14 @@
 // The print program as a whole: command line, start-up, the print menu and
 // the one end procedure every way out goes through.
 #pragma once
+#include <cstdint>
 
 struct PrintCommandLine {
   int debugLevel = 0;      // one per "-d"
   bool formFeedFirst = false;  // "-f"
   bool startEdit = false;  // "-m": start rtedit when the menu is left
   bool diskette = false;   // "-w"
+  int32_t taxpayer = 0;    // "-tN": the return to select at start, 0 none
 };
 
 // Scans argv[1] .. argv[argc - 1]; other arguments are ignored.

@@ -88,10 +88,7 @@ void WriteScreenLine(const unsigned char* line, int len) {
   const size_t page = p.pageCount > 0 ? static_cast<size_t>(p.pageCount - 1) : 0;
   if (p.preview.size() <= page) p.preview.resize(page + 1);
   std::string text;
-  for (int k = 0; k < len; ++k) {
-    unsigned char c = line[k] & 0x7F;
-    text += c < 32 || c == 127 ? ' ' : static_cast<char>(c);  // never a control byte
-  }
+  for (int k = 0; k < len; ++k) text += PrintedChar(line[k]);  // never a control byte
   p.preview[page].push_back(text);
 }
 

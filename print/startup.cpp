@@ -6,6 +6,7 @@
 #include "core/console/paths.h"
 #include "core/console/program_exit.h"
 #include "core/console/stamps.h"
+#include "core/lookup/taxpayer_arg.h"
 #include "core/store/lio.h"
 #include "core/store/options.h"
 #include "core/store/records.h"
@@ -35,6 +36,8 @@ PrintCommandLine ParsePrintCommandLine(int argc, const char* const* argv) {
       cl.startEdit = true;
     } else if (std::strcmp(arg, "-w") == 0) {
       cl.diskette = true;
+    } else {
+      ParseTaxpayerArg(argc, argv, i, cl.taxpayer);
     }
   }
   return cl;
@@ -66,8 +69,8 @@ void PrintStartUp(int argc, const char* const* argv) {
   // 4. The printer sequences in bytes.
   ConvertPrinterSequences();
 
-  // 5. No taxpayer selected.
-  CurrentRef() = 0;
+  // 5. No taxpayer selected, or the one rtedit handed over.
+  SelectReturn(Cl().taxpayer);
 }
 
 void EndPrint(int code) {
@@ -80,6 +83,7 @@ void EndPrint(int code) {
   SetCur(0, 23);
   EchoOff();
   if (code == 0) return;
-  if (Cl().startEdit) RunPgm("rtedit", "-m", Cl().diskette ? "-w" : nullptr);
+  // The return worked on goes back with the preparer.
+  if (Cl().startEdit) HandOver("rtedit", Cl().diskette);
   throw ProgramExit{code < 0 ? 1 : 0, ""};
 }

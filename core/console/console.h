@@ -9,6 +9,7 @@
 // Key codes delivered by GetKey.
 enum KeyCode : uint16_t {
   kKeyBackspace = 8,
+  kKeyCtrlR = 18,
   kKeyEnter = 10,
   kKeyCtrlX = 24,
   kKeyEscape = 27,

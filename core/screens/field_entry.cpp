@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/console/console.h"
+#include "core/screens/amount_text.h"
 #include "core/screens/field_text.h"
 #include "core/screens/parse_num.h"
 #include "core/screens/screen_state.h"
@@ -36,7 +37,9 @@ void CheckByType() {
   const char* typed = s.typed;
 
   if (f.isNumeric()) {
-    int32_t v = ParseNum(typed, DecimalsOf(f.type));
+    char amount[kDisplaySize];
+    if ((s.checkMsg = AmountText(typed, DecimalsOf(f.type), amount))) return;
+    int32_t v = ParseNum(amount, DecimalsOf(f.type));
     if (s.checkMsg) return;
     // Lines of the paper form that cannot be negative refuse a negative
     // entry; nothing is stored.
@@ -56,8 +59,9 @@ void CheckByType() {
 
   switch (f.type) {
     case kTypeYesNo: {
-      static const char kFrom[] = "YN12yn ";
-      static const char kTo[] = "YNYNYN ";
+      // A box ticked with "X" counts as yes.
+      static const char kFrom[] = "YN12ynXx ";
+      static const char kTo[] = "YNYNYNYY ";
       const char* p = typed[0] ? std::strchr(kFrom, typed[0]) : nullptr;
       if (!p) {
         s.checkMsg = kMsgYesNo;

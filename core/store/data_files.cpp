@@ -16,6 +16,7 @@
 #include "core/store/journal.h"
 #include "core/store/lio.h"
 #include "core/store/memory_records.h"
+#include "core/store/preparers.h"
 #include "core/store/records.h"
 #include "core/store/store_fail.h"
 
@@ -28,15 +29,26 @@ std::string lastRecovery;
 struct FileSlot {
   const char* name;
   int DataFiles::*slot;
+  bool index;
+  int size;  // key length of an index, record size of a data file
 };
 
 // Opening and closing order.
 const FileSlot kFileOrder[] = {
-    {kSearchFileName, &DataFiles::TpSF},
-    {kScreenDataName, &DataFiles::ScDF},
-    {kScreenKeyName, &DataFiles::ScKF},
-    {kPreparerFileName, &DataFiles::PrDF},
+    {kSearchFileName, &DataFiles::TpSF, true, 11},
+    {kScreenDataName, &DataFiles::ScDF, false, kSubRecordSize},
+    {kScreenKeyName, &DataFiles::ScKF, true, 15},
+    {kPreparerFileName, &DataFiles::PrDF, false, kPreparerRecordSize},
 };
+
+// Whether the open file is of the kind and size its role needs: the record
+// layer reads whole records into buffers of exactly that size.
+bool Fits(int slot, const FileSlot& f) {
+  LioInfo info;
+  if (lioInfo(slot, &info) != 0) return false;
+  const bool index = info.kind != kLioDataKind;
+  return index == f.index && (index ? info.keyLength : info.recordSize) == f.size;
+}
 
 }  // namespace
 
@@ -120,6 +132,13 @@ void OpenAll(bool readOnly) {
       ErrExit(text);
     }
     files.*f.slot = slot;
+    if (!Fits(slot, f)) {
+      char text[400];
+      snprintf(text, sizeof text, "Error %d opening file \"%s\" (its header is not that of a %s "
+               "with %s %d)", LIO_EDAMAGED, path.c_str(), f.index ? "index" : "data file",
+               f.index ? "key length" : "record size", f.size);
+      ErrExit(text);
+    }
   }
 }
 

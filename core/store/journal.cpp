@@ -295,7 +295,10 @@ RecoveryResult RollBackJournal(const std::string& journalPath,
       return res;
     } else {
       int64_t size = fio::Size(fds[i]);
-      if (size < f.oldSize || size > f.newSize || f.oldSize > f.newSize) {
+      // The lengths come from the file as unsigned numbers: one of 2^63 or
+      // more reads as negative, and is refused before any use.
+      if (f.oldSize < 0 || f.newSize < 0 || size < f.oldSize || size > f.newSize ||
+          f.oldSize > f.newSize) {
         why = "gives \"" + f.name + "\" a length of " + std::to_string(f.oldSize) + " to " +
               std::to_string(f.newSize) + " bytes, but it has " + std::to_string(size);
       }
@@ -309,7 +312,10 @@ RecoveryResult RollBackJournal(const std::string& journalPath,
     }
   }
   for (const JournalPage& p : j.pages) {
-    if (p.offset + static_cast<int64_t>(p.bytes.size()) > j.files[static_cast<size_t>(p.file)].oldSize) {
+    // Compared without adding: a forged offset near 2^63 must not wrap.
+    const int64_t oldSize = j.files[static_cast<size_t>(p.file)].oldSize;
+    if (p.offset < 0 || p.offset > oldSize ||
+        static_cast<int64_t>(p.bytes.size()) > oldSize - p.offset) {
       closeAll();
       res.what = Recovery::kForeign;
       res.text = journalPath + ": the journal does not belong to these data files: a page lies "

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/console/printable.h"
 #include "core/store/lio_node.h"
 
 using namespace lio;
@@ -30,7 +31,7 @@ struct Dumper {
     Node& n = level[d - 1];
     nodRead(s, num, n, from);
     std::fprintf(out, "%*s%d -> ", 3 * d, "", n.count);
-    for (int i = 0; i < n.count; ++i) std::fprintf(out, "%s ", n.key(i));
+    for (int i = 0; i < n.count; ++i) std::fprintf(out, "%s ", Printable(n.key(i)).c_str());
     std::fputc('\n', out);
     std::vector<std::string> keys;
     for (int i = 0; i < n.count; ++i) {

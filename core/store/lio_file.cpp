@@ -21,6 +21,7 @@
 // Records follow from byte 128, numbered from 1. A free record holds the
 // number of the next free record in its first 4 bytes and zeros after.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +173,7 @@ int freeRecord(Slot& s, int32_t rec) {
   putLe32(buf.data(), s.freeHead);
   int r = writeRecord(s, rec, buf.data());
   if (r < 0) return r;
+  pager::NoteErase();
   --s.inUse;
   s.freeHead = rec;
   return 0;
@@ -182,6 +184,10 @@ int freeRecord(Slot& s, int32_t rec) {
 using namespace lio;
 
 void lioInit() {
+  // A file size limit (ulimit -f) would end the process by SIGXFSZ in the
+  // middle of a write; ignored, the write fails with EFBIG instead, and the
+  // update is rolled back and reported as every other write error is.
+  signal(SIGXFSZ, SIG_IGN);
   State& st = state();
   // Descriptors left open are closed without a flush: the files on disk
   // are not touched.

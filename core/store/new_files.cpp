@@ -36,23 +36,25 @@ bool MakeSearchFile(const std::string& path, std::string* error) {
   return true;
 }
 
-bool MakePreparerFile(const std::string& path, std::string* error) {
+}  // namespace
+
+bool MakePreparerFile(const std::string& path, const std::string& slots, std::string* error) {
   int r = lioCreate(path.c_str(), kPreparerRecordSize, kLioDataKind);
   if (r < 0) return Fail(path, r, error);
   int slot = lioOpen(path.c_str());
   if (slot < 0) return Fail(path, slot, error);
-  uint8_t empty[kPreparerRecordSize] = {};
+  uint8_t record[kPreparerRecordSize] = {};
   for (int n = 1; n <= kPreparerSlots && r >= 0; ++n) {
+    const size_t at = static_cast<size_t>(n - 1) * kPreparerRecordSize;
+    if (slots.size() >= at + kPreparerRecordSize) memcpy(record, slots.data() + at, sizeof record);
     int32_t rec = lioAvl(slot);
-    r = rec < 0 ? rec : lioWrite(slot, rec, empty);
+    r = rec < 0 ? rec : lioWrite(slot, rec, record);
   }
   int closed = lioClose(slot);
   if (r < 0) return Fail(path, r, error);
   if (closed < 0) return Fail(path, closed, error);
   return true;
 }
-
-}  // namespace
 
 bool CreateDataFiles(const std::string& dir, std::string* error) {
   auto in = [&](const char* name) { return dir + "/" + name; };
@@ -69,7 +71,7 @@ bool CreateDataFiles(const std::string& dir, std::string* error) {
   if (r < 0) return Fail(in(kScreenDataName), r, error);
   r = lioCreate(in(kScreenKeyName).c_str(), 15, kLioIndexKind);
   if (r < 0) return Fail(in(kScreenKeyName), r, error);
-  if (!MakePreparerFile(in(kPreparerFileName), error)) return false;
+  if (!MakePreparerFile(in(kPreparerFileName), "", error)) return false;
   uint8_t block[kOptionsSize];
   DefaultOptions(block);
   if (!WriteOptionsFile(in(kOptionsFileName), block)) {

@@ -71,6 +71,7 @@ struct KeptJournal {
 struct PagerState {
   std::vector<File> files;
   bool inUpdate = false;
+  bool erases = false;  // the update frees a record (NoteErase)
   bool failed = false;
   std::string journalPath;
   KeptJournal kept;
@@ -292,8 +293,10 @@ bool WriteJournal(const Plan& plan, bool sync) {
 bool EndJournal(const Plan& plan, bool sync, bool* begun) {
   KeptJournal& k = St().kept;
   if (k.fd >= 0) {
+    // An empty journal is no journal either: after an erase it is cut to
+    // nothing, so that the erased records' bytes do not stay in it.
     static const char zeros[kJournalHeaderSize] = {};
-    *begun = fio::Write(k.fd, zeros, sizeof zeros, 0);
+    *begun = St().erases ? fio::Truncate(k.fd, 0) : fio::Write(k.fd, zeros, sizeof zeros, 0);
     return *begun && (!sync || fio::Sync(k.fd));
   }
   *begun = fio::Unlink(plan.journalPath.c_str());
@@ -326,6 +329,7 @@ void DropPages() {
     f.dirty.clear();
     f.dirtyEnd = 0;
   }
+  St().erases = false;
 }
 
 }  // namespace
@@ -471,6 +475,10 @@ bool Pending(int id) {
 }
 
 void Begin() { St().inUpdate = true; }
+
+void NoteErase() {
+  if (St().inUpdate) St().erases = true;
+}
 
 bool InUpdate() { return St().inUpdate; }
 

@@ -42,6 +42,11 @@ bool Pending(int id);
 
 void Begin();
 bool InUpdate();
+// Notes that the update in progress frees a record: what the record held
+// (an erased return) is in the update's journal, so the journal kept
+// between updates is emptied at this commit instead of having its header
+// zeroed.
+void NoteErase();
 // Ends the update: true when it is on disk (and synced, unless TXSYNC turns
 // syncs off). False with errno set when a write or sync failed: the files
 // were put back as they were before the update (or, when even that failed,

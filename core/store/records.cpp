@@ -188,9 +188,11 @@ int AvlRec(int16_t& entry) {
   if (entry != 0) return entry;
   int32_t n = lioAvl(Files().ScDF);
   if (n < 0) StoreFail("lioAvl error %d in AvlRec()", n);
-  // Sub-record numbers are signed 16-bit in the chain; a data file that
-  // has grown past that cannot take another sub-record.
-  if (n > 32767) ErrExit("Screen data file full in AvlRec()");
+  // Sub-record numbers are signed 16-bit in the chain. PutRec refuses a
+  // record that would grow the file past that, so a larger number comes
+  // from the free chain of a damaged file: the update is refused, not the
+  // program ended.
+  if (n > kMaxSubRecordNumber) throw DataFilesFull{kDataFilesDamaged};
   entry = static_cast<int16_t>(n);
   return entry;
 }

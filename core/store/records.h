@@ -96,11 +96,16 @@ void SelectorList(char* out, const char* id);
 // the chains).
 constexpr int32_t kMaxSubRecordNumber = 32767;
 constexpr const char* kDataFilesFull = "DATA FILES FULL";
+constexpr const char* kDataFilesDamaged = "DATA FILES DAMAGED, RUN TXTOOL CHECK";
 // Thrown by PutRec, before it writes anything, when the record needs more
-// new sub-records than the data file has numbers left. The update it
-// belongs to is abandoned as the exception passes; the record buffer and
-// every count stay as they were.
-struct DataFilesFull {};
+// new sub-records than the data file has numbers left; and by AvlRec when
+// the free chain of a damaged data file hands out a number above 32,767,
+// which no chain can hold (`message` is then kDataFilesDamaged). The
+// update it belongs to is abandoned as the exception passes; the counts
+// stay as they were, and the callers put their record buffers back.
+struct DataFilesFull {
+  const char* message = kDataFilesFull;
+};
 // Where a record buffer's record lies on file (its sub-records and exists
 // flag), kept before an update so that an abandoned update can put the
 // buffer back where the file still has it.

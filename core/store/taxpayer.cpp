@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "core/console/program_exit.h"
+#include "core/console/stamps.h"
 #include "core/store/lio.h"
 #include "core/store/store_fail.h"
 #include "core/store/taxpayer_state.h"
@@ -49,6 +50,18 @@ int& FilingStatusIndex() {
 
 char* KeyedText() {
   return Tp().keyed;
+}
+
+void StampTaxpayerChange() {
+  // The date stamp is "MM/DD/YY"; the record keeps its six digits.
+  const char* stamp = DateStamp();
+  if (std::strlen(stamp) < 8) return;  // no stamps taken
+  const char digits[] = {stamp[0], stamp[1], stamp[3], stamp[4], stamp[6], stamp[7]};
+  std::vector<char>& text = Tp().rec.text;
+  for (int k = 0; k < kTpChangedDate.width; ++k) {
+    const size_t at = static_cast<size_t>(kTpChangedDate.pos - 1 + k);
+    if (at + 1 < text.size()) text[at] = digits[k];
+  }
 }
 
 std::string TaxpayerText(TpText field) {

@@ -23,6 +23,11 @@ void SaveTaxpayerIfChanged();
 // mode 0 first entry not below KeyedText(), 1 previous, 2 next; the key
 // found (search key and five digits) or nullptr at either end.
 const char* ScanTp(int mode);
+// Reference numbers no record uses yet (0 when all 99,999 are taken): the
+// first from 1 on, and the one after the highest in use (the first free
+// one once 99,999 is taken), which the preparer adding a return is offered.
+int32_t FirstFreeReference();
+int32_t NextFreeReference();
 // Erases every screen record of the current taxpayer.
 void EraTp();
 // Back to the start-of-program state (tests).
@@ -66,9 +71,15 @@ constexpr TpText kTpOccupation{281, 25};
 constexpr TpText kTpSpouseOccupation{306, 25};
 constexpr TpText kTpCardName{331, 40};
 constexpr TpText kTpSpouseCardName{371, 40};
+// The date the return's figures were last changed, "MMDDYY" (blank before
+// the first change), for the list of returns; inside the saved state, so a
+// new date gets the record written.
+constexpr TpText kTpChangedDate{417, 6};
 
 // The field's bytes of the taxpayer record in memory (control bytes as blanks).
 std::string TaxpayerText(TpText field);
+// Sets the date of the last change to today (the date stamp).
+void StampTaxpayerChange();
 // The name (positions 31-75), for the banner and the lists.
 inline std::string TaxpayerName() {
   return TaxpayerText(kTpName);

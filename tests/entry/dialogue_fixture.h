@@ -150,7 +150,7 @@ inline const DirEntry kInstancePage1{"TSX020", InstanceProc, "SYH3   "};
 inline const DirEntry kInstancePage2{"TSX022", InstanceProc, "SYH4   "};
 
 constexpr const char* kStatusLine =
-    "F1=LAST F2=NEXT F3=SELECT F4=(RE-)SEL F5=ERASE F7=UP F8=DOWN F9=LEFT F10=RIGHT";
+    "F1=LAST F2=NEXT F3=SELECT F4=(RE-)SEL F5=ERASE ^R=UNDO FIELD F6=UNDO SCREEN";
 constexpr const char* kSelectLine = "F1,PGUP=LAST  F2,PGDN=NEXT  F3=SELECT";
 
 class DialogueTest : public EntryStoreTest {

@@ -76,9 +76,10 @@ TEST_F(DialogueTest, ARefusedSaveKeepsTheScreenUntilTheModuleAgrees) {
   EXPECT_EQ(Stored("X010").second.num[0], 5);
 }
 
-TEST_F(DialogueTest, F6AndEscapeOnlyBeep) {
+// F6 on a screen as it was opened has nothing to put back.
+TEST_F(DialogueTest, EscapeOnlyBeepsAndF6OnAnUnchangedScreenDoesNothing) {
   RunUntilWaiting(kWorksheet, "<F6><ESC>");
-  EXPECT_EQ(bios.Beeps(), 2);
+  EXPECT_EQ(bios.Beeps(), 1);
   EXPECT_EQ(Row(23), kStatusLine);
   EXPECT_EQ(Prog().current, &kWorksheet);
   EXPECT_EQ(Count(kEventCheckSave), 0);

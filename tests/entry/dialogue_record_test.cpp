@@ -154,3 +154,42 @@ TEST_F(DialogueTest, TheProcedureHearsTheEventsInOrder) {
 
 }  // namespace
 }  // namespace dialogue_test
+
+namespace dialogue_test {
+namespace {
+
+// Ctrl-R gives the field under the cursor, F6 the whole screen, the value
+// it had when the screen was opened; the total follows, and what is left
+// when the screen is left is what gets written.
+struct RestoreCase {
+  const char* script;  // after the screen is opened on lines 10 and 20, note "HELLO"
+  int32_t line1, line2;
+  const char* note;
+  char changed;  // the "M" marker before leaving
+};
+
+TEST_F(DialogueTest, CtrlRAndF6PutBackWhatTheScreenWasOpenedWith) {
+  const RestoreCase kCases[] = {
+      {"99\x12", 10, 20, "HELLO", ' '},                     // typed, then Ctrl-R instead of Enter
+      {"99\r5\r<F6>", 10, 20, "HELLO", ' '},                // both lines back
+      {"99\r5\r<UP>\x12", 99, 20, "HELLO", 'M'},            // line 2 alone
+      {"\r\rWORLD\r<UP>\x12", 10, 20, "HELLO", ' '},        // a text field
+      {"\r\rWORLD\r\x12", 10, 20, "WORLD", 'M'},            // Ctrl-R on line 1, which was not changed
+  };
+  for (const RestoreCase& c : kCases) {
+    SCOPED_TRACE(c.script);
+    Store("X010", {10, 20, 30}, "         HELLO");
+    RunUntilWaiting(kWorksheet, c.script);
+    EXPECT_EQ(ChangedMarker(), c.changed);
+    EXPECT_EQ(Cells(kAmountCol, 6, 10), std::string(c.line1 == 99 ? "      119" : "       30") + " ");
+    messages.clear();
+    Run(kWorksheet, (std::string(c.script) + "<F2>").c_str());
+    const RecBuf stored = Stored("X010").second;
+    EXPECT_EQ(stored.num[0], c.line1);
+    EXPECT_EQ(stored.num[1], c.line2);
+    EXPECT_EQ(std::string(stored.text.data() + 9, 5), c.note);
+  }
+}
+
+}  // namespace
+}  // namespace dialogue_test

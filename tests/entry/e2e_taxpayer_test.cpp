@@ -94,7 +94,7 @@ TEST_F(TaxpayerRoadTest, AddFindChangeAndEraseOverThreeRuns) {
   ExpectRowStarts(0, "TSH010     1987 INDIVIDUAL INCOME TAX RETURN PREPARATION");
   ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
   TypeLine("1");
-  ASSERT_TRUE(WaitFor("ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER, OR PRESS ENTER KEY TO QUIT"))
+  ASSERT_TRUE(WaitFor("ENTER KEY TAKES NEXT FREE NUMBER 00001, OR TYPE ANOTHER; F5 TO QUIT"))
       << Screen();
   ExpectRowStarts(0, "TS0010     TAXPAYER INFORMATION -- ADD");
   TypeLine("123");
@@ -103,6 +103,7 @@ TEST_F(TaxpayerRoadTest, AddFindChangeAndEraseOverThreeRuns) {
   ASSERT_TRUE(WaitFor("Filing status  1")) << Screen();
   ExpectRowStarts(5, "  JOHN Q SMITH");
   Send("F3");
+  ASSERT_TRUE(WaitFor("TAXPAYER 00123 ADDED")) << Screen();
   ASSERT_NO_FATAL_FAILURE(QuitThroughItem9());
 
   json doc = Export(data_);
@@ -191,7 +192,7 @@ TEST_F(TaxpayerRoadTest, ReadersGoOnBesideAnOpenRtedit) {
   ASSERT_NO_FATAL_FAILURE(Start(""));
   ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
   TypeLine("1");
-  ASSERT_TRUE(WaitFor("ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER, OR PRESS ENTER KEY TO QUIT"))
+  ASSERT_TRUE(WaitFor("ENTER KEY TAKES NEXT FREE NUMBER 00001, OR TYPE ANOTHER; F5 TO QUIT"))
       << Screen();
   TypeLine("123");
   ASSERT_TRUE(WaitFor("F3=ACCEPT  F5=CANCEL")) << Screen();

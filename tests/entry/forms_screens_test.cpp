@@ -117,13 +117,21 @@ TEST_F(FormsScreensTest, FieldsFollowTheRecordLayouts) {
   ExpectScreensFollowLayouts(kScreens, Layouts());
 }
 
+// The expenses, miles and tips typed on Forms 2106, 2441 (its first
+// screen), 3903 and 4137 cannot be negative; Form 2119 and the 2441
+// worksheet are left to their modules.
 TEST_F(FormsScreensTest, DeliveredTablesStayOnTheBody) {
   for (const ScreenCase& c : kScreens) {
     const ScreenSource* src = FindScreenDef(c.id);
     ASSERT_NE(src, nullptr) << c.id;
+    const std::string id = c.id;
+    const bool notNegative = id.rfind("TS2119", 0) != 0 && id != "TS2441B";
     for (int n = 0; n < src->def[0]; ++n) {
       const FieldDesc& f = src->fields[n];
-      EXPECT_EQ(f.flags & ~kFlagEntry, 0) << c.id << " field " << n + 1;
+      EXPECT_EQ(f.flags & ~(kFlagEntry | kFlagNotNegative), 0) << c.id << " field " << n + 1;
+      if ((f.flags & kFlagEntry) && IsNumericType(f.type)) {
+        EXPECT_EQ((f.flags & kFlagNotNegative) != 0, notNegative) << c.id << " field " << n + 1;
+      }
       EXPECT_GE(f.row, 3) << c.id << " field " << n + 1;
       EXPECT_LE(f.row, 22) << c.id << " field " << n + 1;
       EXPECT_LE(f.col + f.cells(), 80) << c.id << " field " << n + 1;

@@ -9,24 +9,12 @@
 #include "core/calc/module_protocol.h"
 #include "core/calc/worksheets.h"
 #include "tests/entry/calc_road.h"
-#include "tests/entry/shell_fixture.h"
+#include "tests/entry/session_fixture.h"
 
 namespace {
 
-class FormsSessionTest : public ShellTest {
+class FormsSessionTest : public SessionTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    ModuleReset();
-    WorksheetsReset();
-    MessagesReset();
-  }
-  void TearDown() override {
-    ModuleReset();
-    WorksheetsReset();
-    MessagesReset();
-    ShellTest::TearDown();
-  }
   static std::string Keys(const std::vector<std::string>& fields) {
     std::string keys;
     for (const std::string& f : fields) keys += f + "\r";

@@ -151,7 +151,7 @@ TEST_F(ScheduleABScreensTest, RefusedEntriesStoreNothing) {
   MakeCurrent(Mod().work);
   Scr().curField = 1;  // line 10
   ASSERT_EQ(FieldAt(1)->index(), 1);
-  bios.SetScript("x\r");
+  bios.SetScript("q\r");
   EXPECT_THROW(FieldEntry(kDataScreenExitKeys, "u"), ScriptExhausted);
   EXPECT_EQ(Mod().work.text[0], ' ');
   bios.SetScript("y\r");
@@ -164,12 +164,29 @@ TEST_F(ScheduleABScreensTest, RefusedEntriesStoreNothing) {
   bios.SetScript("12x\r");
   EXPECT_THROW(FieldEntry(kDataScreenExitKeys, "u"), ScriptExhausted);
   EXPECT_EQ(Mod().work.num[1], 0);
+  bios.SetScript("-12\r");
+  EXPECT_THROW(FieldEntry(kDataScreenExitKeys, "u"), ScriptExhausted);
+  EXPECT_EQ(Mod().work.num[1], 0);
   bios.SetScript("1250\r");
   FieldEntry(kDataScreenExitKeys, "u");
   EXPECT_EQ(Mod().work.num[1], 1250);
   Con().messageObserver = nullptr;
   EXPECT_EQ(messages, (std::vector<std::string>{"MUST BE \"Y\", \"N\", \"1\", \"2\" or BLANK",
-                                                "INVALID INTEGER"}));
+                                                "INVALID INTEGER", "MUST NOT BE NEGATIVE"}));
 }
 
 }  // namespace
+
+// No line of Schedule A or B the operator types can be negative on the
+// paper form: every amount typed there refuses a minus sign.
+TEST_F(ScheduleABScreensTest, TypedAmountsRefuseNegativeEntries) {
+  for (const ScreenCase& c : kScreens) {
+    const ScreenSource* src = FindScreenDef(c.id);
+    ASSERT_NE(src, nullptr) << c.id;
+    for (int n = 0; n < src->def[0]; ++n) {
+      const FieldDesc& f = src->fields[n];
+      if (!(f.flags & kFlagEntry) || !IsNumericType(f.type)) continue;
+      EXPECT_TRUE(f.flags & kFlagNotNegative) << c.id << " field " << n + 1;
+    }
+  }
+}

@@ -4,6 +4,7 @@
 // with the right type, kind (typed by the user or written by the module)
 // and check code, and every line of the layout is on one of the record's
 // screens. The directory reaches each screen by its code, in its group.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -210,7 +211,8 @@ TEST_F(SchedScreensTest, FieldsFollowTheRecordLayouts) {
 }
 
 // As delivered (before any module opens them) the tables hold only plain
-// types, no check codes and no flag but the entry flag; the modules set the
+// types, no check codes and no flag but the entry flag and, on amounts the
+// paper form never has negative, the not-negative flag; the modules set the
 // rest. Every field is on the body rows and inside the screen.
 TEST_F(SchedScreensTest, DeliveredTablesCarryOnlyPlainDescriptors) {
   for (const ScreenCase& c : kScreens) {
@@ -221,7 +223,7 @@ TEST_F(SchedScreensTest, DeliveredTablesCarryOnlyPlainDescriptors) {
       EXPECT_TRUE(f.type == kTypeText || f.type == kTypeWhole || f.type == kTypeYesNo)
           << c.id << " field " << n + 1 << " type " << int(f.type);
       EXPECT_EQ(f.check, 0) << c.id << " field " << n + 1;
-      EXPECT_EQ(f.flags & ~kFlagEntry, 0) << c.id << " field " << n + 1;
+      EXPECT_EQ(f.flags & ~(kFlagEntry | kFlagNotNegative), 0) << c.id << " field " << n + 1;
       EXPECT_GE(f.row, 3) << c.id << " field " << n + 1;
       EXPECT_LE(f.row, 22) << c.id << " field " << n + 1;
       EXPECT_LE(f.col + f.cells(), 80) << c.id << " field " << n + 1;
@@ -259,6 +261,36 @@ TEST_F(SchedScreensTest, DirectoryEntries) {
     EXPECT_EQ(PageIndexOf(e), c.page);
     if (previous) EXPECT_EQ(e, previous + 1);
     previous = e;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The typed income and expense amounts of Schedules C, D (sales price and
+// cost), E (rents, royalties, expenses) and F refuse a negative entry; the
+// lines that may be typed with either sign (a disallowed loss, a loss not
+// allowed, a partnership's gain or loss, a carryover) do not.
+TEST(NotNegativeLinesTest, IncomeAndExpenseAmountsRefuseNegativeEntries) {
+  struct Case {
+    const char* id;
+    std::vector<int> signedValues;  // entry amounts that keep their sign
+  } const cases[] = {
+      {"TSC012", {}}, {"TSC014", {}}, {"TSC016", {53}}, {"TSD010", {}}, {"TSD020", {}},
+      {"TSD012", {65, 57, 60}}, {"TSD022", {65, 57, 59, 60}}, {"TSE010", {25}},
+      {"TSF012", {}}, {"TSF014", {52}}, {"TSF016", {}},
+  };
+  for (const Case& c : cases) {
+    const ScreenSource* src = FindScreenDef(c.id);
+    ASSERT_NE(src, nullptr) << c.id;
+    for (int n = 0; n < src->def[0]; ++n) {
+      const FieldDesc& f = src->fields[n];
+      if (!(f.flags & kFlagEntry) || !IsNumericType(f.type)) continue;
+      const bool keepsSign = std::find(c.signedValues.begin(), c.signedValues.end(), f.index()) !=
+                             c.signedValues.end();
+      EXPECT_EQ((f.flags & kFlagNotNegative) != 0, !keepsSign) << c.id << " value " << f.index();
+    }
   }
 }
 

@@ -15,7 +15,7 @@
 #include "core/calc/worksheets.h"
 #include "tests/entry/calc_road.h"
 #include "tests/entry/stepped_bios.h"
-#include "tests/entry/shell_fixture.h"
+#include "tests/entry/session_fixture.h"
 
 namespace {
 
@@ -43,20 +43,11 @@ const Road kRoads[] = {
       {"DELTA DINER", "9999.49", "714.96", "300.00"}}},
 };
 
-class CalcSessionTest : public ShellTest, public ::testing::WithParamInterface<Road> {
+class CalcSessionTest : public SessionTest, public ::testing::WithParamInterface<Road> {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    ModuleReset();
-    WorksheetsReset();
-    MessagesReset();
+    SessionTest::SetUp();
     SetBios(&screen);
-  }
-  void TearDown() override {
-    ModuleReset();
-    WorksheetsReset();
-    MessagesReset();
-    ShellTest::TearDown();
   }
 
   static std::string Keys(const std::vector<std::string>& fields) {

@@ -10,26 +10,14 @@
 #include "core/calc/module_protocol.h"
 #include "core/calc/worksheets.h"
 #include "tests/entry/calc_road.h"
-#include "tests/entry/shell_fixture.h"
+#include "tests/entry/session_fixture.h"
 
 namespace {
 
 using calc_road::AmountOnLine;
 
-class SchedSessionTest : public ShellTest {
+class SchedSessionTest : public SessionTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    ModuleReset();
-    WorksheetsReset();
-    MessagesReset();
-  }
-  void TearDown() override {
-    ModuleReset();
-    WorksheetsReset();
-    MessagesReset();
-    ShellTest::TearDown();
-  }
 
   // A single filer on file under `ref`, not selected.
   static void AddSingle(int32_t ref) {

@@ -243,8 +243,8 @@ TEST_F(DirectoryTest, TheScreenMenusListEveryCodeWithItsAlternatives) {
       EXPECT_EQ(listed[code], Join(CodesOf(*e))) << code;
     }
   // The menus describe the whole product, forms not yet in the directory
-  // included: its 96 entries have 121 codes.
-  EXPECT_EQ(listed.size(), 121u);
+  // included: its 97 entries have 122 codes.
+  EXPECT_EQ(listed.size(), 122u);
   EXPECT_EQ(listed["INV"], "INV");
   EXPECT_EQ(listed["1040"], "E,1040A,1040");
 }

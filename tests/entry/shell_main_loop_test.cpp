@@ -258,3 +258,37 @@ TEST_F(MainLoopTest, TheScreenCodePromptStandsOnACleanRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list of returns from each place it is reached: a return chosen there
+// is selected and the program goes on at screen menu 1; leaving it goes
+// back to where it was called from.
+TEST_F(MainLoopTest, TheListOfReturnsLeadsToScreenMenu1WithTheReturnChosen) {
+  AddTaxpayer(200, "JONES", "ANN JONES");
+  struct Case {
+    const char* keys;  // from the sign-on screen
+    int32_t selected;
+    const char* screen;
+  } const cases[] = {
+      {"list\r<DOWN>\r", 123, "TSH210"},     // JONES, then SMITH
+      {"list\r\r", 200, "TSH210"},
+      {"mm\r10\r\r", 200, "TSH210"},         // main menu item 10
+      {"mm\r6\r1\r<DOWN>\r", 123, "TSH210"}, // support menu item 1
+      {"list\r<F3>", 0, "TSH010"},           // left: back to the sign-on screen
+  };
+  for (const Case& c : cases) {
+    CurrentRef() = 0;
+    ClearTaxpayer();
+    Outcome out = RunFrom("H1", c.keys);
+    ASSERT_TRUE(out.waiting) << c.keys << out.message;
+    EXPECT_EQ(ScreenId(), c.screen) << c.keys;
+    EXPECT_EQ(CurrentRef(), c.selected) << c.keys;
+    if (c.selected) {
+      EXPECT_EQ(Row(2).substr(0, 5), c.selected == 123 ? "00123" : "00200") << c.keys;
+    }
+    EXPECT_TRUE(AtHelpPrompt()) << Row(23);
+  }
+}
+
+}  // namespace

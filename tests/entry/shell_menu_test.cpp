@@ -27,9 +27,9 @@ const std::vector<std::string> kMainMenuScreen = {
     "",
     "            9.  Quit (Exit to DOS)",
     "",
+    "           10.  List of Returns (choose one to work on)",
+    "",
     "                Which One:  __  (Press <ENTER> to leave menu)",
-    "",
-    "",
     "",
     "",
     "             Returns for the 1987 tax year are due April 15, 1988",
@@ -69,7 +69,7 @@ TEST_F(MenuTest, MenusAreLaidOutWithTheirRowSteps) {
     const Menu& menu;
     const std::vector<std::string>& screen;
     int promptRow;
-  } cases[] = {{MainMenu(), kMainMenuScreen, 16}, {SupportMenu(), kSupportMenuScreen, 12}};
+  } cases[] = {{MainMenu(), kMainMenuScreen, 18}, {SupportMenu(), kSupportMenuScreen, 12}};
   for (const Case& c : cases) {
     Outcome out = Run("", [&] { RunMenu(c.menu); });
     ASSERT_TRUE(out.waiting);
@@ -93,13 +93,13 @@ TEST_F(MenuTest, ABannerShowsTheSelectedTaxpayer) {
 }
 
 TEST_F(MenuTest, AnswersOutsideTheItemsOnlyBeep) {
-  for (const char* answer : {"0", "10", "A", "x", "99", "-1"}) {
+  for (const char* answer : {"0", "11", "A", "x", "99", "-1"}) {
     int before = bios.Beeps();
     Outcome out = Run(std::string(answer) + "\r", [] { RunMenu(MainMenu()); });
     ASSERT_TRUE(out.waiting) << answer;
     EXPECT_EQ(bios.Beeps() - before, 1) << answer;
     // The question is asked again on the same screen.
-    EXPECT_EQ(Row(16), "                Which One:  __  (Press <ENTER> to leave menu)") << answer;
+    EXPECT_EQ(Row(18), "                Which One:  __  (Press <ENTER> to leave menu)") << answer;
     EXPECT_EQ(Row(3), "            1.  Taxpayer Information -- Add") << answer;
   }
 }
@@ -120,7 +120,7 @@ TEST_F(MenuTest, TheMenuIsDrawnAgainWhenAHandlerReturns) {
   Outcome out = Run("6\r\r", [] { RunMenu(MainMenu()); });
   ASSERT_TRUE(out.waiting);
   EXPECT_EQ(Row(0), kMainMenuScreen[0]);
-  EXPECT_EQ(Row(16), kMainMenuScreen[16]);
+  EXPECT_EQ(Row(18), kMainMenuScreen[18]);
 }
 
 // Each item reaches its handler with its argument; the evidence is what
@@ -135,7 +135,7 @@ TEST_F(MenuTest, MainMenuItemsReachTheirHandlers) {
   const ItemCase cases[] = {
       {"1", 0, "TS0010"},
       {"1", 0, " -- ADD"},
-      {"1", 23, "ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER, OR PRESS ENTER KEY TO QUIT"},
+      {"1", 23, "ENTER KEY TAKES NEXT FREE NUMBER 00001, OR TYPE ANOTHER; F5 TO QUIT"},
       {"2", 0, " -- DISPLAY/MODIFY"},
       {"2", 23, "ENTER REFERENCE NUMBER, OR PRESS ENTER KEY FOR TAXPAYER ALPHABETIC SEARCH"},
       {"3", 0, " -- DELETE"},
@@ -153,7 +153,7 @@ TEST_F(MenuTest, MainMenuItemsReachTheirHandlers) {
 
 TEST_F(MenuTest, SupportMenuItemsReachTheirHandlers) {
   const ItemCase cases[] = {
-      {"1", 0, "DISPLAY TAXPAYERS ON FILE"},
+      {"1", 0, "LIST OF RETURNS"},
       {"2", 0, "TS0050"},
       {"2", 0, " -- ADD"},
       {"2", 23, "ENTER PREPARER NUMBER, OR PRESS ENTER KEY TO QUIT"},

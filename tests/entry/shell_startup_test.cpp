@@ -79,6 +79,26 @@ TEST_F(StartUpTest, StartsAtTheSignOnScreenOrWithMinusMAtScreenMenu1) {
   }
 }
 
+// The print program hands back the return it worked on: rtedit starts with
+// it selected, or with none when the number is not on file or no number.
+TEST_F(StartUpTest, TheTaxpayerHandedOverIsSelected) {
+  OpenFiles();
+  AddTaxpayer(7, "SEVEN", "SEVEN TAXPAYER");
+  CloseFiles();
+  struct Case {
+    std::vector<const char*> args;
+    int32_t selected;
+  } cases[] = {{{"-m", "-t7"}, 7},      {{"-t", "7", "-m"}, 7}, {{"-m", "-t8"}, 0},
+               {{"-m", "-t7x"}, 0},     {{"-m", "-t"}, 0},      {{"-m", "-t", "123456"}, 0}};
+  for (const Case& c : cases) {
+    CloseFiles();
+    Outcome out = Start(c.args);
+    ASSERT_FALSE(out.status) << out.message;
+    EXPECT_EQ(CurrentRef(), c.selected) << c.args[1];
+    EXPECT_EQ(TaxpayerRec().exists != 0, c.selected != 0) << c.args[1];
+  }
+}
+
 TEST_F(StartUpTest, DisketteModeAsksForTheDataDisketteFirst) {
   Outcome out = Start({"-w"});
   ASSERT_TRUE(out.waiting);

@@ -1,5 +1,6 @@
 // Taxpayer information sessions: adding, displaying and modifying, and
 // deleting a taxpayer, chosen by number or by search key.
+#include "entry/program.h"
 #include "tests/entry/taxpayer_fixture.h"
 
 namespace {
@@ -27,10 +28,27 @@ TEST_F(TaxpayerEntryTest, AddStoresRecordThenSearchEntry) {
   EXPECT_EQ(Summary(0), 1);  // the filing status, set when accepted
   EXPECT_EQ(TaxpayerRec().text[kTpStatusChanged], 'C');
   EXPECT_EQ(TaxpayerRec().num[kTpRefValue], 42);
-  // The prompt of the number step, then nothing but the edit loop.
+  // The prompt of the number step offering the next free number, then
+  // nothing but the edit loop; the menu will confirm the addition.
   EXPECT_EQ(messages,
             std::vector<std::string>{
-                "ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER, OR PRESS ENTER KEY TO QUIT"});
+                "ENTER KEY TAKES NEXT FREE NUMBER 00001, OR TYPE ANOTHER; F5 TO QUIT"});
+  EXPECT_EQ(Prog().notice, "TAXPAYER 00042 ADDED");
+}
+
+// Enter alone at the number takes the one after the highest in use; F5
+// or Escape there end the addition.
+TEST_F(TaxpayerEntryTest, AddOffersTheNextFreeNumber) {
+  AddTaxpayer(7, "SMITH", "JOHN SMITH");
+  AddTaxpayer(42, "SMITH", "JANE SMITH");
+  Entry(1, "\r" + Fill(Required()) + "<F3>");
+  EXPECT_TRUE(Stored(43));
+  EXPECT_EQ(messages.front(), "ENTER KEY TAKES NEXT FREE NUMBER 00043, OR TYPE ANOTHER; F5 TO QUIT");
+  EXPECT_EQ(Prog().notice, "TAXPAYER 00043 ADDED");
+  for (const char* quit : {"<F5>", "\x1b"}) {
+    Entry(1, quit);
+    EXPECT_EQ(RecordKeys().size(), 3u) << quit;
+  }
 }
 
 TEST_F(TaxpayerEntryTest, AddCancelledWithF5StoresNothing) {
@@ -59,7 +77,7 @@ TEST_F(TaxpayerEntryTest, AddRefusesNumbersInUseOrUnusable) {
       {"100000", "REFERENCE NUMBER MUST BE 1 THRU 99999"},
   };
   for (const Case& c : cases) {
-    Entry(1, std::string(c.typed) + "\r\r\r");
+    Entry(1, std::string(c.typed) + "\r\r<F5>");
     EXPECT_EQ(Refusals(), std::vector<std::string>{c.message}) << c.typed;
     EXPECT_EQ(SearchEntries(), std::vector<std::string>{"SMITH 00042"}) << c.typed;
     EXPECT_EQ(RecordKeys().size(), 1u) << c.typed;

@@ -78,7 +78,7 @@ TEST_F(TaxpayerScreenTest, TitlesOfTheThreeModes) {
     const char* script;
     const char* title;
   } const cases[] = {
-      {1, "\r", "TS0010     TAXPAYER INFORMATION -- ADD"},
+      {1, "<F5>", "TS0010     TAXPAYER INFORMATION -- ADD"},
       {2, "\r\r", "TS0010     TAXPAYER INFORMATION -- DISPLAY/MODIFY"},
       {3, "\r\r", "TS0010     TAXPAYER INFORMATION -- DELETE"},
   };
@@ -88,7 +88,7 @@ TEST_F(TaxpayerScreenTest, TitlesOfTheThreeModes) {
     row0.resize(74, ' ');
     EXPECT_EQ(Row(0), row0 + "87.1c") << c.mode;
     EXPECT_EQ(Row(1), std::string(80, '='));
-    // Both prompts were answered with Enter: no number, no search key.
+    // The prompts were left without a number or a search key.
     EXPECT_EQ(Row(2), "Reference number" + std::string(14, ' ') + "Search key") << c.mode;
   }
 }

@@ -177,6 +177,41 @@ class PrintTmuxTest : public ::testing::Test {
   bool started_ = false;
 };
 
+// The return chosen in rtedit is the one rtprint prints, without a lookup,
+// and the one rtedit works on again when the print menu is left.
+TEST_F(PrintTmuxTest, TheTaxpayerGoesWithThePreparerAcrossBothPrograms) {
+  ASSERT_NO_FATAL_FAILURE(Start(RT_BINARY_DIR "/rtedit -m"));
+  ASSERT_TRUE(WaitFor("SCREEN or \"help\" _____")) << Screen();
+  Type("LIST");
+  Send("Enter");
+  ASSERT_TRUE(WaitFor("1 RETURN ON FILE")) << Screen();
+  ASSERT_TRUE(WaitFor("00001  SMITH   JOHN Q SMITH")) << Screen();
+  Send("Enter");
+  ASSERT_TRUE(WaitFor("TSH210")) << Screen();
+  ASSERT_TRUE(WaitFor("00001  JOHN Q SMITH")) << Screen();
+  Type("PR");
+  Send("Enter");
+  ASSERT_TRUE(WaitFor("1987 Form 1040 Tax Return Print Menu")) << Screen();
+  EXPECT_NE(Screen().find("00001  JOHN Q SMITH"), std::string::npos) << Screen();
+  ASSERT_NO_FATAL_FAILURE(PrintInto("handed.prn", false));
+  EXPECT_TRUE(fs::exists(dir_ / "handed.prn"));
+  // Back in rtedit with the same return: a data screen opens without a
+  // lookup.
+  Send("Enter");
+  ASSERT_TRUE(WaitFor("TSH210")) << Screen();
+  ASSERT_TRUE(WaitFor("00001  JOHN Q SMITH")) << Screen();
+  Type("W2");
+  Send("Enter");
+  ASSERT_TRUE(WaitFor("TSW010")) << Screen();
+  EXPECT_EQ(Screen().find("TAXPAYER SEARCH"), std::string::npos) << Screen();
+  ASSERT_TRUE(WaitFor("00001  JOHN Q SMITH")) << Screen();
+  Send("F3");
+  ASSERT_TRUE(WaitFor("SCREEN or \"help\" _____")) << Screen();
+  Type("BYE");
+  Send("Enter");
+  EXPECT_EQ(WaitForStatus(), 0) << Screen();
+}
+
 TEST_F(PrintTmuxTest, FromRteditToRtprintAndBack) {
   ASSERT_NO_FATAL_FAILURE(Start(RT_BINARY_DIR "/rtedit -m"));
   ASSERT_TRUE(WaitFor("SCREEN or \"help\" _____")) << Screen();
@@ -230,7 +265,7 @@ TEST_F(PrintTmuxTest, FromRteditToRtprintAndBack) {
 TEST(RtprintInformationTest, HelpAndVersionAnswerWithoutATerminal) {
   std::string rtprint = Quote(std::string(RT_BINARY_DIR) + "/rtprint");
   std::string help = Capture(rtprint + " --help </dev/null; echo status=$?");
-  EXPECT_NE(help.find("Usage: rtprint [-d] [-f] [-m] [-w]"), std::string::npos) << help;
+  EXPECT_NE(help.find("Usage: rtprint [-d] [-f] [-m] [-tREF] [-w]"), std::string::npos) << help;
   EXPECT_NE(help.find("status=0"), std::string::npos) << help;
   EXPECT_EQ(Capture(rtprint + " --version </dev/null"), "rtprint 87.1c\n");
 }

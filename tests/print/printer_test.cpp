@@ -56,6 +56,13 @@ TEST_F(PrintTest, WritePrinterLine) {
        m + "AB<B>12</B>C\r" + m + "<U>" + pad73 + "</U>\r\n"},
       {"underline and overstrike", "A[1]", true, true, "", 1, false,
        m + "<U>A1" + std::string(71, ' ') + "</U>\r" + m + " 1\r\n"},
+      // A control byte or DEL held in a text field is a blank, as on the PDF.
+      {"data TAB, escape and DEL", "A[1\t2\x1b" "E\x7f]", false, false, "", 0, false,
+       m + "A1 2 E \r\n"},
+      {"data control bytes in both overstrike passes", "[\t1\r]", true, false, "", 0, false,
+       m + " 1 \r" + m + " 1\r\n"},
+      {"data control bytes inside a bold run", "[\x1b]", true, false, "<B>", 0, false,
+       m + "<B> </B>\r\n"},
   };
   for (const LineCase& c : cases) {
     OptionsBlock()[kOptBold] = c.bold;

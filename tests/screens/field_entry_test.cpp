@@ -40,6 +40,12 @@ TEST_F(FieldEntryTest, NumbersAreParsedStoredAndRedrawn) {
       {kTypeCents, ".5\r", 50, "      .50 "},          {kTypeWhole, "-7\r", -7, "        7-"},
       {kTypeWhole, "1 2 3\r", 123, "      123 "},      {kTypeWhole, "0\r", 0, "        0 "},
       {kTypeDecimal0 + 1, "2.5-\r", -25, "     2.5-"},
+      // Amounts as written on a W-2 or a 1099: commas, a "$" in front, .00
+      // in a whole-dollar field.
+      {kTypeWhole, "1,250\r", 1250, "    1,250 "},      {kTypeWhole, "$1,250\r", 1250, "    1,250 "},
+      {kTypeWhole, "$1,250.00\r", 1250, "    1,250 "},  {kTypeWhole, "1250.\r", 1250, "    1,250 "},
+      {kTypeWhole, "-$1,250\r", -1250, "    1,250-"},  {kTypeWhole, "$1,250.0-\r", -1250, "    1,250-"},
+      {kTypeCents, "$1,250.5\r", 125050, " 1,250.50 "}, {kTypeCents, "$ 3,131.70\r", 313170, " 3,131.70 "},
   };
   for (const NumberCase& c : kCases) {
     SCOPED_TRACE(c.script);
@@ -68,7 +74,15 @@ TEST_F(FieldEntryTest, RejectedNumbersKeepTheOldValue) {
       {kTypeCents, 9, kFlagEntry, "123456", "NUMBER TOO LONG"},
       {kTypeWhole, 3, kFlagEntry, "1000", "NUMBER TOO LONG"},
       {kTypeWhole, 9, kFlagEntry, "1234567890", "INVALID INTEGER"},
-      {kTypeWhole, 9, kFlagEntry, "1,234", "INVALID INTEGER"},
+      // Amounts written as on the paper: only whole dollars where the
+      // field has no cents, "$" only in front, a comma alone is no number.
+      {kTypeWhole, 9, kFlagEntry, "$1,250.50", "WHOLE DOLLARS ONLY"},
+      {kTypeWhole, 9, kFlagEntry, "7.5", "WHOLE DOLLARS ONLY"},
+      {kTypeWhole, 9, kFlagEntry, "1,234$", "INVALID INTEGER"},
+      {kTypeWhole, 9, kFlagEntry, "$$5", "INVALID INTEGER"},
+      {kTypeWhole, 9, kFlagEntry, ",", "INVALID INTEGER"},
+      {kTypeCents, 9, kFlagEntry, "$1.234", "INVALID INTEGER"},
+      {kTypeWhole, 9, kFlagEntry | kFlagNotNegative, "-$1,250", "MUST NOT BE NEGATIVE"},
       {kTypeWhole, 9, kFlagEntry, "-5-", "INVALID INTEGER"},
       {kTypeCents, 9, kFlagEntry, "5.555", "INVALID INTEGER"},
       // Lines the paper form cannot have negative, and counts of people.
@@ -107,6 +121,8 @@ TEST_F(FieldEntryTest, TextAreaTypesAreCheckedAndConverted) {
       {kTypeYesNo, 1, kFlagEntry, "y\r", "Y"},
       {kTypeYesNo, 1, kFlagEntry, "n\r", "N"},
       {kTypeYesNo, 1, kFlagEntry, " \r", " "},
+      {kTypeYesNo, 1, kFlagEntry, "x\r", "Y"},  // a box ticked with X
+      {kTypeYesNo, 1, kFlagEntry, "X\r", "Y"},
       {kTypeTaxSpouse, 1, kFlagEntry, "s\r", "S"},
       {kTypeTaxSpouse, 1, kFlagEntry, "T\r", "T"},
       {kTypeDate, 8, kFlagEntry, "123187\r", "12/31/87"},
@@ -132,7 +148,7 @@ TEST_F(FieldEntryTest, TextAreaTypesAreCheckedAndConverted) {
 
 TEST_F(FieldEntryTest, RejectedTextKeepsTheStoredText) {
   const RejectCase kCases[] = {
-      {kTypeYesNo, 1, kFlagEntry, "x", "MUST BE \"Y\", \"N\", \"1\", \"2\" or BLANK"},
+      {kTypeYesNo, 1, kFlagEntry, "z", "MUST BE \"Y\", \"N\", \"1\", \"2\" or BLANK"},
       {kTypeTaxSpouse, 1, kFlagEntry, "x", "MUST BE \"T\" or \"S\""},
       {kTypeDate, 8, kFlagEntry, "VARIOUS", "INVALID DATE"},
       {kTypeDate, 8, kFlagEntry | kFlagRequired, "   ", "INVALID DATE"},

@@ -201,6 +201,13 @@ TEST_F(JournalTest, ForeignJournalIsRefused) {
        "length"},
       {"a page past the old length", [](Journal& j) { j.pages[1].offset = j.files[1].oldSize; },
        "beyond the old length"},
+      // Offsets and lengths of 2^63 or more, which read back as negative,
+      // and one whose sum with the page's length would overflow.
+      {"a page offset near 2^63",
+       [](Journal& j) { j.pages[1].offset = INT64_MAX - 10; }, "beyond the old length"},
+      {"a negative page offset", [](Journal& j) { j.pages[1].offset = -1; },
+       "beyond the old length"},
+      {"a negative old length", [](Journal& j) { j.files[1].oldSize = -1; }, "length"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -246,6 +253,25 @@ TEST_F(JournalTest, CommitEndsTheJournalAndClosingRemovesIt) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   CloseFiles();
   EXPECT_FALSE(std::filesystem::exists(JournalFilePath()));
+}
+
+// The journal of an update that erased a record holds that record's bytes:
+// the journal kept between updates is emptied when it commits, so the
+// erased return cannot be read from it while the program goes on.
+TEST_F(JournalTest, JournalIsEmptiedAfterAnErase) {
+  Store(1, "W010", 100, "SECRET EMPLOYER");
+  Store(2, "W010", 200, "OTHER");  // the journal of this one is kept
+  ASSERT_TRUE(std::filesystem::exists(JournalFilePath()));
+  EXPECT_GT(FileBytes(JournalFilePath()).size(), kJournalHeaderSize);
+  CurrentRef() = 1;
+  RecBuf rb;
+  ASSERT_EQ(GetRec(rb, "W010", 0), 1);
+  EraRec(rb);
+  ASSERT_TRUE(std::filesystem::exists(JournalFilePath()));
+  EXPECT_EQ(FileBytes(JournalFilePath()), "");
+  EXPECT_FALSE(JournalIsHot(JournalFilePath()));
+  EXPECT_EQ(Stored(1, "W010"), 0);
+  EXPECT_EQ(Stored(2, "W010"), 1);
 }
 
 TEST_F(JournalTest, UpdateIsInvisibleOnDiskUntilCommitted) {

@@ -4,6 +4,9 @@
 #include <map>
 #include <random>
 
+#include <fstream>
+#include <iterator>
+
 #include "core/store/lio_check.h"
 #include "core/store/preparers.h"
 #include "store_fixture.h"
@@ -362,6 +365,44 @@ TEST_F(RecordsTest, MissingKeyFileAtStart) {
   CloseFiles();
   EXPECT_EQ(Files().TpSF, -1);
   EXPECT_EQ(Files().ScDF, -1);
+}
+
+// A header that gives a file another record size or key length than its
+// role has: the record layer reads whole records into buffers of its own
+// size, so the file is refused at the start, before any record is read
+// (a T87SC.DAT of 512-byte records overran the sub-record buffer).
+TEST_F(RecordsTest, FileOfAnotherSizeIsRefusedAtStart) {
+  CloseFiles();
+  struct Case {
+    const char* file;
+    long offset;
+    std::string bytes;
+  } cases[] = {
+      {"T87SC.DAT", 27, std::string("\x00\x02", 2)},  // 512-byte records
+      {"T87PR.DAT", 27, std::string("\x00\x02", 2)},
+      // Key length 16, with the record size that goes with it.
+      {"T87SC.KEY", 22, std::string("\x10\x00\x00\x00\x00\xe5\x01", 7)},
+      {"T87PT.SCH", 21, std::string("\x06", 1)},  // a data file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = Path(c.file);
+    std::string saved;
+    {
+      std::ifstream in(path, std::ios::binary);
+      saved.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string patched = saved;
+    patched.replace(static_cast<size_t>(c.offset), c.bytes.size(), c.bytes);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << patched;
+    const std::string message = EXIT_MESSAGE(OpenFiles());
+    EXPECT_NE(message.find("opening file \"" + path + "\" (its header is not that of a"),
+              std::string::npos)
+        << message;
+    CloseFiles();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << saved;
+  }
+  OpenFiles();
 }
 
 // The traces name the buffer by its number, not by its address.

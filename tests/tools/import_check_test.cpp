@@ -122,6 +122,8 @@ TEST_F(ImportCheckTest, BadFilesAreRefusedAndChangeNoByte) {
       {"text control", Records(R"({"key": "00001W010  0000", "text": "A\u001fB"})"), "U+001F"},
       {"search key form", R"({"search": [{"key": "SMITH 00002", "ref": 1}]})",
        "reference number 00001"},
+      {"search key above ASCII", R"({"search": [{"key": "\u00c9MIL 00001", "ref": 1}]})",
+       "key holds a character above U+007E"},
       {"preparer 21", R"({"preparers": [{"number": 21, "text": "X"}]})",
        "number out of range 1 to 20"},
       // Against the store.

@@ -2,7 +2,11 @@
 // import round trips, and bad input.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -184,6 +188,13 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
          t.Patch("T87SC.KEY", 128 + (root - 1) * kNode + 4 + 3, std::string(1, '\0'));
        },
        "record key \"000\" is not 15 characters; not exported", 4},
+      {"key with a byte above 0x7F", false,
+       [&](TxtoolTest& t) {
+         // The last character of the last key (entry 4 of the only node).
+         const int32_t root = le32(bytes(t.File("T87SC.KEY")), 29);
+         t.Patch("T87SC.KEY", 128 + (root - 1) * kNode + 4 + 4 * 21 + 14, "\x9b");
+       },
+       "record key \"00018W010  000\\x9B\" holds a byte no record key has; not exported", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,7 +226,8 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
     Result dump = Run("dump '" + File("T87SC.KEY") + "'");
     // A short key in order and a broken chain leave the tree itself whole.
     const std::string name = c.name;
-    if (name != "broken sub-record chain" && name != "key shorter than 15") {
+    if (name != "broken sub-record chain" && name != "key shorter than 15" &&
+        name != "key with a byte above 0x7F") {
       EXPECT_EQ(dump.status, 1) << dump.err;
       EXPECT_NE(dump.err.find("the tree is damaged"), std::string::npos) << dump.err;
       EXPECT_NE(dump.err.find(std::string(c.name) == "keys out of order" ? "out of order"
@@ -230,6 +242,93 @@ TEST_F(TxtoolTest, ExportOfDamagedFilesExportsTheRest) {
       for (const auto& rec : j["records"]) EXPECT_NE(rec["key"], "00017W010  0000");
     }
   }
+}
+
+// Keys planted in the files (and in an import document) that hold escape
+// sequences: whatever a command prints of them shows each control byte as
+// \xNN, so none reaches the terminal.
+TEST_F(TxtoolTest, NothingFromTheFilesReachesTheTerminalRaw) {
+  Init();
+  WriteFile(dir_ + "/in.json", kSample);
+  ASSERT_EQ(Run("import '" + dir_ + "/in.json'").status, 0);
+  WithFiles([] {
+    // ESC ] 2 ; X BEL retitles an xterm; ESC [ 2 J clears the screen.
+    ASSERT_GT(lioInsert(Files().TpSF, "\x1b]2;X\x07" "00017", 17), 0);
+    ASSERT_GT(lioInsert(Files().ScKF, "00017\x1b[2J  0000", 1), 0);
+    lioFlush(Files().TpSF);
+    lioFlush(Files().ScKF);
+  });
+  // A text may hold the Latin-1 character 0x9B, which a terminal takes
+  // for the escape sequence introducer when it comes as UTF-8.
+  WriteFile(dir_ + "/csi.json",
+            R"({"records": [{"key": "00017W020  0000", "text": "A\u009b2J"}]})");
+  ASSERT_EQ(Run("import '" + dir_ + "/csi.json'").status, 0);
+  WriteFile(dir_ + "/bad.json",
+            R"({"records": [{"key": "\u001b]2;X\u0007", "text": "A"}]})");
+  const std::string commands[] = {"check",  "dump T87PT.SCH", "dump T87SC.KEY",
+                                 "export", "import '" + dir_ + "/bad.json'", "repair"};
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    Result r = Run(command);
+    // Export's JSON escapes control characters its own way; it is UTF-8,
+    // where the C1 controls U+0080 to U+009F are escaped too.
+    const bool json = command == "export";
+    if (json) {
+      EXPECT_NE(r.out.find("\"A\\u009b2J\""), std::string::npos) << r.out;
+      for (size_t i = 0; i < r.out.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(r.out[i]);
+        ASSERT_TRUE(c == '\n' || c >= 0x20) << "byte " << int(c) << " at " << i;
+        ASSERT_FALSE(c == 0xC2 && i + 1 < r.out.size() &&
+                     static_cast<unsigned char>(r.out[i + 1]) <= 0x9F)
+            << "a C1 control at " << i;
+      }
+    }
+    const std::string shown = (json ? "" : r.out) + r.err;
+    EXPECT_NE(shown.find("\\x1B"), std::string::npos) << shown;
+    for (unsigned char c : shown) {
+      ASSERT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << "byte " << int(c) << " in " << shown;
+    }
+  }
+}
+
+// An import under a file size limit: the write past the limit fails (it
+// does not end the process by SIGXFSZ), the update is rolled back, and the
+// message says why.
+TEST_F(TxtoolTest, ImportUnderAFileSizeLimitRollsBackWithItsMessage) {
+  Init();
+  nlohmann::json doc;
+  for (int ref = 1; ref <= 300; ++ref) {
+    char k[32], e[16];
+    snprintf(k, sizeof k, "%05d0010  0000", ref);
+    snprintf(e, sizeof e, "SMITH %05d", ref);
+    doc["records"].push_back({{"key", k}, {"values", {{"10", 1}}}, {"text", "SMITH " + std::string(400, 'X')}});
+    doc["search"].push_back({{"key", e}, {"ref", ref}});
+  }
+  WriteFile(dir_ + "/big.json", doc.dump());
+  const auto before = Snapshot();
+  const std::string err = dir_ + "/err";
+  pid_t pid = fork();
+  if (pid == 0) {
+    // This process may ignore the signal already (lioInit); the child
+    // starts from the default, as a shell would give it.
+    signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    setenv("TXDATA", data_.c_str(), 1);
+    setenv("TXPATH", data_.c_str(), 1);
+    int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, 2);
+    execl(RT_BINARY_DIR "/txtool", "txtool", "import", (dir_ + "/big.json").c_str(), nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  const std::string said = tooltest::ReadBytes(err);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+  EXPECT_NE(said.find(strerror(EFBIG)), std::string::npos) << said;
+  EXPECT_NE(said.find("rolled back"), std::string::npos) << said;
+  EXPECT_TRUE(Snapshot() == before);
 }
 
 TEST_F(TxtoolTest, ExportIntoAFileIsOwnerOnly) {

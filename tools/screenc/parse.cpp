@@ -10,7 +10,7 @@
 namespace screenc {
 
 void Diagnostics::Error(const std::string& file, int line, const std::string& message) {
-  std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), line, message.c_str());
+  if (!quiet) std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), line, message.c_str());
   ++count_;
 }
 

@@ -80,11 +80,13 @@ struct Screen {
   std::vector<uint8_t> descriptors;  // 8 bytes per field
 };
 
-// Collects "file:line: message" diagnostics.
+// Collects "file:line: message" diagnostics, printed on standard error
+// unless `quiet` (the fuzzer counts them only).
 class Diagnostics {
  public:
   void Error(const std::string& file, int line, const std::string& message);
   int count() const { return count_; }
+  bool quiet = false;
 
  private:
   int count_ = 0;

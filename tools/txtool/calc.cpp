@@ -76,11 +76,11 @@ int CmdCalc(const std::vector<std::string>& args) {
     if (several) {
       try {
         CalcPass(0);
-      } catch (const DataFilesFull&) {
+      } catch (const DataFilesFull& full) {
         // This pass was abandoned whole; the returns before it stay
         // calculated, the ones after it are not tried.
         fprintf(stderr, "txtool: %05ld: %s; that return was not written, nor any after it\n",
-                ref, kDataFilesFull);
+                ref, full.message);
         CurrentRef() = 0;
         ClearTaxpayer();
         return 1;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/console/printable.h"
 #include "core/store/data_access.h"
 #include "core/store/dir_lock.h"
 #include "core/store/lio.h"
@@ -30,13 +31,16 @@ struct Checker {
   // Prints "FILE: what"; a text that names the file itself already (the
   // library's findings do) is printed without naming it again.
   void Report(const std::string& file, const std::string& what) {
+    // Keys and texts come from the files: nothing of them reaches the
+    // terminal raw.
     if (what.compare(0, file.size() + 2, file + ": ") == 0) {
-      printf("%s\n", what.c_str());
+      printf("%s\n", Printable(what).c_str());
     } else {
-      printf("%s: %s\n", file.c_str(), what.c_str());
+      printf("%s: %s\n", Printable(file).c_str(), Printable(what).c_str());
     }
     ++problems;
-    for (const char* name : {kScreenKeyName, kScreenDataName, kSearchFileName}) {
+    for (const char* name : {kScreenKeyName, kScreenDataName, kSearchFileName, kPreparerFileName,
+                             kOptionsFileName}) {
       const size_t n = strlen(name);
       if (file.size() >= n && file.compare(file.size() - n, n, name) == 0) mendable = true;
     }
@@ -118,14 +122,6 @@ std::vector<std::pair<std::string, int32_t>> AllKeys(int slot) {
   return keys;
 }
 
-int32_t RecordCount(int slot, int recordSize) {
-  LioInfo info;
-  lioInfo(slot, &info);
-  struct stat st;
-  if (stat(info.path.c_str(), &st) != 0 || st.st_size < kLioHeaderSize) return 0;
-  return static_cast<int32_t>((st.st_size - kLioHeaderSize) / recordSize);
-}
-
 // The free chain of a data file (lioCheck has verified it).
 std::set<int32_t> FreeRecords(int slot, int recordSize) {
   std::set<int32_t> free;
@@ -145,7 +141,13 @@ std::set<int32_t> FreeRecords(int slot, int recordSize) {
 std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::string& kfPath,
                                          const std::string& dfPath) {
   std::map<long, std::string> taxpayers;
-  int32_t total = RecordCount(df, kSubRecordSize);
+  int32_t total = WholeRecords(df, kSubRecordSize);
+  if (total > kMaxSubRecordNumber) {
+    // The chains number sub-records in 16 bits: one above 32,767 (handed
+    // out from the free chain) cannot be used.
+    c.Report(dfPath, "has " + std::to_string(total) + " sub-records; no record can use those above " +
+                         std::to_string(kMaxSubRecordNumber));
+  }
   std::set<int32_t> free = FreeRecords(df, kSubRecordSize);
   std::vector<int> owner(total + 1, 0);  // 0 = reached by no key
   int keyNo = 0;
@@ -243,7 +245,7 @@ void CheckSearch(Checker& c, int sf, int kf, const std::string& path,
     std::set<std::string> entries;
     for (auto& [key, ref] : keys) entries.insert(key);
     for (auto& [ref, search] : *taxpayers) {
-      if (search.empty() || search[0] == ' ' || search[0] == '~') continue;
+      if (!SearchableKey(search)) continue;
       char entry[32];
       snprintf(entry, sizeof entry, "%-6.6s%05ld", search.c_str(), ref);
       if (!entries.count(entry))
@@ -271,41 +273,12 @@ void CheckSearch(Checker& c, int sf, int kf, const std::string& path,
   }
 }
 
-void CheckPreparers(Checker& c, int pf, const std::string& path) {
-  if (lioCount(pf) != kPreparerSlots || RecordCount(pf, kPreparerRecordSize) != kPreparerSlots) {
-    c.Report(path, "does not hold exactly 20 preparer slots");
-  }
-  for (int n = 1; n <= kPreparerSlots; ++n) {
-    uint8_t bytes[kPreparerRecordSize];
-    if (lioRead(pf, n, bytes) < 0) {
-      c.Report(path, "slot " + std::to_string(n) + " cannot be read");
-      continue;
-    }
-    PrpRec p;
-    DecodePrp(bytes, p);
-    if (p.num[0] != 0 && p.num[0] != n)
-      c.Report(path, "slot " + std::to_string(n) + " holds preparer number " + std::to_string(p.num[0]));
-  }
-}
-
 void CheckOptions(Checker& c) {
   const OptionsLookup lookup = FindOptionsFile();
-  const std::string& path = lookup.path;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f) {
-    c.Report(path, lookup.found ? std::string("cannot be opened for reading")
-                                : "cannot be opened for reading (" + SearchedText(lookup) + ")");
-    return;
-  }
-  uint8_t block[kOptionsSize + 1];
-  size_t n = fread(block, 1, sizeof block, f);
-  fclose(f);
-  if (n != kOptionsSize) {
-    c.Report(path, "is " + std::to_string(n) + (n > kOptionsSize ? " or more" : "") + " bytes, not 271");
-    return;
-  }
-  UnscrambleOptions(block);
-  if (memcmp(block + kOptTag, kOptionsTag, 8) != 0) c.Report(path, "format tag is not 1040-1.0");
+  std::string what = OptionsProblem(lookup.path);
+  if (what.empty()) return;
+  if (!lookup.found) what += " (" + SearchedText(lookup) + ")";
+  c.Report(lookup.path, what);
 }
 
 }  // namespace
@@ -321,7 +294,7 @@ int CmdCheck() {
   // read as it is, its journal left alone.
   const std::vector<std::string> trust = DataAccessProblems(found);
   for (const std::string& problem : trust) {
-    printf("%s\n", problem.c_str());
+    printf("%s\n", Printable(problem).c_str());
     ++c.problems;
   }
   // Status 2: the check could not be made at all.
@@ -354,7 +327,7 @@ int CmdCheck() {
         UnlockDataDirs();
         return 1;
       }
-      if (!text.empty()) printf("%s\n", text.c_str());
+      if (!text.empty()) printf("%s\n", Printable(text).c_str());
     }
   } else if (hot) {
     c.Report(DataJournalPath(found), "an interrupted update is pending; it is not rolled back "
@@ -371,7 +344,7 @@ int CmdCheck() {
   bool recordsChecked = kf >= 0 && df >= 0;
   if (recordsChecked) taxpayers = CheckRecords(c, kf, df, paths[2], paths[1]);
   if (sf >= 0) CheckSearch(c, sf, kf, paths[0], recordsChecked ? &taxpayers : nullptr);
-  if (pf >= 0) CheckPreparers(c, pf, paths[3]);
+  if (pf >= 0) CheckPreparerSlots(pf, [&](const std::string& what) { c.Report(paths[3], what); });
   CheckOptions(c);
   for (int slot : slots) {
     if (slot >= 0) lioClose(slot);
@@ -380,8 +353,9 @@ int CmdCheck() {
   if (c.problems) {
     printf("%d problem%s found\n", c.problems, c.problems == 1 ? "" : "s");
     if (c.mendable) {
-      printf("txtool repair can mend the problems of %s, %s and %s (it backs up what it changes)\n",
-             kScreenKeyName, kScreenDataName, kSearchFileName);
+      printf("txtool repair can mend the problems of %s, %s, %s, %s and %s (it backs up what it "
+             "changes)\n",
+             kScreenKeyName, kScreenDataName, kSearchFileName, kPreparerFileName, kOptionsFileName);
     }
     return 1;
   }

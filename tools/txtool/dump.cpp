@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/console/paths.h"
+#include "core/console/printable.h"
 #include "core/store/data_access.h"
 #include "core/store/dir_lock.h"
 #include "core/store/journal.h"
@@ -68,7 +69,7 @@ int CmdDump(const std::string& file) {
   if (r < 0) {
     fflush(stdout);
     fprintf(stderr, "txtool: %s: the tree is damaged (%s); the dump stops there\n", path.c_str(),
-            r == LIO_EDAMAGED ? lioDamage().c_str() : "read error");
+            r == LIO_EDAMAGED ? Printable(lioDamage()).c_str() : "read error");
     return 1;
   }
   return 0;

@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/console/program_exit.h"
+#include "core/console/printable.h"
 #include "core/console/safe_file.h"
 #include "core/store/lio.h"
 #include "core/store/lio_check.h"
@@ -43,7 +44,7 @@ namespace {
 int problems = 0;
 
 void Problem(const std::string& what) {
-  fprintf(stderr, "txtool: %s\n", what.c_str());
+  fprintf(stderr, "txtool: %s\n", Printable(what).c_str());
   ++problems;
 }
 
@@ -91,6 +92,15 @@ long ForEachKey(int slot, const char* name, const char* from, Visit visit) {
     }
   }
   return visited;
+}
+
+// Whether a record key holds only printable ASCII, as every key of a
+// reference number, a record id and a mod number does.
+bool KeyBytesFit(const std::string& key) {
+  for (unsigned char c : key) {
+    if (c < 0x20 || c > 0x7E) return false;
+  }
+  return true;
 }
 
 // Text positions 140-151 of a preparer: the social security number.
@@ -189,6 +199,7 @@ int CmdExport(const std::vector<std::string>& args) {
   std::string records = "{\n \"records\": ";
   records.reserve(2 * kChunk);
   auto writeOut = [&](std::string& text) {
+    EscapeC1Controls(text);
     written = written && fwrite(text.data(), 1, text.size(), f) == text.size();
     text.clear();
   };
@@ -201,6 +212,10 @@ int CmdExport(const std::vector<std::string>& args) {
     if (key.size() != 15) {
       // Only a damaged index holds a shorter key: it names no record.
       Problem("record key \"" + key + "\" is not 15 characters; not exported");
+      return true;
+    }
+    if (!KeyBytesFit(key)) {
+      Problem("record key \"" + key + "\" holds a byte no record key has; not exported");
       return true;
     }
     RecBuf& rb = ValueCountFor(std::string_view(key).substr(5, 6)) == kTaxpayerValues ? taxpayer : screen;
@@ -229,8 +244,16 @@ int CmdExport(const std::vector<std::string>& args) {
   ForEachKey(Files().TpSF, kSearchFileName, "", [&](const std::string& key, int32_t value) {
     if (key[0] == ' ' || key[0] == '~') return true;  // the bracketing entries
     if (ref && value != ref) return true;
+    if (HasControlChar(key)) {
+      Problem(std::string(kSearchFileName) + ": search key \"" + key +
+              "\" holds a control character; not exported");
+      return true;
+    }
     search += search.empty() ? "[\n  {\n   \"key\": " : ",\n  {\n   \"key\": ";
-    AppendJsonQuoted(search, key);
+    // A search key may hold the same characters as a text.
+    std::string utf8;
+    AppendLatin1(utf8, key);
+    AppendJsonQuoted(search, utf8);
     search += ",\n   \"ref\": ";
     search += std::to_string(value);
     search += "\n  }";

@@ -17,6 +17,7 @@
 #include "core/calc/calc_pass.h"
 #include "core/calc/leave_events.h"
 #include "core/store/preparers.h"
+#include "core/console/printable.h"
 #include "core/store/records.h"
 #include "core/store/search_file.h"
 #include "core/store/taxpayer.h"
@@ -167,7 +168,7 @@ int ImportDocument(const std::string& file, const ImportDoc& doc, const ImportOp
   try {
     Parse(doc, &records, &search, &preparers);
   } catch (const ImportError& e) {
-    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), e.what.c_str());
+    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), Printable(e.what).c_str());
     return 1;
   }
 
@@ -178,13 +179,18 @@ int ImportDocument(const std::string& file, const ImportDoc& doc, const ImportOp
   try {
     Store(records, search, preparers, options.calc);
   } catch (const ImportError& e) {
-    fprintf(stderr, "txtool: %s: %s; nothing was imported\n", file.c_str(), e.what.c_str());
+    fprintf(stderr, "txtool: %s: %s; nothing was imported\n", file.c_str(), Printable(e.what).c_str());
     CurrentRef() = 0;
     ClearTaxpayer();
     return 1;
-  } catch (const DataFilesFull&) {
-    fprintf(stderr, "txtool: %s: %s: the records need more sub-records than the %d the data file "
-            "can number; nothing was imported\n", file.c_str(), kDataFilesFull, kMaxSubRecordNumber);
+  } catch (const DataFilesFull& full) {
+    if (full.message == kDataFilesFull) {
+      fprintf(stderr, "txtool: %s: %s: the records need more sub-records than the %d the data file "
+              "can number; nothing was imported\n", file.c_str(), kDataFilesFull, kMaxSubRecordNumber);
+    } else {
+      fprintf(stderr, "txtool: %s: %s: the free chain of %s names a sub-record above %d; nothing "
+              "was imported\n", file.c_str(), full.message, kScreenDataName, kMaxSubRecordNumber);
+    }
     CurrentRef() = 0;
     return 1;
   }

@@ -1,5 +1,6 @@
 #include "tools/txtool/import_check.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "core/console/printable.h"
 #include "core/screens/screen_def.h"
 #include "core/store/lio.h"
 #include "core/store/preparers.h"
@@ -53,13 +55,6 @@ const std::map<std::string, IdRule>& IdRules() {
     return m;
   }();
   return rules;
-}
-
-bool HasControl(const std::string& s) {
-  for (unsigned char c : s) {
-    if (c < 0x20 || c == 0x7F) return true;
-  }
-  return false;
 }
 
 // ---- Checking the document on its own.
@@ -181,7 +176,7 @@ struct DocChecker {
     std::string key(keyValue.str());
     std::string where = "record [" + key + "]";
     Members(r, {"key", "values", "text"}, where);
-    if (HasControl(key)) {
+    if (HasControlChar(key)) {
       Problem(where, "key holds a control character");
       return;
     }
@@ -225,8 +220,12 @@ struct DocChecker {
     }
     char digits[16];
     snprintf(digits, sizeof digits, "%05lld", ref);
-    if (HasControl(key)) {
+    if (HasControlChar(key)) {
       Problem(where, "key holds a control character");
+    } else if (std::any_of(key.begin(), key.end(), [](char c) { return (c & 0x80) != 0; })) {
+      // The screens type search keys of ASCII characters; one above "~"
+      // would sort after the high bracketing entry of the search file.
+      Problem(where, "key holds a character above U+007E, which a search key cannot");
     } else if (key.size() != 11 || key.compare(6, 5, digits) != 0) {
       Problem(where, "key is not a 6-character search key and the reference number " +
                          std::string(digits));
@@ -402,7 +401,7 @@ bool ReadImportFile(const std::string& file, ImportDoc* doc) {
   }
   std::vector<std::string> problems = CheckImportText(text, doc);
   for (const std::string& p : problems)
-    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), p.c_str());
+    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), Printable(p).c_str());
   if (!problems.empty())
     fprintf(stderr, "txtool: %s: %zu problem%s, nothing imported\n", file.c_str(), problems.size(),
             problems.size() == 1 ? "" : "s");
@@ -554,7 +553,7 @@ bool CheckImportAgainstStore(const std::string& file, const ImportDoc& document,
   RequestedPreparer() = 0;
 
   for (const std::string& p : problems)
-    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), p.c_str());
+    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), Printable(p).c_str());
   if (!problems.empty()) {
     fprintf(stderr, "txtool: %s: %zu problem%s, nothing imported\n", file.c_str(), problems.size(),
             problems.size() == 1 ? "" : "s");

@@ -31,8 +31,44 @@ std::string TextToJson(const char* text, int size) {
   int ascii = 0;
   const int len = AsciiTextLength(text, size, &ascii);
   std::string out(text, static_cast<size_t>(ascii));
-  for (int i = ascii; i < len; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
+  AppendLatin1(out, std::string_view(text + ascii, static_cast<size_t>(len - ascii)));
+  return out;
+}
+
+void EscapeC1Controls(std::string& json) {
+  // In UTF-8 these are 0xC2 followed by 0x80 .. 0x9F, and 0xC2 is never
+  // anything but the first byte of a character.
+  size_t at = json.find('\xC2');
+  if (at == std::string::npos) return;
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(json.size() + json.size() / 16);
+  size_t from = 0;
+  for (; at != std::string::npos; at = json.find('\xC2', at + 1)) {
+    const unsigned char next = at + 1 < json.size() ? static_cast<unsigned char>(json[at + 1]) : 0;
+    if (next < 0x80 || next > 0x9F) continue;
+    out.append(json, from, at - from);
+    out += "\\u00";
+    out += kHex[next >> 4];
+    out += kHex[next & 15];
+    from = at + 2;
+    ++at;
+  }
+  out.append(json, from, std::string::npos);
+  json.swap(out);
+}
+
+bool HasControlChar(std::string_view s) {
+  for (char ch : s) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) return true;
+  }
+  return false;
+}
+
+void AppendLatin1(std::string& out, std::string_view bytes) {
+  for (char b : bytes) {
+    const unsigned char c = static_cast<unsigned char>(b);
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else {
@@ -40,7 +76,6 @@ std::string TextToJson(const char* text, int size) {
       out += static_cast<char>(0x80 | (c & 0x3F));
     }
   }
-  return out;
 }
 
 bool JsonToText(std::string_view utf8, std::string* bytes) {

@@ -8,6 +8,7 @@
 #include "core/console/bios.h"
 #include "core/console/memory_bios.h"
 #include "core/console/console.h"
+#include "core/console/printable.h"
 #include "core/console/program_exit.h"
 #include "core/screens/version.h"
 #include "core/store/lio.h"
@@ -116,7 +117,8 @@ int main(int argc, char** argv) {
   MemoryBios bios;
   bios.SetEnterWhenExhausted(true);
   SetBios(&bios);
-  SetMessageObserver([](const char* text) { fprintf(stderr, "txtool: %s\n", text); });
+  SetMessageObserver(
+      [](const char* text) { fprintf(stderr, "txtool: %s\n", Printable(text).c_str()); });
   lioInit();
   // Records that arrive without typing go through the screens of the
   // directory as a preparer's would.
@@ -126,13 +128,13 @@ int main(int argc, char** argv) {
     status = Run(argc, argv);
     CloseFiles();
   } catch (const ProgramExit& e) {
-    if (!e.message.empty()) fprintf(stderr, "txtool: %s\n", e.message.c_str());
+    if (!e.message.empty()) fprintf(stderr, "txtool: %s\n", Printable(e.message).c_str());
     CloseFiles();
     status = e.status;
-  } catch (const DataFilesFull&) {
-    // A calculation pass that needs more sub-records than are left: its
-    // update was abandoned whole.
-    fprintf(stderr, "txtool: %s; nothing was written\n", kDataFilesFull);
+  } catch (const DataFilesFull& full) {
+    // A calculation pass that needs more sub-records than are left (or a
+    // damaged free chain): its update was abandoned whole.
+    fprintf(stderr, "txtool: %s; nothing was written\n", full.message);
     CloseFiles();
     status = 1;
   }

@@ -9,27 +9,38 @@
 //     a packed record that ends where the chain ends) is a record, its key
 //     the chain's 11-character prefix and mod number 0000;
 //   - puts the sub-records no record reaches on the free chain;
-//   - rebuilds T87PT.SCH from the taxpayer records.
+//   - rebuilds T87PT.SCH from the taxpayer records;
+//   - rebuilds a damaged T87PR.DAT from the slots that still hold their own
+//     preparer (the others become empty);
+//   - writes a damaged or missing TOPTN.DAT again with the default options.
+// Sub-records numbered above 32,767 cannot belong to a record (the chains
+// number them in 16 bits): a data file that has them is cut back to 32,767.
 // It prints what it kept, what it dropped and why.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/console/printable.h"
 #include "core/store/data_access.h"
 #include "core/store/dir_lock.h"
 #include "core/store/file_io.h"
 #include "core/store/journal.h"
 #include "core/store/lio.h"
 #include "core/store/lio_check.h"
+#include "core/store/new_files.h"
+#include "core/store/options.h"
+#include "core/store/options_path.h"
 #include "core/store/pager.h"
 #include "core/store/preparers.h"
 #include "core/store/record_codec.h"
@@ -87,7 +98,10 @@ struct FileState {
   bool clean() const { return opened && problems.empty(); }
 };
 
-FileState Inspect(const std::string& path, bool index, int size) {
+// `more` checks what is particular to the file once its structure is sound.
+FileState Inspect(const std::string& path, bool index, int size,
+                  const std::function<void(int, const std::function<void(const std::string&)>&)>&
+                      more = nullptr) {
   FileState f;
   f.path = path;
   int slot = lioOpenInspect(path.c_str());
@@ -105,6 +119,8 @@ FileState Inspect(const std::string& path, bool index, int size) {
     f.problems.push_back("is not the kind of file it should be");
   } else {
     lioCheck(slot, [&](const std::string& what) { f.problems.push_back(what); });
+    if (more && f.problems.empty())
+      more(slot, [&](const std::string& what) { f.problems.push_back(path + ": " + what); });
   }
   if (index && f.problems.empty()) {
     char key[kLioMaxKey + 1] = {};
@@ -128,6 +144,7 @@ struct Chain {
 
 struct DataScan {
   int32_t total = 0;                        // whole sub-records in the file
+  int32_t usable = 0;                       // those a chain can number (up to 32,767)
   std::map<std::string, std::vector<Chain>> chains;  // by key, every chain found
   std::vector<std::string> broken;          // chains that start but do not hold
 };
@@ -138,11 +155,12 @@ DataScan ScanData(const std::string& bytes) {
   DataScan d;
   if (bytes.size() > static_cast<size_t>(kLioHeaderSize))
     d.total = static_cast<int32_t>((bytes.size() - kLioHeaderSize) / kSubRecordSize);
+  d.usable = std::min(d.total, kMaxSubRecordNumber);
   auto rec = [&](int32_t n) {
     return reinterpret_cast<const uint8_t*>(bytes.data()) + kLioHeaderSize +
            static_cast<size_t>(n - 1) * kSubRecordSize;
   };
-  for (int32_t n = 1; n <= d.total; ++n) {
+  for (int32_t n = 1; n <= d.usable; ++n) {
     const uint8_t* first = rec(n);
     if (first[11] != '0') continue;
     bool digits = true;
@@ -151,6 +169,15 @@ DataScan ScanData(const std::string& bytes) {
     Chain c;
     c.key.assign(reinterpret_cast<const char*>(first), 11);
     c.key += "0000";
+    // A record key is a reference number 1 to 99999 and a record id of
+    // printable characters; a NUL in it would cut the key in the index.
+    bool printable = true;
+    for (int i = 5; i < 11; ++i) printable = printable && first[i] >= 0x20 && first[i] <= 0x7E;
+    if (!printable || c.key.compare(0, 5, "00000") == 0) {
+      d.broken.push_back("chain at sub-record " + std::to_string(n) + " [" + c.key +
+                         "]: its prefix is no record key");
+      continue;
+    }
     std::string why;
     std::vector<uint8_t> stream;
     for (int32_t cur = n;;) {
@@ -160,7 +187,7 @@ DataScan ScanData(const std::string& bytes) {
       const int32_t next = SrNext(sr);
       if (next == 0) break;
       char text[120];
-      if (next < 1 || next > d.total) {
+      if (next < 1 || next > d.usable) {
         snprintf(text, sizeof text, "sub-record %d links to %d, beyond the end", cur, next);
       } else if (std::find(c.subs.begin(), c.subs.end(), next) != c.subs.end()) {
         snprintf(text, sizeof text, "sub-record %d links back to %d (the chain loops)", cur, next);
@@ -291,6 +318,37 @@ bool ClearFlag(const std::string& path) {
   return ok && SyncFile(path);
 }
 
+// Prints one line of what repair found or did: keys and texts in it come
+// from the damaged files and are shown escaped.
+void Say(const std::string& line) { printf("%s\n", Printable(line).c_str()); }
+
+// The 20 slots of a new preparer file from the bytes of the old one: a
+// slot whose record is whole and holds its own number (or none) is kept,
+// every other becomes empty. What is dropped is said in *dropped.
+std::string PreparerSlots(const std::string& old, std::vector<std::string>* dropped, int* kept) {
+  std::string slots(static_cast<size_t>(kPreparerSlots) * kPreparerRecordSize, '\0');
+  *kept = 0;
+  for (int n = 1; n <= kPreparerSlots; ++n) {
+    const size_t at = kLioHeaderSize + static_cast<size_t>(n - 1) * kPreparerRecordSize;
+    const std::string where = "preparer slot " + std::to_string(n);
+    if (old.size() < at + kPreparerRecordSize) {
+      if (old.size() > at) dropped->push_back(where + ": cut off at the end of the file");
+      continue;
+    }
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(old.data()) + at;
+    const int32_t number =
+        static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24));
+    if (number == 0) continue;
+    if (number != n) {
+      dropped->push_back(where + ": holds preparer number " + std::to_string(number));
+      continue;
+    }
+    slots.replace(at - kLioHeaderSize, kPreparerRecordSize, old, at, kPreparerRecordSize);
+    ++*kept;
+  }
+  return slots;
+}
+
 }  // namespace
 
 int CmdRepair() {
@@ -312,21 +370,33 @@ int CmdRepair() {
   }
   std::string text;
   if (!RecoverDataFiles(paths, &text)) {
-    fprintf(stderr, "txtool: %s\n", text.c_str());
+    fprintf(stderr, "txtool: %s\n", Printable(text).c_str());
     return 1;
   }
-  if (!text.empty()) printf("%s\n", text.c_str());
+  if (!text.empty()) Say(text);
 
   bool readable = false;
   const std::string datBytes = ReadFile(datPath, &readable);
   if (!readable) {
-    fprintf(stderr, "txtool: %s cannot be read: repair needs the screen records\n", datPath.c_str());
+    fprintf(stderr, "txtool: %s cannot be read: repair needs the screen records\n",
+            Printable(datPath).c_str());
     return 1;
   }
   FileState sch = Inspect(schPath, true, kSchKeyLength);
   FileState dat = Inspect(datPath, false, kSubRecordSize);
   FileState key = Inspect(keyPath, true, kScKeyLength);
-  FileState prp = Inspect(prPath, false, kPreparerRecordSize);
+  FileState prp = Inspect(prPath, false, kPreparerRecordSize, CheckPreparerSlots);
+  // The options file where the programs look for it; a missing one is
+  // written beside the data files, where they look last.
+  const OptionsLookup lookup = FindOptionsFile();
+  std::string optPath = lookup.path;
+  const std::string optProblem = OptionsProblem(optPath);
+  const bool optExists = lookup.found;
+  if (!optExists) {
+    const std::string dir = DirectoryOf(keyPath);
+    optPath = dir.empty() ? std::string(kOptionsFileName)
+                          : dir + (dir.back() == '/' ? "" : "/") + kOptionsFileName;
+  }
 
   // What the data file holds, and the records to keep.
   DataScan scan = ScanData(datBytes);
@@ -347,8 +417,8 @@ int CmdRepair() {
   const bool rebuildKey = !key.clean() || key.keys != wantKeys;
 
   // The data file is rewritten when it is damaged, when sub-records are
-  // reached by no record and not free, or when a kept one is on the free
-  // chain.
+  // reached by no record and not free, when a kept one is on the free
+  // chain, or when it has sub-records no chain can number.
   std::set<int32_t> wasFree;
   auto le32 = [&](size_t at) {
     const uint8_t* p = reinterpret_cast<const uint8_t*>(datBytes.data()) + at;
@@ -361,20 +431,22 @@ int CmdRepair() {
     }
   }
   int orphans = 0, keptFree = 0;
-  for (int32_t n = 1; n <= scan.total; ++n) {
+  for (int32_t n = 1; n <= scan.usable; ++n) {
     orphans += !owned.count(n) && !wasFree.count(n);
     keptFree += owned.count(n) && wasFree.count(n);
   }
-  const bool rebuildDat = !dat.clean() || orphans > 0 || keptFree > 0;
+  const int32_t beyond = scan.total - scan.usable;
+  const bool rebuildDat = !dat.clean() || orphans > 0 || keptFree > 0 || beyond > 0;
 
   // The search file as the taxpayer records say it should be.
   std::map<std::string, int32_t> wantSearch;
   for (const auto& [k, c] : kept) {
     if (c.searchKey.empty()) continue;
     const long ref = strtol(k.substr(0, 5).c_str(), nullptr, 10);
-    if (c.searchKey[0] == ' ' || c.searchKey[0] == '~' || ref < 1) {
-      dropped.push_back("search entry of taxpayer " + k.substr(0, 5) +
-                        ": the search key [" + c.searchKey + "] is blank or starts with a blank");
+    if (!SearchableKey(c.searchKey) || ref < 1) {
+      dropped.push_back("search entry of taxpayer " + k.substr(0, 5) + ": the search key [" +
+                        c.searchKey + "] is blank, starts with a blank or \"~\", or holds a "
+                        "character a search key cannot");
       continue;
     }
     char entry[32];
@@ -392,78 +464,122 @@ int CmdRepair() {
   schKeys[kLowBracket] = 1;
   schKeys[kHighBracket] = 1;
 
+  enum class What { kFlag, kSearch, kData, kKeys, kPreparers, kOptions };
   struct Change {
     std::string path;
-    bool rebuild;
+    What what;
+    bool backup;  // there is a file to back up
   };
   std::vector<Change> changes;
-  if (rebuildSch || sch.flagSet) changes.push_back({schPath, rebuildSch});
-  if (rebuildDat || dat.flagSet) changes.push_back({datPath, rebuildDat});
-  if (rebuildKey || key.flagSet) changes.push_back({keyPath, rebuildKey});
-  if (prp.flagSet && prp.clean()) changes.push_back({prPath, false});
-  if (prp.flagSet && !prp.clean()) {
-    printf("%s: the in-use flag is set and the file has problems; repair does not mend the preparer file\n",
-           prPath.c_str());
-  }
+  auto change = [&](const FileState& f, bool rebuild, What what) {
+    if (rebuild) changes.push_back({f.path, what, ::access(f.path.c_str(), F_OK) == 0});
+    else if (f.flagSet) changes.push_back({f.path, What::kFlag, true});
+  };
+  change(sch, rebuildSch, What::kSearch);
+  change(dat, rebuildDat, What::kData);
+  change(key, rebuildKey, What::kKeys);
+  change(prp, !prp.clean(), What::kPreparers);
+  if (!optProblem.empty()) changes.push_back({optPath, What::kOptions, optExists});
   if (changes.empty()) {
     printf("nothing to repair: %zu records of %zu returns are consistent; nothing was changed\n",
            kept.size(), wantSearch.size());
     UnlockDataDirs();
-    return prp.clean() ? 0 : 1;
+    return 0;
   }
 
-  // The backup first: every file that is about to change.
+  // The backup first: every file that is about to change. The data
+  // directory is synced once the backup directory is made, so that no
+  // file is replaced below while the backup could still vanish in a power
+  // cut.
   const std::string backup = BackupDirName(DirectoryOf(keyPath));
   if (::mkdir(backup.c_str(), 0700) != 0) {
-    fprintf(stderr, "txtool: cannot create %s: %s\n", backup.c_str(), strerror(errno));
+    fprintf(stderr, "txtool: cannot create %s: %s\n", Printable(backup).c_str(), strerror(errno));
     return 1;
   }
   for (const Change& c : changes) {
+    if (!c.backup) continue;
     bool ok = false;
     std::string bytes = ReadFile(c.path, &ok);
     std::string name = c.path.substr(c.path.rfind('/') == std::string::npos ? 0 : c.path.rfind('/') + 1);
     if (!ok || !WriteFile(backup + "/" + name, bytes)) {
       fprintf(stderr, "txtool: cannot back up %s into %s: %s; nothing was changed\n",
-              c.path.c_str(), backup.c_str(), strerror(errno));
+              Printable(c.path).c_str(), Printable(backup).c_str(), strerror(errno));
       return 1;
     }
   }
-  fio::SyncDirOf(backup + "/x");
-  printf("backup of the files to be changed: %s\n", backup.c_str());
+  if (!fio::SyncDirOf(backup + "/x") || !fio::SyncDirOf(backup)) {
+    fprintf(stderr, "txtool: cannot sync %s: %s; nothing was changed\n", Printable(backup).c_str(),
+            strerror(errno));
+    return 1;
+  }
+  Say("backup of the files to be changed: " + backup);
 
   bool ok = true;
   for (const Change& c : changes) {
     const std::string temp = c.path + ".repair";
-    bool done;
-    if (!c.rebuild) {
-      done = ClearFlag(c.path);
-      printf("%s: cleared the stale in-use flag (the file checks clean)\n", c.path.c_str());
-    } else {
-      if (c.path == keyPath) {
+    bool done = true;
+    auto found = [](const FileState& f) {
+      for (const std::string& p : f.problems) Say("found: " + p);
+    };
+    switch (c.what) {
+      case What::kFlag:
+        done = ClearFlag(c.path);
+        Say(c.path + ": cleared the stale in-use flag (the file checks clean)");
+        break;
+      case What::kKeys:
         done = BuildIndex(temp, kScKeyLength, wantKeys);
-        for (const std::string& p : key.problems) printf("found: %s\n", p.c_str());
-        printf("%s: rebuilt from %s: %zu keys\n", c.path.c_str(), datPath.c_str(), wantKeys.size());
-      } else if (c.path == datPath) {
-        done = BuildData(temp, datBytes, scan.total, owned);
-        for (const std::string& p : dat.problems) printf("found: %s\n", p.c_str());
-        printf("%s: %zu sub-records kept in %zu records; %d reached by no record put on the free chain\n",
-               c.path.c_str(), owned.size(), kept.size(), orphans);
-      } else {
+        found(key);
+        Say(c.path + ": rebuilt from " + datPath + ": " + std::to_string(wantKeys.size()) + " keys");
+        break;
+      case What::kData:
+        done = BuildData(temp, datBytes, scan.usable, owned);
+        found(dat);
+        Say(c.path + ": " + std::to_string(owned.size()) + " sub-records kept in " +
+            std::to_string(kept.size()) + " records; " + std::to_string(orphans) +
+            " reached by no record put on the free chain" +
+            (beyond > 0 ? "; " + std::to_string(beyond) +
+                              " numbered above 32767, which no record can use, cut off"
+                        : ""));
+        break;
+      case What::kSearch:
         done = BuildIndex(temp, kSchKeyLength, schKeys);
-        for (const std::string& p : sch.problems) printf("found: %s\n", p.c_str());
-        printf("%s: rebuilt from the taxpayer records: %zu search entries\n", c.path.c_str(),
-               wantSearch.size());
+        found(sch);
+        Say(c.path + ": rebuilt from the taxpayer records: " + std::to_string(wantSearch.size()) +
+            " search entries");
+        break;
+      case What::kPreparers: {
+        bool read = false;  // a missing file gives twenty empty slots
+        const std::string old = ReadFile(c.path, &read);
+        int slots = 0;
+        std::string error;
+        ::unlink(temp.c_str());  // what an interrupted repair left
+        done = MakePreparerFile(temp, PreparerSlots(old, &dropped, &slots), &error) &&
+               SyncFile(temp);
+        found(prp);
+        Say(c.path + ": rebuilt from its readable slots: " + std::to_string(slots) +
+            " preparers kept");
+        break;
       }
+      case What::kOptions: {
+        uint8_t block[kOptionsSize];
+        DefaultOptions(block);
+        done = WriteOptionsFile(temp, block);
+        Say("found: " + c.path + ": " + optProblem);
+        Say(c.path + ": written with the default options (colours, printer settings)");
+        break;
+      }
+    }
+    if (c.what != What::kFlag) {
       done = done && ::rename(temp.c_str(), c.path.c_str()) == 0 && fio::SyncDirOf(c.path);
     }
     if (!done) {
-      fprintf(stderr, "txtool: repairing %s failed: %s; the original is in %s\n", c.path.c_str(),
-              strerror(errno), backup.c_str());
+      fprintf(stderr, "txtool: repairing %s failed: %s; the original is in %s\n",
+              Printable(c.path).c_str(), strerror(errno), Printable(backup).c_str());
       ::unlink(temp.c_str());
       ok = false;
     }
   }
-  for (const std::string& d : dropped) printf("dropped %s\n", d.c_str());
+  for (const std::string& d : dropped) Say("dropped " + d);
   printf("kept %zu records of %zu returns\n", kept.size(), wantSearch.size());
   UnlockDataDirs();
   return ok ? 0 : 1;

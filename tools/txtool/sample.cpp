@@ -38,18 +38,6 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-// The first reference number from 1 on that no screen record uses.
-long FreeReference() {
-  for (long ref = 1; ref <= 99999; ++ref) {
-    char prefix[8];
-    snprintf(prefix, sizeof prefix, "%05ld", ref);
-    char key[kLioMaxKey + 1] = {};
-    int32_t value = lioLocate(Files().ScKF, prefix, key);
-    if (value <= 0 || strncmp(key, prefix, 5) != 0) return ref;
-  }
-  return 0;
-}
-
 // The records of the document moved to reference number `ref`.
 void MoveTo(json& doc, long ref) {
   char digits[8];
@@ -86,7 +74,7 @@ int CmdSample(const std::string& dirArg) {
   json doc = json::parse(kSampleReturn);
   ReadOptions();
   OpenDataFiles();
-  long ref = FreeReference();
+  long ref = FirstFreeReference();
   CloseFiles();
   if (ref == 0) {
     fprintf(stderr, "txtool: every reference number is in use\n");

@@ -3,6 +3,8 @@
 // (print). Each command
 // returns the process exit status.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,3 +41,16 @@ bool AllDigits(std::string_view s);
 long DigitsValue(std::string_view s);
 // Parses a reference number argument; false when it is not 1..99999.
 bool ParseRef(const std::string& text, long* ref);
+
+// The whole records of the open lio file `slot` of `recordSize` bytes.
+int32_t WholeRecords(int slot, int recordSize);
+// Reports each problem of the slots of the open preparer file `slot`: not
+// exactly 20 of them, one that cannot be read, one that holds another
+// preparer's number.
+void CheckPreparerSlots(int slot, const std::function<void(const std::string&)>& report);
+// Whether a taxpayer record's search key (text positions 1-6) can have a
+// search entry: printable characters, the first neither a blank nor "~",
+// so that the entry sorts between the two bracketing entries.
+bool SearchableKey(const std::string& key);
+// What is wrong with the options file at `path` ("" when nothing is).
+std::string OptionsProblem(const std::string& path);
