@@ -184,6 +184,21 @@ TEST_F(BatchTest, HandWorkedReturns) {
   }
 }
 
+// Line 37 is the sum of its boxes: the tax of the table or schedules, the
+// Schedule D maximum-rate tax and the Form 8615 tax. Returns with long-term
+// gains carry their tax in the second box, so L37 must still equal the tax.
+TEST_F(BatchTest, Line37IsTheWholeLine) {
+  std::vector<std::vector<std::pair<std::string, std::string>>> rows;
+  for (const auto& c : kHandCases) rows.push_back(c.input);
+  rows.push_back({{"taxsimid", "900"}, {"mstat", "2"}, {"pwages", "40000"},
+                  {"swages", "20000"}, {"ltcg", "3000"}});
+  Result r = Batch("--lines 1040B.L37", Csv(rows));
+  auto out = ReadCsv(r.out);
+  ASSERT_EQ(out.size(), rows.size()) << r.err;
+  for (const auto& row : out) EXPECT_EQ(row.at("1040B.L37"), row.at("tax")) << row.at("taxsimid");
+  EXPECT_NE(out.back().at("tax"), "0");
+}
+
 TEST_F(BatchTest, MarginalRatesAndLines) {
   struct Case {
     const char* args;
@@ -427,7 +442,9 @@ TEST_F(BatchTest, SameFiguresAsImportAndCalc) {
     snprintf(ref, sizeof ref, "%05zu", i + 1);
     for (const batch::LineRef& l : lines) {
       const std::string key = ref + l.record;
-      EXPECT_EQ(out[i][l.name], std::to_string(values[key][l.value]))
+      int64_t exported = 0;
+      for (int v = l.value; v <= l.last; ++v) exported += values[key][v];
+      EXPECT_EQ(out[i][l.name], std::to_string(exported))
           << "return " << out[i]["taxsimid"] << " " << l.name;
     }
   }

@@ -94,6 +94,7 @@ struct LineRef {
   std::string name;    // as asked: "1040B.L37", "D030.v18", "S010T.L14"
   std::string record;  // record id: "1040B", "S010 T"
   int value;
+  int last = -1;  // the line is the sum of values value..last (line 37's boxes)
 };
 // Reads a --lines name: "RECORD.LNN" for a named line (Form 1040, Schedules
 // A, B, C, D, E, R and SE, Forms 2441 and 6251, the earned income credit

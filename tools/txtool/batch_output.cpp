@@ -13,10 +13,12 @@ namespace batch {
 
 namespace {
 
-// The named lines of Form 1040 and Schedule A: line, value.
+// The named lines of the forms: line, value, and for a line the form makes
+// of several boxes the last value of the run that adds up to it.
 struct NamedLine {
   const char* line;
   int value;
+  int last = -1;
 };
 struct LineTable {
   const char* record;
@@ -31,7 +33,7 @@ const std::vector<LineTable> kLineTables = {
       {"24B", 24}, {"25", 25}, {"26", 26},  {"27", 27}, {"28", 28}, {"29", 30}, {"30", 31}}},
     {"1040B",
      {{"31", 0},  {"32A", 1},  {"32B", 17}, {"33A", 2}, {"33B", 3}, {"34", 4},  {"35", 5},
-      {"36", 6},  {"37", 7},   {"39", 15},  {"40", 20}, {"41", 21}, {"42", 30}, {"43", 31},
+      {"36", 6},  {"37", 7, 9},   {"39", 15},  {"40", 20}, {"41", 21}, {"42", 30}, {"43", 31},
       {"44", 23}, {"46", 32},  {"47", 33},  {"48", 34}, {"49", 35}, {"50", 36}, {"51", 37},
       {"52", 38}, {"53", 39},  {"54", 41},  {"55", 42}, {"56", 43}, {"57", 44}, {"58", 45},
       {"59", 46}, {"60", 47},  {"61", 51},  {"62", 52}, {"63", 53}, {"64", 54}, {"65", 55},
@@ -134,6 +136,7 @@ bool ParseLine(const std::string& name, LineRef* line, std::string* error) {
     auto [p, ec] = std::from_chars(what.data() + 1, end, v);
     if (ec == std::errc() && p == end && v >= 0 && v < kScreenValues && record.size() <= 6) {
       line->value = v;
+      line->last = v;
       return true;
     }
   } else if (what[0] == 'L' || what[0] == 'l') {
@@ -143,6 +146,7 @@ bool ParseLine(const std::string& name, LineRef* line, std::string* error) {
       for (const NamedLine& l : t.lines) {
         if (number == l.line) {
           line->value = l.value;
+          line->last = l.last < 0 ? l.value : l.last;
           return true;
         }
       }
@@ -192,7 +196,9 @@ void AppendResult(const Options& options, const std::string& id, const Calculato
   }
   for (const LineRef& l : options.lines) {
     name(l.name);
-    AppendNumber(out, calc.Value(l.record.c_str(), l.value));
+    int64_t sum = 0;
+    for (int v = l.value; v <= l.last; ++v) sum += calc.Value(l.record.c_str(), v);
+    AppendNumber(out, sum);
   }
   *out += json ? "}\n" : "\n";
 }
