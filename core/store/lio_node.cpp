@@ -115,15 +115,15 @@ char* nodAlloc(int size) {
     ps.placeSize[place] = size;
   }
   ps.place[place] = block;
+  ++ps.used;
   return block;
 }
 
 void nodRelease() {
   State& st = state();
-  bool any = false;
-  for (char* block : st.pages.place) any = any || block != nullptr;
-  if (!any) return;  // no node was read or made: nothing to forget
   PageStack& ps = st.pages;
+  if (ps.used == 0) return;  // no node was read or made: nothing to forget
+  ps.used = 0;
   for (int place = 0; place < kPagePlaces; ++place) {
     char*& block = ps.place[place];
     if (block == nullptr) continue;

@@ -90,6 +90,7 @@ struct PageStack {
   // for every node it reads.
   char* kept[kPagePlaces] = {};
   int keptSize[kPagePlaces] = {};
+  int used = 0;  // places taken in this operation
 };
 
 // Everything the library keeps between and during operations; lioInit
