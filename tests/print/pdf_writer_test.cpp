@@ -5,35 +5,9 @@
 
 #include "print/pdf_writer.h"
 #include "print_fixture.h"
+#include "print_helpers.h"
 
 namespace {
-
-std::string Capture(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
-
-// A line buffer from a picture of it: characters inside [...] are data.
-std::string LineOf(const std::string& shown) {
-  std::string line;
-  bool data = false;
-  for (char c : shown) {
-    if (c == '[') {
-      data = true;
-    } else if (c == ']') {
-      data = false;
-    } else {
-      line += data ? static_cast<char>(c | 0x80) : c;
-    }
-  }
-  return line;
-}
 
 class PdfWriterTest : public PrintTest {
  protected:
@@ -55,9 +29,9 @@ class PdfWriterTest : public PrintTest {
 TEST_F(PdfWriterTest, DataInBoldEveryCharacterInItsColumnInReadingOrder) {
   OptionsBlock()[kOptBold] = 1;
   const std::vector<std::string> lines = {
-      LineOf("7 Wages, salaries, tips ....[   43,730.]  x"),
-      LineOf("[SMITH]  JOHN Q[ 123-45-6789]"),
-      LineOf("          [ ]   \x01[Y]"),
+      DataLine("7 Wages, salaries, tips ....[   43,730.]  x"),
+      DataLine("[SMITH]  JOHN Q[ 123-45-6789]"),
+      DataLine("          [ ]   \x01[Y]"),
   };
   // The same lines in a second document of this process: the faces made
   // for the first are used again.
