@@ -1,7 +1,9 @@
 // The lio index against SQLite held to the same guarantees, side by side
 // in one run: random 15-character keys with values 1.., inserted, searched,
-// scanned in order (locate, then next step by step) and deleted, on files
-// of 100,000 keys (and 1,000,000 with --big).
+// scanned in order (locate, then next step by step, against a statement per
+// step), walked in order (first, then next, against one statement stepped
+// through: SQLite's cursor) and deleted, on files of 100,000 keys (and
+// 1,000,000 with --big).
 //
 // The guarantees are lio's: each insert and delete is an update of its own,
 // committed through a rollback journal (SQLite: journal_mode=DELETE, one
@@ -183,6 +185,19 @@ void LioScan(benchmark::State& state) {
   SetPerOp(state);
 }
 
+// The ordered walk: lioFirst, then lioNext to the last key.
+void LioWalk(benchmark::State& state) {
+  int slot = LioFresh(W().path("walk.key"), true);
+  char key[kLioMaxKey + 1];
+  for (auto _ : state) {
+    int32_t sum = lioFirst(slot, key);
+    for (int i = 1; i < kKeys; ++i) sum += lioNext(slot, key);
+    benchmark::DoNotOptimize(sum);
+  }
+  LioDone(slot);
+  SetPerOp(state);
+}
+
 void LioDelete(benchmark::State& state) {
   const std::string path = W().path("delete.key");
   for (auto _ : state) {
@@ -332,6 +347,26 @@ void SqlScan(benchmark::State& state) {
   SetPerOp(state);
 }
 
+// The same walk on SQLite's cursor: one statement over the keys in order,
+// stepped row by row, each row's key and value read.
+void SqlWalk(benchmark::State& state) {
+  const std::string path = W().path("walk.db");
+  SqlFill(path);
+  Db d(path);
+  Stmt all(d, "SELECT key, value FROM t ORDER BY key");
+  std::string key;
+  for (auto _ : state) {
+    int64_t sum = 0;
+    while (sqlite3_step(all.st) == SQLITE_ROW) {
+      key.assign(reinterpret_cast<const char*>(sqlite3_column_text(all.st, 0)));
+      sum += sqlite3_column_int64(all.st, 1);
+    }
+    sqlite3_reset(all.st);
+    benchmark::DoNotOptimize(sum);
+  }
+  SetPerOp(state);
+}
+
 void SqlDelete(benchmark::State& state) {
   const std::string path = W().path("delete.db");
   for (auto _ : state) {
@@ -412,6 +447,7 @@ int main(int argc, char** argv) {
   } entries[] = {{"insert", LioInsert, SqlInsert},
                  {"search", LioSearch, SqlSearch},
                  {"scan", LioScan, SqlScan},
+                 {"walk", LioWalk, SqlWalk},
                  {"delete", LioDelete, SqlDelete},
                  {"commit", LioCommitSynced, SqlCommitSynced}};
   for (const Entry& e : entries) {

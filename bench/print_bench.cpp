@@ -124,7 +124,11 @@ void BM_PrintCompleteProofReturn(benchmark::State& state) {
   const std::string path = fx.dir + (pdf ? "/return.pdf" : "/return.prn");
   long long bytes = 0, pages = 0;
   for (auto _ : state) {
-    FILE* f = ::fdopen(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), "wb");
+    // A new file each time: a file truncated and written again makes ext4
+    // start its write-back when it is closed (its guard for files rewritten
+    // in place), 2 to 3 ms of the file system's that hid the printing.
+    ::unlink(path.c_str());
+    FILE* f = ::fdopen(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600), "wb");
     // Another taxpayer each time, as after item 30: the selector lists and
     // the Schedule E totals are computed again.
     ForgetPrintTaxpayer();

@@ -28,11 +28,14 @@ target_include_directories(templates_generated PUBLIC ${CMAKE_SOURCE_DIR})
 # PDF writer loads the library when it first writes a PDF.
 find_path(CAIRO_INCLUDE_DIR cairo-pdf.h PATH_SUFFIXES cairo REQUIRED)
 find_library(CAIRO_LIBRARY cairo REQUIRED)
+# The font files are read through cairo's FreeType backend (its headers
+# come with libcairo2-dev as libfreetype-dev).
+find_path(FREETYPE_INCLUDE_DIR ft2build.h PATH_SUFFIXES freetype2 REQUIRED)
 
 file(GLOB PRINT_LIB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/print/*.cpp)
 list(FILTER PRINT_LIB_SOURCES EXCLUDE REGEX "/print/main\\.cpp$")
 add_library(print_lib STATIC ${PRINT_LIB_SOURCES})
-target_include_directories(print_lib PRIVATE ${CAIRO_INCLUDE_DIR})
+target_include_directories(print_lib PRIVATE ${CAIRO_INCLUDE_DIR} ${FREETYPE_INCLUDE_DIR})
 target_link_libraries(print_lib PUBLIC core templates_generated ${CMAKE_DL_LIBS})
 
 add_executable(rtprint ${CMAKE_SOURCE_DIR}/print/main.cpp)

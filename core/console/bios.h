@@ -17,6 +17,12 @@ class Bios {
   // Write `count` cells of `ch` with attribute `attr` from (col,row); the
   // run continues onto the following rows and stops at the end of the screen.
   virtual void WriteCells(int col, int row, uint8_t ch, uint8_t attr, int count) = 0;
+  // Write the `count` characters of `chars` with attribute `attr` from
+  // (col,row), on the same terms: a string in one call rather than one
+  // call per character.
+  virtual void WriteText(int col, int row, const uint8_t* chars, uint8_t attr, int count) {
+    for (int n = 0; n < count; ++n) WriteCells(col + n, row, chars[n], attr, 1);
+  }
   virtual void SetCursor(int col, int row) = 0;
   // Teletype output of the bell character.
   virtual void Bell() = 0;

@@ -132,8 +132,34 @@ void PutChr(int ch) {
   }
 }
 
+namespace {
+
+// The bytes PutChr gives a meaning of their own.
+bool Ordinary(unsigned char ch) {
+  return ch != 10 && ch != 8 && ch != 7;
+}
+
+// `n` ordinary bytes at the cursor, as PutChr writes them one by one, in
+// one write of the backend.
+void PutRun(const char* s, int n) {
+  if (n <= 0) return;
+  ConsoleState& st = Con();
+  TheBios().WriteText(st.col, st.row, reinterpret_cast<const uint8_t*>(s),
+                      static_cast<uint8_t>(st.attr), n);
+  SetCur(st.col + n, st.row);
+}
+
+}  // namespace
+
 void PutStr(const char* s) {
-  for (; s && *s; ++s) PutChr(static_cast<unsigned char>(*s));
+  if (!s) return;
+  while (*s) {
+    int n = 0;
+    while (s[n] && Ordinary(static_cast<unsigned char>(s[n]))) ++n;
+    PutRun(s, n);
+    s += n;
+    if (*s) PutChr(static_cast<unsigned char>(*s++));
+  }
 }
 
 void PutAt(int col, int row, const char* s, int width) {
@@ -141,9 +167,19 @@ void PutAt(int col, int row, const char* s, int width) {
   if (!s) s = "";
   int len = static_cast<int>(std::strlen(s));
   if (width == 0) width = len;
-  int n = 0;
-  for (; n < width && n < len; ++n) PutChr(static_cast<unsigned char>(s[n]));
-  for (; n < width; ++n) PutChr(' ');
+  const int text = len < width ? len : width;
+  for (int n = 0; n < text;) {
+    int run = 0;
+    while (n + run < text && Ordinary(static_cast<unsigned char>(s[n + run]))) ++run;
+    PutRun(s + n, run);
+    n += run;
+    if (n < text) PutChr(static_cast<unsigned char>(s[n++]));
+  }
+  if (width > text) {
+    ConsoleState& st = Con();
+    TheBios().WriteCells(st.col, st.row, ' ', static_cast<uint8_t>(st.attr), width - text);
+    SetCur(st.col + width - text, st.row);
+  }
 }
 
 void Beep() {

@@ -143,7 +143,7 @@ CursesBios::~CursesBios() {
 void CursesBios::Start() {
   if (screen_) return;
   InstallTerminalSignalHandlers();
-  SCREEN* s = newterm(nullptr, stdout, stdin);
+  SCREEN* s = newterm(nullptr, out_, in_);
   if (!s) throw std::runtime_error("cannot open the terminal (check TERM)");
   set_term(s);
   // A terminal that cannot place the cursor (TERM=dumb) cannot show a
@@ -172,15 +172,14 @@ void CursesBios::Start() {
   define_key("\033[Z", KEY_BTAB);
 
   colour_ = has_colors();
-  if (colour_) {
-    start_color();
-    sixteen_ = COLORS >= 16 && COLOR_PAIRS >= 256;
-    // Pairs are allocated as attributes are first used; a screen shows a
-    // handful of them. COLOR_PAIR holds 8 bits of pair number.
-    maxPairs_ = COLOR_PAIRS - 1 < 255 ? COLOR_PAIRS - 1 : 255;
-  }
-  pairsUsed_ = 0;
-  std::memset(pairOf_, 0, sizeof pairOf_);
+  sixteen_ = colour_ && tigetnum(const_cast<char*>("colors")) >= 16;
+  // ncurses sets the terminal up (alternate screen, keypad mode) in its
+  // first refresh; from then on its window stays untouched, so that it
+  // never draws again, and the writer draws the grid.
+  wrefresh(stdscr);
+  std::fflush(out_);
+  writer_.Start(fileno(out_));
+  UpdateLooks();
   RedrawAll();
 }
 
@@ -188,102 +187,117 @@ void CursesBios::Shutdown() {
   if (!screen_) return;
   SCREEN* s = screen_;
   screen_ = nullptr;
+  writer_.ResetAttributes();
   endwin();
   delscreen(s);
-  std::fflush(stdout);
+  std::fflush(out_);
 }
 
-int CursesBios::PairFor(int fg, int bg) {
-  short& pair = pairOf_[fg][bg];
-  if (pair == 0) {
-    if (pairsUsed_ >= maxPairs_) return maxPairs_ > 0 ? 1 : 0;  // out of pairs: reuse the first
-    pair = static_cast<short>(++pairsUsed_);
-    init_pair(pair, static_cast<short>(fg), static_cast<short>(bg));
-  }
-  return pair;
-}
-
-uint32_t CursesBios::CellAttributes(uint8_t attr) {
+TermLook CursesBios::LookOf(uint8_t attr) const {
   int fg = attr & 15;
   int bg = attr >> 4;
+  TermLook look;
   if (!colour_) {
     // Monochrome: entry fields in reverse video and computed (non-entry)
     // fields in bold, so the two stay apart whatever colours are chosen.
     const uint8_t* pair = Con().colours;
     const int desc = pair[0] << 4 | pair[1], nonEntry = pair[2] << 4 | pair[3],
               entry = pair[4] << 4 | pair[5];
-    if (attr == entry && entry != nonEntry && entry != desc) return A_REVERSE;
-    if (attr == nonEntry && nonEntry != desc) return A_BOLD;
-    if (attr == desc) return A_NORMAL;
-    // Other attributes: light on dark is normal, dark on light is reverse.
-    uint32_t a = (fg & 8) ? A_BOLD : A_NORMAL;
-    if (bg > (fg & 7)) a |= A_REVERSE;
-    return a;
+    if (attr == entry && entry != nonEntry && entry != desc) {
+      look.reverse = true;
+    } else if (attr == nonEntry && nonEntry != desc) {
+      look.bold = true;
+    } else if (attr != desc) {
+      // Other attributes: light on dark is normal, dark on light is reverse.
+      look.bold = (fg & 8) != 0;
+      look.reverse = bg > (fg & 7);
+    }
+    return look;
   }
-  uint32_t a = A_NORMAL;
   if (!sixteen_) {
     // Eight colours: the bright half of the foregrounds comes from bold,
     // backgrounds lose their bright bit.
-    if (fg & 8) a |= A_BOLD;
+    look.bold = (fg & 8) != 0;
     fg &= 7;
     bg &= 7;
   }
   // Every cell names its background explicitly, never the terminal default.
-  return a |
-         static_cast<uint32_t>(COLOR_PAIR(PairFor(IbmToCursesColour(fg), IbmToCursesColour(bg))));
+  look.fg = IbmToCursesColour(fg);
+  look.bg = IbmToCursesColour(bg);
+  return look;
 }
 
-void CursesBios::DrawCell(int col, int row) {
-  if (!screen_ || tooSmall_ || row >= LINES || col >= COLS) return;
-  const Cell& cell = cells_[row][col];
-  chtype glyph = cell.ch >= 32 && cell.ch < 127 ? cell.ch : cell.ch == 0 ? ' ' : '?';
-  mvwaddch(stdscr, row, col, glyph | CellAttributes(cell.attr));
+// The looks of a monochrome terminal follow the colour pairs, which the
+// options screen may change while the program runs.
+void CursesBios::UpdateLooks() {
+  std::memcpy(lookColours_, Con().colours, sizeof lookColours_);
+  for (int a = 0; a < 256; ++a) writer_.SetLook(static_cast<uint8_t>(a), LookOf(static_cast<uint8_t>(a)));
+  writer_.Forget();
 }
 
 void CursesBios::RedrawAll() {
   if (!screen_) return;
-  werase(stdscr);
   // Rows 0..23 must fit (row 24 is never written); a smaller terminal shows
   // one line asking for more room until it is enlarged, then the whole grid.
   tooSmall_ = COLS < kScreenCols || LINES < kScreenRows - 1;
   if (tooSmall_) {
-    mvwaddnstr(stdscr, 0, 0, kEnlargeNotice, COLS > 0 ? COLS : 0);
+    writer_.ShowNotice(kEnlargeNotice, COLS > 0 ? COLS : 0);
     return;
   }
-  for (int r = 0; r < kScreenRows; ++r)
-    for (int c = 0; c < kScreenCols; ++c) DrawCell(c, r);
+  writer_.Forget();
 }
 
 void CursesBios::Refresh() {
-  if (!screen_) return;
-  if (tooSmall_) {
-    wmove(stdscr, 0, 0);
-    wrefresh(stdscr);
-    return;
-  }
+  if (!screen_ || tooSmall_) return;
+  if (!colour_ && std::memcmp(lookColours_, Con().colours, sizeof lookColours_) != 0) UpdateLooks();
   int row = cursorRow_ < LINES ? cursorRow_ : LINES - 1;
   int col = cursorCol_ < COLS ? cursorCol_ : COLS - 1;
-  if (row >= 0 && col >= 0) wmove(stdscr, row, col);
-  wrefresh(stdscr);
+  writer_.Update(cells_, dirty_, LINES, COLS, col, row);
 }
 
 void CursesBios::SetMode() {
   Start();
   for (auto& row : cells_)
-    for (Cell& cell : row) cell = {' ', 7};
+    for (TermCell& cell : row) cell = {' ', 7};
   cursorCol_ = cursorRow_ = 0;
   RedrawAll();
 }
 
-void CursesBios::WriteCells(int col, int row, uint8_t ch, uint8_t attr, int count) {
-  int at = row * kScreenCols + col;
-  for (int n = 0; n < count; ++n, ++at) {
-    if (at < 0) continue;
-    if (at >= kScreenRows * kScreenCols) break;
-    int r = at / kScreenCols, c = at % kScreenCols;
-    cells_[r][c] = {ch, attr};
-    DrawCell(c, r);
+// Cells `at` .. `at` + count - 1 of the grid (linear, as the adapter's
+// memory is: a run past column 79 goes on in the next row, nothing is
+// written past the last cell) become `cellAt(n)`; the rows' spans take in
+// the cells that changed.
+template <typename CellAt>
+void CursesBios::Store(int at, int count, CellAt cellAt) {
+  int n = 0;
+  if (at < 0) {
+    n = -at;
+    at = 0;
   }
+  if (count > kScreenRows * kScreenCols - at + n) count = kScreenRows * kScreenCols - at + n;
+  while (n < count) {
+    const int r = at / kScreenCols;
+    int c = at % kScreenCols;
+    const int end = c + (count - n < kScreenCols - c ? count - n : kScreenCols - c);
+    TermCell* row = cells_[r];
+    int first = kScreenCols, last = -1;
+    for (; c < end; ++c, ++n, ++at) {
+      const TermCell want = cellAt(n);
+      if (row[c].ch == want.ch && row[c].attr == want.attr) continue;
+      row[c] = want;
+      if (first > c) first = c;
+      last = c;
+    }
+    if (last >= 0) dirty_[r].Mark(first, last);
+  }
+}
+
+void CursesBios::WriteCells(int col, int row, uint8_t ch, uint8_t attr, int count) {
+  Store(row * kScreenCols + col, count, [&](int) { return TermCell{ch, attr}; });
+}
+
+void CursesBios::WriteText(int col, int row, const uint8_t* chars, uint8_t attr, int count) {
+  Store(row * kScreenCols + col, count, [&](int n) { return TermCell{chars[n], attr}; });
 }
 
 void CursesBios::SetCursor(int col, int row) {
@@ -301,9 +315,8 @@ void CursesBios::ScrollUp(int top, int bottom, uint8_t fill) {
   if (bottom >= kScreenRows) bottom = kScreenRows - 1;
   if (top > bottom) return;
   for (int r = top; r < bottom; ++r) std::memcpy(cells_[r], cells_[r + 1], sizeof cells_[r]);
-  for (Cell& cell : cells_[bottom]) cell = {' ', fill};
-  for (int r = top; r <= bottom; ++r)
-    for (int c = 0; c < kScreenCols; ++c) DrawCell(c, r);
+  for (TermCell& cell : cells_[bottom]) cell = {' ', fill};
+  for (int r = top; r <= bottom; ++r) dirty_[r].Mark(0, kScreenCols - 1);
 }
 
 void CursesBios::SetBorder(uint8_t colour) {
@@ -330,6 +343,8 @@ uint16_t CursesBios::ReadKey() {
     }
     deadReads = 0;
     if (key == KEY_RESIZE) {
+      // ncurses clears the terminal for its new size; the grid follows.
+      wrefresh(stdscr);
       RedrawAll();
       Refresh();
       continue;
@@ -352,6 +367,6 @@ uint16_t CursesBios::ReadKey() {
 std::string CursesBios::RowText(int row) const {
   std::string text;
   if (row < 0 || row >= kScreenRows) return text;
-  for (const Cell& cell : cells_[row]) text += cell.ch >= 32 && cell.ch < 127 ? static_cast<char>(cell.ch) : ' ';
+  for (const TermCell& cell : cells_[row]) text += cell.ch >= 32 && cell.ch < 127 ? static_cast<char>(cell.ch) : ' ';
   return text;
 }

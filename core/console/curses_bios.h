@@ -1,17 +1,23 @@
 // The terminal backend: keeps its own 80 x 25 grid of (character, attribute)
-// cells and lets ncurses only render it. IBM attributes become curses colour
-// pairs; ncurses keys become the (ASCII, scan code) pairs of the PC BIOS.
+// cells, which the terminal writer draws with the sequences of the
+// terminal's description; ncurses opens and restores the terminal, reads
+// the keys and knows the description. IBM attributes become terminal
+// colours; ncurses keys become the (ASCII, scan code) pairs of the PC BIOS.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "core/console/bios.h"
+#include "core/console/term_writer.h"
 
 struct screen;
 
 class CursesBios : public Bios {
  public:
+  // The terminal on standard output and input, or on `out` and `in`.
   CursesBios() = default;
+  CursesBios(FILE* out, FILE* in) : out_(out), in_(in) {}
   ~CursesBios() override;
   CursesBios(const CursesBios&) = delete;
   CursesBios& operator=(const CursesBios&) = delete;
@@ -24,6 +30,7 @@ class CursesBios : public Bios {
 
   void SetMode() override;
   void WriteCells(int col, int row, uint8_t ch, uint8_t attr, int count) override;
+  void WriteText(int col, int row, const uint8_t* chars, uint8_t attr, int count) override;
   void SetCursor(int col, int row) override;
   void Bell() override;
   void ScrollUp(int top, int bottom, uint8_t fill) override;
@@ -35,6 +42,8 @@ class CursesBios : public Bios {
   void Shutdown() override;
   // Bring the terminal up to date with the grid now.
   void Refresh();
+  // Bytes the grid's drawing has written to the terminal.
+  size_t BytesWritten() const { return writer_.BytesWritten(); }
   // The terminal switched to an alternate screen, whose contents vanish
   // when the terminal is restored.
   bool UsesAlternateScreen() const { return alternate_; }
@@ -42,17 +51,19 @@ class CursesBios : public Bios {
   std::string RowText(int row) const;
 
  private:
-  struct Cell {
-    uint8_t ch;
-    uint8_t attr;
-  };
-  void DrawCell(int col, int row);
   void RedrawAll();
-  int PairFor(int fg, int bg);
-  uint32_t CellAttributes(uint8_t attr);
+  template <typename CellAt>
+  void Store(int at, int count, CellAt cellAt);
+  TermLook LookOf(uint8_t attr) const;
+  void UpdateLooks();
 
+  FILE* out_ = stdout;
+  FILE* in_ = stdin;
   screen* screen_ = nullptr;
-  Cell cells_[kScreenRows][kScreenCols] = {};
+  TermCell cells_[kScreenRows][kScreenCols] = {};
+  TermSpan dirty_[kScreenRows];
+  TermWriter writer_;
+  uint8_t lookColours_[6] = {};  // the colour pairs the looks were made for
   int cursorCol_ = 0;
   int cursorRow_ = 0;
   uint8_t border_ = 0;
@@ -60,9 +71,6 @@ class CursesBios : public Bios {
   bool alternate_ = false;
   bool tooSmall_ = false;  // the terminal is below 80 x 24: a notice instead
   bool sixteen_ = false;  // 16 colours: bright ones are colours 8..15
-  int maxPairs_ = 0;      // highest usable pair number
-  int pairsUsed_ = 0;
-  short pairOf_[16][16] = {};  // curses pair of (fg, bg) in curses colours; 0: none yet
 };
 
 // SIGTERM and SIGHUP only set a flag that ReadKey checks, so the program

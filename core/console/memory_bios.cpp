@@ -75,6 +75,15 @@ void MemoryBios::WriteCells(int col, int row, uint8_t ch, uint8_t attr, int coun
   }
 }
 
+void MemoryBios::WriteText(int col, int row, const uint8_t* chars, uint8_t attr, int count) {
+  int at = row * kScreenCols + col;
+  for (int n = 0; n < count; ++n, ++at) {
+    if (at < 0) continue;
+    if (at >= kScreenRows * kScreenCols) break;
+    cells_[at / kScreenCols][at % kScreenCols] = {chars[n], attr};
+  }
+}
+
 void MemoryBios::SetCursor(int col, int row) {
   cursorCol_ = col;
   cursorRow_ = row;

@@ -34,6 +34,7 @@ class MemoryBios : public Bios {
 
   void SetMode() override;
   void WriteCells(int col, int row, uint8_t ch, uint8_t attr, int count) override;
+  void WriteText(int col, int row, const uint8_t* chars, uint8_t attr, int count) override;
   void SetCursor(int col, int row) override;
   void Bell() override;
   void ScrollUp(int top, int bottom, uint8_t fill) override;

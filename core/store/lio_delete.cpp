@@ -134,7 +134,14 @@ void deleteAt(Slot& s, int32_t numA, int32_t from, int level, Node& a) {
   const uint8_t* raw = nodBytes(s, numA, scratch, from);
   const Probe p = rawSearch(s, raw, op.key);
   const int32_t q = rawChild(s, raw, p.right);
-  if (p.found) {
+  if (p.found && q == 0 && raw[0] > kOrder) {
+    // A leaf that keeps 10 entries or more: the entry is taken out of its
+    // bytes, and nothing above it changes.
+    op.result = rawValue(s, raw, p.k);
+    --s.keyCount;
+    nodTakeEntry(s, numA, from, p.k);
+    op.h = false;
+  } else if (p.found) {
     nodRead(s, numA, a, from);
     op.result = a.value[p.k];
     --s.keyCount;

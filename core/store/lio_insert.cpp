@@ -79,9 +79,14 @@ void insertAt(Slot& s, int32_t numA, int32_t from) {
     return;
   }
   const int32_t q = rawChild(s, raw, p.right);
+  const int count = raw[0];
   if (q != 0) pushPath(s, q, numA);
   insertAt(s, q, numA);
-  if (op.h) {
+  if (op.h && count < kMaxEntries) {
+    // Room for the entry: placed in the node's bytes.
+    nodPutEntry(s, numA, from, p.right + 1, op.v);
+    op.h = false;
+  } else if (op.h) {
     Node a;
     nodRead(s, numA, a, from);
     const Item u = op.v;

@@ -115,15 +115,15 @@ char* nodAlloc(int size) {
     ps.placeSize[place] = size;
   }
   ps.place[place] = block;
+  ++ps.used;
   return block;
 }
 
 void nodRelease() {
   State& st = state();
-  bool any = false;
-  for (char* block : st.pages.place) any = any || block != nullptr;
-  if (!any) return;  // no node was read or made: nothing to forget
   PageStack& ps = st.pages;
+  if (ps.used == 0) return;  // no node was read or made: nothing to forget
+  ps.used = 0;
   for (int place = 0; place < kPagePlaces; ++place) {
     char*& block = ps.place[place];
     if (block == nullptr) continue;
@@ -223,6 +223,38 @@ void nodWrite(Slot& s, int32_t num, const Node& n) {
     putBe24(e + L, n.child[i]);
     putBe24(e + L + 3, n.value[i]);
   }
+  int r = writeRecord(s, num, buf);
+  if (r < 0) throw Abort{r};
+}
+
+void nodPutEntry(Slot& s, int32_t num, int32_t from, int i, const Item& u) {
+  uint8_t buf[kMaxNodeSize];
+  nodReadBytes(s, num, buf, from);
+  const int count = buf[0];
+  if (count >= kMaxEntries || i < 0 || i > count) damaged(s, "node %d has no room at %d", num, i);
+  const int L = s.keyLength;
+  const size_t entry = static_cast<size_t>(L + 6);
+  uint8_t* at = buf + 4 + static_cast<size_t>(i) * entry;
+  std::memmove(at + entry, at, static_cast<size_t>(count - i) * entry);
+  std::memset(at, 0, static_cast<size_t>(L));
+  std::memcpy(at, u.key, strnlen(u.key, static_cast<size_t>(L)));
+  putBe24(at + L, u.child);
+  putBe24(at + L + 3, u.value);
+  buf[0] = static_cast<uint8_t>(count + 1);
+  int r = writeRecord(s, num, buf);
+  if (r < 0) throw Abort{r};
+}
+
+void nodTakeEntry(Slot& s, int32_t num, int32_t from, int i) {
+  uint8_t buf[kMaxNodeSize];
+  nodReadBytes(s, num, buf, from);
+  const int count = buf[0];
+  if (count > kMaxEntries || i < 0 || i >= count) damaged(s, "node %d has no entry %d", num, i);
+  const size_t entry = static_cast<size_t>(s.keyLength + 6);
+  uint8_t* at = buf + 4 + static_cast<size_t>(i) * entry;
+  std::memmove(at, at + entry, static_cast<size_t>(count - 1 - i) * entry);
+  std::memset(buf + 4 + static_cast<size_t>(count - 1) * entry, 0, entry);
+  buf[0] = static_cast<uint8_t>(count - 1);
   int r = writeRecord(s, num, buf);
   if (r < 0) throw Abort{r};
 }

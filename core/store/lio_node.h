@@ -90,6 +90,7 @@ struct PageStack {
   // for every node it reads.
   char* kept[kPagePlaces] = {};
   int keptSize[kPagePlaces] = {};
+  int used = 0;  // places taken in this operation
 };
 
 // Everything the library keeps between and during operations; lioInit
@@ -231,6 +232,12 @@ const uint8_t* nodBytes(Slot& s, int32_t num, uint8_t* scratch, int32_t from);
 void nodReadBytes(Slot& s, int32_t num, uint8_t* buf, int32_t from);
 // Writes `n` as node `num`: the in-use part, then zeros to the record size.
 void nodWrite(Slot& s, int32_t num, const Node& n);
+// Changes of one entry made in node `num`'s bytes, without decoding the
+// node: `u` put in at position `i` (the node has fewer than 20 entries),
+// or entry `i` taken out; the entries after it move, the bytes after the
+// in-use part stay zero. The node is written back.
+void nodPutEntry(Slot& s, int32_t num, int32_t from, int i, const Item& u);
+void nodTakeEntry(Slot& s, int32_t num, int32_t from, int i);
 // A new node number from the free chain or the end of the file.
 int32_t nodAvl(Slot& s);
 // Returns node `num` to the free chain.

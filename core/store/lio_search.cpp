@@ -113,6 +113,36 @@ int32_t cursorKey(Slot& s, char* key) {
   return getBe24(e + s.keyLength + 3);
 }
 
+// lioNext's step within the leaf the cursor stands on: the entry after the
+// current key, when the leaf has one and it is the answer, that is, when it
+// does not begin with the current key (the probe, the current key one code
+// higher, passes over such keys). Its key goes to the current key and
+// `out`, its value to `value`. False where the general step is needed.
+bool leafNext(Slot& s, char* out, int32_t* value) {
+  const int level = s.depth - 1;
+  if (s.rawNum == 0 || s.rawNum != s.path[level]) return false;
+  const uint8_t* raw = s.raw;
+  const int e = s.pos[level];
+  if (e < 0 || e + 1 >= raw[0] || rawChild(s, raw, e) != 0) return false;
+  // A last code of 255 makes a probe that wraps round (see lioNext).
+  const size_t curLen = std::strlen(s.curKey);
+  if (curLen == 0 || static_cast<unsigned char>(s.curKey[curLen - 1]) == 255) return false;
+  const uint8_t* next = rawEntry(s, raw, e + 1);
+  const int len = s.keyLength;
+  int j = 0;
+  bool extends = true;  // so far the next key begins with the current one
+  for (; j < len && next[j] != 0; ++j) {
+    if (s.curKey[j] == '\0') break;
+    extends = extends && static_cast<char>(next[j]) == s.curKey[j];
+  }
+  if (extends && s.curKey[j] == '\0') return false;
+  for (j = 0; j < len && next[j] != 0; ++j) out[j] = s.curKey[j] = static_cast<char>(next[j]);
+  out[j] = s.curKey[j] = '\0';
+  s.pos[level] = e + 1;
+  *value = getBe24(next + len + 3);
+  return true;
+}
+
 // lioNext (forward) or lioPrev from the cursor: the first key at or after
 // (at or before) `probe` in that direction, else the last (first) key.
 int32_t cursorSeek(Slot& s, const char* probe, bool forward, char* out) {
@@ -309,6 +339,9 @@ int32_t lioNext(int slot, char* out) {
   if (s == nullptr) return err;
   return runOp([&]() -> int32_t {
     if (s->curKey[0] == '\0') return edge(*s, true, out);
+    char buf[kLioMaxKey + 1];
+    int32_t value = 0;
+    if (cursorUsable(*s) && leafNext(*s, out != nullptr ? out : buf, &value)) return value;
     char probe[kLioMaxKey + 1];
     probeKey(*s, +1, probe);
     // While the tree is as the last call left it, the answer is found by

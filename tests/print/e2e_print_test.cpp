@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/store/new_files.h"
+#include "tests/print/print_helpers.h"
 
 namespace {
 
@@ -27,17 +28,6 @@ std::string Quote(const std::string& s) {
   std::string out = "'";
   for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
-}
-
-std::string Capture(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
 }
 
 std::string ReadFile(const fs::path& path) {

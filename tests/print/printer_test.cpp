@@ -5,24 +5,9 @@
 
 #include "print/page_table.h"
 #include "print_fixture.h"
+#include "print_helpers.h"
 
 namespace {
-
-// A line buffer from a picture of it: characters inside [...] are data.
-std::string LineOf(const std::string& shown) {
-  std::string line;
-  bool data = false;
-  for (char c : shown) {
-    if (c == '[') {
-      data = true;
-    } else if (c == ']') {
-      data = false;
-    } else {
-      line += data ? static_cast<char>(c | 0x80) : c;
-    }
-  }
-  return line;
-}
 
 struct LineCase {
   const char* what;
@@ -73,7 +58,7 @@ TEST_F(PrintTest, WritePrinterLine) {
     std::strcpy(Prt().stopUnderline, "</U>");
     Prt().lineCount = c.lineCount;
     Prt().irsPage = c.irs;
-    std::string line = LineOf(c.line);
+    std::string line = DataLine(c.line);
     EXPECT_EQ(PrinterLineBytes(reinterpret_cast<const unsigned char*>(line.data()),
                                static_cast<int>(line.size())),
               c.bytes)

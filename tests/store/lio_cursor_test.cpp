@@ -135,6 +135,11 @@ TEST_F(LioTest, NextAndPrevFollowTheProbeRuleThroughRandomChanges) {
       }
     }
     EXPECT_GT(m.keys.size(), 60u);  // a tree of more than one level
+    // Keys shorter than the key length end with a NUL and zeros: the
+    // nodes are checked byte by byte.
+    ASSERT_EQ(lioFlush(slot), 0);
+    std::vector<std::string> reports = Check(slot);
+    EXPECT_TRUE(reports.empty()) << testing::PrintToString(reports);
     ASSERT_EQ(lioClose(slot), 0);
     UnlockDataDirs();
   }
