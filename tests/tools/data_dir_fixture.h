@@ -37,8 +37,9 @@ class DataDirTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
   // txtool with `args`: exit status and standard error.
-  std::pair<int, std::string> Txtool(const std::string& args) {
-    return Capture(RT_BINARY_DIR "/txtool " + args + " 2>&1 >/dev/null </dev/null");
+  // `env` holds assignments put before the command ("TXDATA=... ").
+  std::pair<int, std::string> Txtool(const std::string& args, const std::string& env = "") {
+    return Capture(env + RT_BINARY_DIR "/txtool " + args + " 2>&1 >/dev/null </dev/null");
   }
   // txtool with `args`: exit status and standard output.
   std::pair<int, std::string> TxtoolOut(const std::string& args) {

@@ -238,6 +238,10 @@ TEST_F(LockTest, CheckTellsProblemsFromNotBeingAbleToCheck) {
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/" + kJournalName));
   ASSERT_EQ(chmod(dat.c_str(), 0666), 0);
   EXPECT_EQ(Txtool("check").first, 1);
+  // A TXDATA naming a directory without data files: nothing to check.
+  auto [none, noneErr] = Txtool("check", "TXDATA=" + dir_ + "/nowhere ");
+  EXPECT_EQ(none, 2) << noneErr;
+  EXPECT_NE(noneErr.find("no data files in " + dir_ + "/nowhere/"), std::string::npos) << noneErr;
 }
 
 TEST_F(LockTest, LockIsReleasedBeforeExec) {

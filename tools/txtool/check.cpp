@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -290,6 +291,15 @@ int CmdCheck() {
                             {kScreenKeyName, true, 15},
                             {kPreparerFileName, false, kPreparerRecordSize}};
   const std::vector<std::string> found = DataFilePaths();
+  // Status 2: with none of the data files there is nothing to check (a
+  // wrong TXDATA), and nothing for repair to mend.
+  if (std::none_of(found.begin(), found.end(),
+                   [](const std::string& f) { return access(f.c_str(), F_OK) == 0; })) {
+    const std::string dir = found[0].substr(0, found[0].find_last_of('/') + 1);
+    fprintf(stderr, "txtool: no data files in %s (TXDATA names the data directory)\n",
+            Printable(dir.empty() ? "." : dir).c_str());
+    return 2;
+  }
   // Who may change the files comes first; a directory others can write is
   // read as it is, its journal left alone.
   const std::vector<std::string> trust = DataAccessProblems(found);
