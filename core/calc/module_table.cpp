@@ -11,10 +11,10 @@
 #include "core/calc/depreciation_amt.h"
 #include "core/calc/form1040.h"
 #include "core/calc/forms_2106_4137.h"
-#include "core/calc/sched_ab.h"
+#include "core/calc/sched_a_b.h"
 #include "core/calc/sched_c.h"
 #include "core/calc/sched_d.h"
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "core/calc/form2210.h"
 #include "core/calc/worksheets.h"
 

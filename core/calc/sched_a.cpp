@@ -17,7 +17,7 @@
 // screen source lists.
 #include "core/calc/arith.h"
 #include "core/calc/module_protocol.h"
-#include "core/calc/sched_ab.h"
+#include "core/calc/sched_a_b.h"
 #include "core/calc/summary.h"
 #include "core/store/taxpayer.h"
 

@@ -19,7 +19,7 @@
 // (Y/N), text 20..45 the country; stored only.
 #include "core/calc/arith.h"
 #include "core/calc/module_protocol.h"
-#include "core/calc/sched_ab.h"
+#include "core/calc/sched_a_b.h"
 #include "core/calc/summary.h"
 #include "core/store/taxpayer.h"
 

@@ -19,7 +19,7 @@
 #include "core/calc/arith.h"
 #include "core/calc/calc_pass.h"
 #include "core/calc/module_protocol.h"
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "core/calc/selector_handler.h"
 #include "core/calc/summary.h"
 #include "core/screens/screen_def.h"

@@ -20,7 +20,7 @@
 #include "core/calc/calc_messages.h"
 #include "core/calc/forms_present.h"
 #include "core/calc/module_protocol.h"
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "core/calc/summary.h"
 #include "core/store/taxpayer.h"
 

@@ -23,7 +23,7 @@
 
 #include "core/calc/arith.h"
 #include "core/calc/module_protocol.h"
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "core/calc/selector_handler.h"
 #include "core/calc/summary.h"
 #include "core/calc/worksheets.h"

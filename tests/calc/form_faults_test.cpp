@@ -11,7 +11,7 @@
 #include "core/calc/calc_messages.h"
 #include "core/calc/forms_present.h"
 #include "core/calc/leave_events.h"
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "tests/calc/pass_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 // and 3903, computed where they are keyed, reach Schedule A.
 #include "core/calc/form1040.h"
 #include "core/calc/forms_2106_4137.h"
-#include "core/calc/sched_ab.h"
+#include "core/calc/sched_a_b.h"
 #include "core/calc/sched_d.h"
 #include "core/calc/worksheets.h"
 #include "tests/calc/pass_fixture.h"

@@ -4,7 +4,7 @@
 // summary values it leaves for Form 1040 and Form 6251.
 #include <climits>
 
-#include "core/calc/sched_ab.h"
+#include "core/calc/sched_a_b.h"
 #include "tests/calc/worksheet_fixture.h"
 
 namespace {

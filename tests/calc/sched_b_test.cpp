@@ -4,7 +4,7 @@
 // Part III computes nothing.
 #include <climits>
 
-#include "core/calc/sched_ab.h"
+#include "core/calc/sched_a_b.h"
 #include "tests/calc/worksheet_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Schedule E: a property's carried amount and the loss rule, the Part I
 // totals over all properties, Parts II to V, the Schedule E total for
 // Form 1040 line 17 and the present bits.
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "tests/calc/worksheet_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Schedule F: cash and accrual gross income, the deductions, the at-risk
 // limit on a loss, and the instance table at summary 177 per owner.
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "tests/calc/worksheet_fixture.h"
 
 namespace {

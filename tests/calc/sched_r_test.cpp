@@ -2,7 +2,7 @@
 // and 6, the income limit, the check of the box number and the further
 // credit limit worksheet with its message.
 #include "core/calc/forms_present.h"
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "tests/calc/worksheet_fixture.h"
 
 namespace {

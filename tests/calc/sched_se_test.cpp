@@ -1,7 +1,7 @@
 // Schedule SE: net earnings per person from Schedules C and F, the 400
 // test, church employee wages, W-2 wages against the 1987 wage base, both
 // optional methods and the Medicare qualified government wages worksheet.
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "tests/calc/worksheet_fixture.h"
 
 namespace {

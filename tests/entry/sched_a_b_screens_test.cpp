@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/sched_ab.h"
+#include "core/calc/sched_a_b.h"
 #include "entry/directory.h"
 #include "tests/entry/screen_layout_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "core/calc/summary.h"
 #include "core/store/options.h"
 #include "print/module_call.h"

@@ -6,7 +6,7 @@
 // 6251 is missing.
 #include "core/calc/calc_messages.h"
 #include "core/calc/forms_present.h"
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "tests/calc/pass_fixture.h"
 
 namespace {

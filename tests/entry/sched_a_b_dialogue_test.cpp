@@ -2,7 +2,7 @@
 // its interest while it is keyed and posts zeros when it is erased (the
 // pass never visits it, so data entry is the only place its totals are
 // kept); Schedule A asks before erasing all of its four screens' record.
-#include "core/calc/sched_ab.h"
+#include "core/calc/sched_a_b.h"
 #include "entry/dialogue.h"
 #include "entry/directory.h"
 #include "tests/entry/support_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "entry/directory.h"
 #include "tests/entry/screen_layout_fixture.h"
 

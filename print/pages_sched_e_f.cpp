@@ -5,7 +5,7 @@
 // them. Schedule F prints per farm, page 2 only for an accrual farm.
 #include <cstring>
 
-#include "core/calc/sched_efrse.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "core/calc/summary.h"
 #include "core/store/taxpayer.h"
 #include "print/module_call.h"
