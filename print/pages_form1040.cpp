@@ -4,10 +4,14 @@
 #include <cstring>
 
 #include "core/calc/arith.h"
+#include "core/calc/form1040.h"
 #include "core/calc/summary.h"
 #include "core/store/preparers.h"
 #include "core/store/taxpayer.h"
 #include "print/page_api.h"
+
+// Page 2 reads the back page record by its lines.
+using namespace form1040_back;
 
 namespace {
 
@@ -67,27 +71,27 @@ void Page2Notes() {
   // Line 42: the residential energy credit carryforward ends at w[54], the
   // mortgage interest credit 12 positions left of it.
   int at = 42;
-  if (F[22] != 0) {
-    AmountNote(42, " REC###,###.-", F[22]);
+  if (F[kEnergyCarryforward] != 0) {
+    AmountNote(42, " REC###,###.-", F[kEnergyCarryforward]);
     at = 30;
   }
-  if (F[60] != 0) AmountNote(at, " MIC###,###.-", F[60]);
+  if (F[kMortgageCredit] != 0) AmountNote(at, " MIC###,###.-", F[kMortgageCredit]);
   // Line 46: the nonconventional source fuel credit.
-  if (F[62] != 0) AmountNote(55, " FNS###,###.-", F[62]);
+  if (F[kNonconventionalFuel] != 0) AmountNote(55, " FNS###,###.-", F[kNonconventionalFuel]);
   // Line 51: the RRTA tax on tips is part of the line.
-  if (F[71] != 0) std::memcpy(w + 68, "RRTA", 4);
+  if (F[kTipsRrta] != 0) std::memcpy(w + 68, "RRTA", 4);
   // Line 53: advance earned income credit payments, then the excise tax on
   // excess parachute payments 13 positions left of them.
   at = 82;
-  if (F[72] != 0) {
-    AmountNote(85, " AEIC####.-", F[72]);
+  if (F[kAdvanceEic] != 0) {
+    AmountNote(85, " AEIC####.-", F[kAdvanceEic]);
     at = 85 - 13;
   }
-  if (F[73] != 0) AmountNote(at, " EPP####,###.-", F[73]);
+  if (F[kParachuteTax] != 0) AmountNote(at, " EPP####,###.-", F[kParachuteTax]);
   // Line 61: the excess Medicare tax credit and the overpaid windfall
   // profit tax.
-  if (F[80] != 0) AmountNote(96, "Fm4469 ###,###. ", F[80]);
-  if (F[81] != 0) AmountNote(112, " OWPT#,###,###. ", F[81]);
+  if (F[kMedicareCredit] != 0) AmountNote(96, "Fm4469 ###,###. ", F[kMedicareCredit]);
+  if (F[kWindfallProfit] != 0) AmountNote(112, " OWPT#,###,###. ", F[kWindfallProfit]);
 }
 
 }  // namespace
@@ -104,26 +108,26 @@ void PageF1040P2() {
 
   // Line 37: the tax from Form 8615 (which also checks the caution box of
   // line 36), else from Schedule D, else from the table or the schedules.
-  if (F[9] != 0) {
+  if (F[kL37Form8615Tax] != 0) {
     w[10] = w[6] = 'X';
-    F[7] = F[9];
-  } else if (F[8] != 0) {
-    F[7] = F[8];
+    F[kL37Tax] = F[kL37Form8615Tax];
+  } else if (F[kL37SchedDTax] != 0) {
+    F[kL37Tax] = F[kL37SchedDTax];
     w[9] = 'X';
-  } else if (F[6] >= 50000) {
+  } else if (F[kL36TaxableIncome] >= 50000) {
     w[8] = 'X';
   } else {
     w[7] = 'X';
   }
   // Line 38: Forms 4970 and 4972 in one amount.
-  if (F[10] != 0) w[11] = 'X';
-  if (F[11] != 0) w[12] = 'X';
-  F[10] = Add32(F[10], F[11]);
+  if (F[kL38Form4970] != 0) w[11] = 'X';
+  if (F[kL38Form4972] != 0) w[12] = 'X';
+  F[kL38Form4970] = Add32(F[kL38Form4970], F[kL38Form4972]);
   Page2Notes();
   // Line 45: the six general business credit forms in one amount.
   for (int i = 0; i < 6; ++i)
-    if (F[24 + i] != 0) w[13 + i] = 'X';
-  for (int i = 24; i < 29; ++i) F[29] = Add32(F[29], F[i]);
+    if (F[kL45First + i] != 0) w[13 + i] = 'X';
+  for (int i = kL45First; i < kL45Last; ++i) F[kL45Last] = Add32(F[kL45Last], F[i]);
 
   // The paid preparer: read again, dated today. On the IRS form the
   // preparer signs by hand, so the name is left off this page there.

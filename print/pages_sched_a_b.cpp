@@ -1,6 +1,7 @@
 // Schedules A and B: the itemized deductions from "A010", and interest,
 // dividends and the foreign account questions from "B010", "B020" and
 // "B030" on one page.
+#include "core/calc/sched_a_b.h"
 #include "print/page_api.h"
 
 void PageSchA() {
@@ -10,7 +11,7 @@ void PageSchA() {
   PrintSection(0);
   // Line 25's handicapped employee business expenses, only when Form 2106
   // has any.
-  if (a.form.num[42] != 0) PrintSection(1);
+  if (a.form.num[sched_a::kL25Handicapped] != 0) PrintSection(1);
   PrintSection(2);
 }
 
@@ -23,7 +24,7 @@ void PageSchB() {
   present += LoadPageRecord(a.form, "B010");
   if (present == 0) return;
   PrintSection(0);
-  if (a.form.num[39] != 0) PrintSection(1);  // some interest is tax-exempt
+  if (a.form.num[sched_b::kExemptTotal] != 0) PrintSection(1);  // some interest is tax-exempt
   PrintSection(2);
   LoadPageRecord(a.form, "B020");
   PrintSection(3);

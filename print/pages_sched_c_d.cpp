@@ -3,6 +3,7 @@
 // Schedule D prints its transaction pages "D010" and "D020" on page 1 and
 // the back page "D030" on page 2.
 #include "core/calc/arith.h"
+#include "core/calc/sched_c.h"
 #include "print/page_api.h"
 
 namespace {
@@ -46,9 +47,10 @@ void PageSchC1() {
   // G to M, then line 32.
   for (int i = 0; i < 6; ++i) Answer(6 + 3 * i, t[6 + i]);
   Answer(24, t[18]);
-  // Line 26b is all meals and entertainment, those subject to the 80%
-  // limit and those not.
-  a.form.num[46] = Add32(a.form.num[46], a.form.num[45]);
+  // The printed line 26b is two values: the meals and entertainment
+  // subject to the 80% limit and those not.
+  int32_t* v = a.form.num.data();
+  v[sched_c::kL26bLimited] = Add32(v[sched_c::kL26bLimited], v[sched_c::kL26bNotLimited]);
   PrintSection(0);
 }
 

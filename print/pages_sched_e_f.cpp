@@ -76,7 +76,7 @@ void PageSchE1() {
     PrintSection(0);
   } else {
     PrintSection(-1);
-    a.form.num[0] = p;
+    a.form.num[sched_e::kPageNumber] = p;
     PrintSection(1);
   }
 
@@ -113,7 +113,7 @@ void PageSchE1() {
   }
   PrintSection(4);
   if (p < count || MoreParts(bits)) {
-    a.form.num[0] = p + 1;
+    a.form.num[sched_e::kPageNumber] = p + 1;
     PrintSection(5);
   }
   if (p == 1) PrintSection(6);
@@ -133,7 +133,7 @@ void PageSchE2() {
     PrintSection(0);
   } else {
     PrintSection(-1);
-    a.form.num[0] = groups + 1;
+    a.form.num[sched_e::kPageNumber] = groups + 1;
     PrintSection(1);
   }
 

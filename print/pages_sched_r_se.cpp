@@ -3,12 +3,14 @@
 // being that person's, line A only when it is checked.
 #include <cstring>
 
+#include "core/calc/arith.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "print/page_api.h"
 
 void PageSchR1() {
   PrintAreas& a = Areas();
   if (!LoadPageRecord(a.form, "R010")) return;
-  const int32_t box = a.form.num[1];
+  const int32_t box = a.form.num[sched_r::kBox];
   if (box >= 1 && box <= 9) a.work[box - 1] = 'X';
   XMark(9, a.form.text[0]);
   std::memset(a.work + 30, '_', 44);  // the lines the physician signs on
@@ -30,9 +32,10 @@ void PageSchSE() {
   InstanceId(id, "S010", PageSelector());
   if (!LoadPageRecord(a.form, id)) return;
   OwnerHeader(a.form.text[0]);
-  // Line 11a shows the W-2 wages together with their adjustments.
+  // The printed line 11a is two values: the W-2 wages and their
+  // adjustments.
   int32_t* v = a.form.num.data();
-  v[24] = static_cast<int32_t>(static_cast<uint32_t>(v[24]) + static_cast<uint32_t>(v[25]));
+  v[sched_se::kL11a] = Add32(v[sched_se::kL11a], v[sched_se::kL11aAdjustments]);
   PrintSection(0);
   if (a.form.text[4] == 'Y') {
     XMark(0, a.form.text[4]);

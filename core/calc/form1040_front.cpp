@@ -14,43 +14,7 @@
 
 namespace {
 
-// Values of "1040A", by line.
-enum : int {
-  kL7Wages = 1,
-  kL8TaxableInterest = 2,
-  kL10Dividends = 3,
-  kL11StateRefunds = 4,
-  kL12AlimonyReceived = 5,
-  kL13Business = 6,
-  kL14CapitalGain = 7,
-  kL15OtherGains = 8,
-  kL16bTaxablePensions = 9,
-  kL17Rents = 10,
-  kL18Farm = 11,
-  kL19Unemployment = 12,
-  kL20bTaxableSocSec = 13,
-  kL21OtherIncome = 14,
-  kCapGainDistributions = 16,
-  kL9TaxExemptInterest = 17,
-  kL16aPensions = 18,
-  kL20aSocSec = 19,
-  kL22TotalIncome = 20,
-  kL23Reimbursed = 22,
-  kL24aIra = 23,
-  kL24bSpouseIra = 24,
-  kL25HealthInsurance = 25,
-  kL26Keogh = 26,
-  kL27EarlyWithdrawal = 27,
-  kL28AlimonyPaid = 28,
-  kL29WriteIn = 29,
-  kL29Adjustments = 30,
-  kL30Agi = 31,
-  kKeoghTaxpayer = 40,
-  kKeoghSpouse = 41,
-  kL6BoxesChecked = 51,  // 52..55: the dependent counts of 6c, entered
-  kL6OtherDependents = 55,
-  kL6eExemptions = 59,
-};
+using namespace form1040_front;
 
 // Text bytes of "1040A".
 constexpr int kTxtYourself = 0;

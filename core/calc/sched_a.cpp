@@ -25,41 +25,7 @@ const char kEraseScheduleA[] = "ERASE ALL OF SCHEDULE A";
 
 namespace {
 
-enum : int {
-  kL1a = 1,
-  kL1cLast = 4,
-  kL2 = 5,
-  kL3 = 6,
-  kL4 = 7,
-  kL5 = 8,
-  kL6 = 9,
-  kL7 = 10,
-  kL8 = 11,
-  kL9a = 14,
-  kL9b = 15,
-  kL10 = 16,
-  kL11 = 17,
-  kL12a = 18,
-  kL12b = 19,
-  kL13 = 20,
-  kL14a = 24,
-  kL14b = 29,
-  kL15 = 30,
-  kL16 = 31,
-  kL17 = 32,
-  kL18 = 35,
-  kL19 = 36,
-  kL20 = 37,
-  kL21 = 38,
-  kL22 = 39,
-  kL23 = 40,
-  kL24 = 41,
-  kL25Handicapped = 42,
-  kL25Other = 43,
-  kL26 = 50,
-  kL5Withheld = 60,
-  kL5Other = 61,
-};
+using namespace sched_a;
 
 constexpr int32_t kMedicalFloor = 75;   // 7.5%, in tenths of a percent
 constexpr int32_t kPersonalPart = 650;  // 65%

@@ -18,3 +18,64 @@ uint16_t ScheduleBForeign(uint16_t event);
 
 // The erase title of the four Schedule A screens.
 extern const char kEraseScheduleA[];  // "ERASE ALL OF SCHEDULE A"
+
+// Values of "A010", by line.
+namespace sched_a {
+enum : int {
+  kL1a = 1,
+  kL1cLast = 4,
+  kL2 = 5,
+  kL3 = 6,
+  kL4 = 7,
+  kL5 = 8,
+  kL6 = 9,
+  kL7 = 10,
+  kL8 = 11,
+  kL9a = 14,
+  kL9b = 15,
+  kL10 = 16,
+  kL11 = 17,
+  kL12a = 18,
+  kL12b = 19,
+  kL13 = 20,
+  kL14a = 24,
+  kL14b = 29,
+  kL15 = 30,
+  kL16 = 31,
+  kL17 = 32,
+  kL18 = 35,
+  kL19 = 36,
+  kL20 = 37,
+  kL21 = 38,
+  kL22 = 39,
+  kL23 = 40,
+  kL24 = 41,
+  kL25Handicapped = 42,
+  kL25Other = 43,
+  kL26 = 50,
+  kL5Withheld = 60,
+  kL5Other = 61,
+};
+}  // namespace sched_a
+
+// Values of "B010" (Part I) and "B020" (Part II), by line.
+namespace sched_b {
+enum : int {
+  kInterestFirst = 1,  // line 1, one payer per row
+  kInterestLast = 14,
+  kL2Received = 19,
+  kL3Taxable = 20,
+  kExemptFirst = 22,  // the tax-exempt part of rows 2 to 14
+  kExemptLast = 34,
+  kExemptTotal = 39,
+};
+enum : int {
+  kDividendFirst = 1,  // line 4, one payer per row
+  kDividendLast = 13,
+  kL5Dividends = 20,
+  kL6CapitalGain = 21,
+  kL7Nontaxable = 22,
+  kL8 = 23,
+  kL9 = 24,
+};
+}  // namespace sched_b

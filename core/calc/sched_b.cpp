@@ -25,23 +25,7 @@
 
 namespace {
 
-// B010.
-constexpr int kInterestFirst = 1;
-constexpr int kInterestLast = 14;
-constexpr int kExemptFirst = 22;
-constexpr int kExemptLast = 34;
-constexpr int kL2Received = 19;
-constexpr int kL3Taxable = 20;
-constexpr int kExemptTotal = 39;
-
-// B020.
-constexpr int kDividendFirst = 1;
-constexpr int kDividendLast = 13;
-constexpr int kL5Dividends = 20;
-constexpr int kL6CapitalGain = 21;
-constexpr int kL7Nontaxable = 22;
-constexpr int kL8 = 23;
-constexpr int kL9 = 24;
+using namespace sched_b;
 
 void CalculateInterest() {
   int32_t* v = CurrentRecord().num.data();

@@ -22,37 +22,11 @@ const char kEraseSchedC[] = "ERASE ALL OF THIS SCHEDULE C";
 
 namespace {
 
+using namespace sched_c;
+
 constexpr int kOwnerField = 2;  // on the first page
 constexpr int kTxtLetter = 0;
 constexpr int kTxtOwner = 1;
-
-enum : int {
-  kL1aGross = 5,
-  kL1bReturns = 6,
-  kL1c = 7,
-  kL2Cogs = 8,
-  kL3GrossProfit = 9,
-  kL4OtherIncome = 10,
-  kL5GrossIncome = 11,
-  kFirstDeduction = 15,  // line 6
-  kL26dMeals = 37,
-  kL28cWages = 39,
-  kLastDeduction = 44,  // the fifth row of line 29
-  kMealsUnlimited = 45,
-  kMealsLimited = 46,
-  kL26c20Percent = 47,
-  kL28aWages = 48,
-  kL28bJobsCredit = 49,
-  kL30Deductions = 51,
-  kL31Net = 52,
-  kDisallowed = 53,
-  kNetAllowed = 54,
-  kP3First = 60,  // Part III line 1
-  kP3Last = 64,   // line 5
-  kP3L6 = 65,
-  kP3L7Ending = 66,
-  kP3L8Cogs = 68,
-};
 
 int32_t Abs32(int32_t a) { return a < 0 ? Neg32(a) : a; }
 
@@ -74,8 +48,8 @@ void Calculate() {
 
   // Part II: 20% of the meals subject to the 80% limit is not deductible;
   // the wages are reduced by the jobs credit.
-  v[kL26c20Percent] = Rate(200, v[kMealsLimited]);
-  v[kL26dMeals] = Sub32(Add32(v[kMealsUnlimited], v[kMealsLimited]), v[kL26c20Percent]);
+  v[kL26c20Percent] = Rate(200, v[kL26bLimited]);
+  v[kL26dMeals] = Sub32(Add32(v[kL26bNotLimited], v[kL26bLimited]), v[kL26c20Percent]);
   v[kL28cWages] = Sub32(v[kL28aWages], v[kL28bJobsCredit]);
   v[kL30Deductions] = SumLines(v, kFirstDeduction, kLastDeduction);
 

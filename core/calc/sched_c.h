@@ -8,3 +8,34 @@
 uint16_t ScheduleC(uint16_t event);
 
 extern const char kEraseSchedC[];  // "ERASE ALL OF THIS SCHEDULE C"
+
+// Values of "C010 " + letter, by line; Part III lines are kP3.
+namespace sched_c {
+enum : int {
+  kL1aGross = 5,
+  kL1bReturns = 6,
+  kL1c = 7,
+  kL2Cogs = 8,
+  kL3GrossProfit = 9,
+  kL4OtherIncome = 10,
+  kL5GrossIncome = 11,
+  kFirstDeduction = 15,  // line 6
+  kL26dMeals = 37,
+  kL28cWages = 39,
+  kLastDeduction = 44,  // the fifth row of line 29
+  kL26bNotLimited = 45,
+  kL26bLimited = 46,
+  kL26c20Percent = 47,
+  kL28aWages = 48,
+  kL28bJobsCredit = 49,
+  kL30Deductions = 51,
+  kL31Net = 52,
+  kDisallowed = 53,
+  kNetAllowed = 54,
+  kP3First = 60,  // Part III line 1
+  kP3Last = 64,   // line 5
+  kP3L6 = 65,
+  kP3L7Ending = 66,
+  kP3L8Cogs = 68,
+};
+}  // namespace sched_c

@@ -29,6 +29,8 @@ const char kMsgMustBePS[] = "MUST BE \"P\", \"S\" or BLANK";
 
 namespace {
 
+using namespace sched_e;
+
 constexpr int kLetters = 26;
 constexpr int kGroupSize = 3;  // properties per printed page
 
@@ -117,20 +119,20 @@ void CalcRental() {
   int32_t* v = rec.num.data();
   const int k = LetterIndex(rec.text[0]);
 
-  v[21] = SumLines(v, 3, 20);
-  v[23] = Add32(v[21], v[22]);
-  v[24] = Sub32(Add32(v[1], v[2]), v[23]);
-  v[30] = v[24];
+  v[kL20] = SumLines(v, kL6, kL19Last);
+  v[kL22] = Add32(v[kL20], v[kL21]);
+  v[kL23] = Sub32(Add32(v[kL4Rents], v[kL5Royalties]), v[kL22]);
+  v[kCarried] = v[kL23];
   // The loss Form 8582 does not allow is typed with either sign; a
   // property with royalties carries its whole loss.
-  v[25] = v[25] < 0 ? Neg32(v[25]) : v[25];
-  v[26] = 0;
-  if (v[2] == 0 && v[24] < 0) {
-    v[26] = Smaller(Add32(v[24], v[25]), 0);
-    v[30] = v[26];
+  v[kL23NotAllowed] = v[kL23NotAllowed] < 0 ? Neg32(v[kL23NotAllowed]) : v[kL23NotAllowed];
+  v[kL24] = 0;
+  if (v[kL5Royalties] == 0 && v[kL23] < 0) {
+    v[kL24] = Smaller(Add32(v[kL23], v[kL23NotAllowed]), 0);
+    v[kCarried] = v[kL24];
   }
 
-  Summary(kSumSchedEProperty + k) = v[30];
+  Summary(kSumSchedEProperty + k) = v[kCarried];
   int32_t profits = 0, losses = 0;
   for (int j = 0; j < kLetters; ++j) {
     const int32_t a = Summary(kSumSchedEProperty + j);
@@ -144,11 +146,11 @@ void CalcRental() {
 
 void CalcTotals() {
   int32_t* v = CurrentRecord().num.data();
-  v[1] = Summary(kSumSchedEProfits);
-  v[2] = Summary(kSumSchedELosses);
-  v[3] = Add32(v[1], v[2]);
-  v[5] = Add32(v[3], v[4]);
-  Summary(kSumFarmRental) = v[4];
+  v[kL25] = Summary(kSumSchedEProfits);
+  v[kL26] = Summary(kSumSchedELosses);
+  v[kL27] = Add32(v[kL25], v[kL26]);
+  v[kL29] = Add32(v[kL27], v[kL28]);
+  Summary(kSumFarmRental) = v[kL28];
   ScheduleETotal(kSchedEBitE020);
 }
 
@@ -157,11 +159,11 @@ void CalcTotals() {
 // numbers and subtracted; income is columns g (7..11) and j (25..29).
 void CalcPartII() {
   int32_t* v = CurrentRecord().num.data();
-  for (int total : {6, 12, 18, 24, 30}) v[total] = SumLines(v, total - 5, total - 1);
-  v[31] = Add32(v[12], v[30]);
-  v[32] = Neg32(Add32(Add32(v[6], v[18]), v[24]));
-  v[33] = Add32(v[31], v[32]);
-  Summary(kSumSchedEPartII) = v[33];
+  for (int total : {kL30f, kL30g, kL30h, kL30i, kL30j}) v[total] = SumLines(v, total - 5, total - 1);
+  v[kL31] = Add32(v[kL30g], v[kL30j]);
+  v[kL32] = Neg32(Add32(Add32(v[kL30f], v[kL30h]), v[kL30i]));
+  v[kL33] = Add32(v[kL31], v[kL32]);
+  Summary(kSumSchedEPartII) = v[kL33];
   ScheduleETotal(kSchedEBitE030);
 }
 
@@ -184,21 +186,21 @@ void CheckPartII() {
 // positive; income in columns d (7..9) and f (19..21).
 void CalcPartIII() {
   int32_t* v = CurrentRecord().num.data();
-  for (int total : {6, 12, 18, 24}) v[total] = SumLines(v, total - 5, total - 3);
-  v[25] = Add32(v[12], v[24]);
-  v[26] = Neg32(Add32(v[6], v[18]));
-  v[27] = Add32(v[25], v[26]);
-  Summary(kSumSchedEPartIII) = v[27];
+  for (int total : {kL34c, kL34d, kL34e, kL34f}) v[total] = SumLines(v, total - 5, total - 3);
+  v[kL35] = Add32(v[kL34d], v[kL34f]);
+  v[kL36] = Neg32(Add32(v[kL34c], v[kL34e]));
+  v[kL37] = Add32(v[kL35], v[kL36]);
+  Summary(kSumSchedEPartIII) = v[kL37];
   ScheduleETotal(kSchedEBitE040);
 }
 
 void CalcPartIVtoVI() {
   int32_t* v = CurrentRecord().num.data();
-  v[4] = Add32(v[2], v[3]);
-  v[12] = Add32(v[10], v[11]);
-  Summary(kSumSchedEPartIVV) = Add32(v[4], v[12]);
+  v[kL38] = Add32(v[kL38d], v[kL38e]);
+  v[kL41] = Add32(v[kL39], v[kL40]);
+  Summary(kSumSchedEPartIVV) = Add32(v[kL38], v[kL41]);
   ScheduleETotal(kSchedEBitE050);
-  v[15] = Summary(kSumSchedE);
+  v[kL42] = Summary(kSumSchedE);
 }
 
 }  // namespace

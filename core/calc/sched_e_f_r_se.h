@@ -53,3 +53,222 @@ constexpr int kCheckBox = 1;          // R010 Part I box number
 extern const char kEraseSchedF[];   // "ERASE ALL OF THIS SCHEDULE F"
 extern const char kEraseSchedR[];   // "ERASE ALL OF SCHEDULE R"
 extern const char kEraseSchedSE[];  // "ERASE ALL OF THIS SCHEDULE SE"
+
+// Values of the records, by the line of the paper schedule. Each schedule
+// has its own namespace, as the same line numbers recur on all of them.
+
+// Schedule E Part I, one property ("E010 " + letter).
+namespace sched_e {
+enum : int {
+  kL4Rents = 1,
+  kL5Royalties = 2,
+  kL6 = 3,        // 3..15: lines 6 advertising to 18 wages and salaries
+  kL19First = 16,  // 16..20: line 19 other, five rows
+  kL19Last = 20,
+  kL20 = 21,
+  kL21 = 22,
+  kL22 = 23,
+  kL23 = 24,
+  kL23NotAllowed = 25,  // the loss Form 8582 does not allow (either sign)
+  kL24 = 26,
+  kCarried = 30,  // to lines 25 and 26
+};
+// "E020", the Part I totals.
+enum : int {
+  kL25 = 1,
+  kL26 = 2,
+  kL27 = 3,
+  kL28 = 4,
+  kL29 = 5,
+};
+// "E030", Part II: five rows A..E per column, the column totals of line 30
+// right below them (f loss 1..5 and 6, g income 7..11 and 12, h loss 13..17
+// and 18, i section 179 19..23 and 24, j income 25..29 and 30).
+enum : int {
+  kL30f = 6,
+  kL30g = 12,
+  kL30h = 18,
+  kL30i = 24,
+  kL30j = 30,
+  kL31 = 31,
+  kL32 = 32,
+  kL33 = 33,
+};
+// "E040", Part III: three rows A..C per column, line 34 below them (c loss
+// 1..3 and 6, d income 7..9 and 12, e loss 13..15 and 18, f income 19..21
+// and 24).
+enum : int {
+  kL34c = 6,
+  kL34d = 12,
+  kL34e = 18,
+  kL34f = 24,
+  kL35 = 25,
+  kL36 = 26,
+  kL37 = 27,
+};
+// "E050", Parts IV to VI.
+enum : int {
+  kL38c = 1,
+  kL38d = 2,
+  kL38e = 3,
+  kL38 = 4,
+  kL39 = 10,
+  kL40 = 11,
+  kL41 = 12,
+  kL42 = 15,
+  kL43 = 16,
+};
+// Value 0, unused by every Schedule E record, carries the page number of
+// the continuation headers while a page prints.
+constexpr int kPageNumber = 0;
+}  // namespace sched_e
+
+// Schedule F, one farm ("F010 " + letter).
+namespace sched_f {
+enum : int {
+  kL3 = 1,
+  kL4 = 2,
+  kL6 = 3,
+  kL7a = 4,
+  kL7b = 5,
+  kL8 = 6,
+  kL9 = 7,
+  kL10 = 8,
+  kL11 = 9,
+  kL12 = 11,
+  kGrossIncome = 12,  // line 12, or line 52 for an accrual farm
+  kL1 = 13,
+  kL2 = 14,
+  kL5a = 15,
+  kL5b = 16,
+  kL13 = 21,  // 21..46: lines 13 to 35, the deductions
+  kL14 = 22,
+  kL15 = 23,
+  kL16 = 24,
+  kL17 = 25,
+  kL18 = 26,
+  kL19 = 27,
+  kL20 = 28,
+  kL21 = 29,
+  kL22 = 30,
+  kL23a = 31,
+  kL23b = 32,
+  kL24c = 33,
+  kL25 = 34,
+  kL26 = 35,
+  kL27 = 36,
+  kL28 = 37,
+  kL29 = 38,
+  kL30 = 39,
+  kL31 = 40,
+  kL32 = 41,
+  kL33 = 42,
+  kL34 = 43,
+  kL35First = 44,  // line 35, three rows
+  kL35Last = 46,
+  kL36 = 50,
+  kL37 = 51,
+  kL37NotAllowed = 52,  // the loss not allowed (at risk, either sign)
+  kNetProfit = 53,      // line 37 or the allowed loss
+  kL24a = 55,
+  kL24b = 56,
+  kL39 = 61,
+  kL41 = 62,
+  kL42a = 63,
+  kL42b = 64,
+  kL43 = 65,
+  kL44 = 66,
+  kL45 = 67,
+  kL46 = 70,
+  kL51 = 71,
+  kL52 = 72,
+  kL40a = 73,
+  kL40b = 74,
+  kL47 = 75,
+  kL48 = 76,
+  kL49 = 77,
+  kL50 = 78,
+};
+}  // namespace sched_f
+
+// Schedule R ("R010"); W1 to W6 are the lines of the further credit limit
+// worksheet.
+namespace sched_r {
+enum : int {
+  kBox = 1,  // Part I, 1 to 9
+  kL10 = 2,
+  kL11 = 3,
+  kL12 = 4,
+  kL13a = 5,
+  kL13b = 6,
+  kL13c = 7,
+  kL14 = 8,
+  kL15 = 9,
+  kL16 = 10,
+  kL17 = 11,
+  kL18 = 12,
+  kL19 = 13,
+  kL21 = 14,
+  kCredit = 16,  // worksheet line W6, the credit to Form 1040 line 41
+  kL11You = 21,
+  kL11Spouse = 22,
+  kL11Box6 = 23,  // the $5,000 of box 6
+  kW1 = 30,
+  kW2c = 31,
+  kW3 = 32,
+  kW4 = 33,
+  kW5 = 34,
+  kW2a = 40,
+  kW2bBondInterest = 41,
+  kW2bNolDeduction = 42,
+};
+}  // namespace sched_r
+
+// Schedule SE, one person ("S010 " + T or S). Lines 1 and 2 are each the
+// amount from the schedule plus that of partnerships; the gross income of
+// both kinds, for the optional methods, likewise.
+namespace sched_se {
+enum : int {
+  kL1SchedF = 1,
+  kL1Partnerships = 2,
+  kL2SchedC = 3,
+  kL2Partnerships = 4,
+  kFarmGross = 6,
+  kNonfarmGross = 7,
+  kL3 = 10,
+  kL4 = 11,
+  kL5 = 12,
+  kL6 = 13,
+  kL7 = 20,
+  kL8 = 21,
+  kL9 = 22,
+  kL10 = 23,
+  kL11a = 24,
+  kL11aAdjustments = 25,
+  kL11b = 26,
+  kL11c = 27,
+  kL12a = 28,
+  kL12b = 29,
+  kL12c = 30,
+  kL12d = 31,
+  kL13 = 32,
+  kL14 = 33,
+  kL1 = 40,
+  kL2 = 41,
+  kFarmGrossSchedF = 42,
+  kFarmGrossPartnerships = 43,
+  kNonfarmGrossSchedC = 44,
+  kNonfarmGrossPartnerships = 45,
+  // The Medicare qualified government wages worksheet.
+  kWsCombined = 49,
+  kWs1 = 50,
+  kWs2 = 51,
+  kWs3 = 52,
+  kWs4 = 53,
+  kWs5 = 54,
+  kWs6 = 55,
+  kWs7 = 56,
+  kWs5Base = 58,
+  kWs6Base = 59,
+};
+}  // namespace sched_se

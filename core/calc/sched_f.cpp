@@ -26,6 +26,8 @@ const char kEraseSchedF[] = "ERASE ALL OF THIS SCHEDULE F";
 
 namespace {
 
+using namespace sched_f;
+
 constexpr int kLetters = 26;
 constexpr int kOwnerField = 2;
 
@@ -58,29 +60,29 @@ void Calculate() {
   const int spouse = SelectorTest(t[1]);
 
   // Part I, cash method.
-  v[1] = Sub32(v[13], v[14]);
-  v[3] = Sub32(v[15], v[16]);
-  v[11] = SumLines(v, 1, 9);
-  v[12] = v[11];
+  v[kL3] = Sub32(v[kL1], v[kL2]);
+  v[kL6] = Sub32(v[kL5a], v[kL5b]);
+  v[kL12] = SumLines(v, kL3, kL11);
+  v[kGrossIncome] = v[kL12];
 
   // Part III, accrual method.
-  v[62] = Sub32(v[73], v[74]);
-  v[70] = SumLines(v, 61, 67);
-  v[77] = Add32(v[75], v[76]);
-  v[71] = Sub32(v[77], v[78]);
-  v[72] = Sub32(v[70], v[71]);
-  if (t[3] == 'Y') v[12] = v[72];
+  v[kL41] = Sub32(v[kL40a], v[kL40b]);
+  v[kL46] = SumLines(v, kL39, kL45);
+  v[kL49] = Add32(v[kL47], v[kL48]);
+  v[kL51] = Sub32(v[kL49], v[kL50]);
+  v[kL52] = Sub32(v[kL46], v[kL51]);
+  if (t[3] == 'Y') v[kGrossIncome] = v[kL52];
 
   // Part II.
-  v[33] = Sub32(v[55], v[56]);
-  v[50] = SumLines(v, 21, 46);
+  v[kL24c] = Sub32(v[kL24a], v[kL24b]);
+  v[kL36] = SumLines(v, kL13, kL35Last);
 
-  v[51] = Sub32(v[12], v[50]);
-  v[53] = v[51];
-  v[52] = v[52] < 0 ? Neg32(v[52]) : v[52];
-  if (v[51] < 0) v[53] = Smaller(Add32(v[51], v[52]), 0);
+  v[kL37] = Sub32(v[kGrossIncome], v[kL36]);
+  v[kNetProfit] = v[kL37];
+  v[kL37NotAllowed] = v[kL37NotAllowed] < 0 ? Neg32(v[kL37NotAllowed]) : v[kL37NotAllowed];
+  if (v[kL37] < 0) v[kNetProfit] = Smaller(Add32(v[kL37], v[kL37NotAllowed]), 0);
 
-  UpdateInstanceTable(kSumSchedFTable, v[12], v[53], t[0], spouse);
+  UpdateInstanceTable(kSumSchedFTable, v[kGrossIncome], v[kNetProfit], t[0], spouse);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ const char kEraseSchedR[] = "ERASE ALL OF SCHEDULE R";
 
 namespace {
 
+using namespace sched_r;
+
 constexpr int kBoxField = 1;
 constexpr int kMsg6251ForScheduleR = 10;
 
@@ -45,7 +47,7 @@ int FilingIndex() {
 
 void CheckBox() {
   if (CurrentCheckCode() != kCheckBox) return;
-  const int32_t box = CurrentRecord().num[1];
+  const int32_t box = CurrentRecord().num[kBox];
   if (box < 1 || box > 9) SetCheckMessage(kMsgMustBe1To9);
 }
 
@@ -54,50 +56,50 @@ void Calculate() {
   int32_t* v = rec.num.data();
   char* t = rec.text.data();
   t[4] = ' ';
-  const int32_t b = v[1];
+  const int32_t b = v[kBox];
   if (b < 1 || b > 9) {
-    for (int k : {2, 3, 4, 5, 23}) v[k] = 0;
-    ClearLines(v, 7, 16);
-    ClearLines(v, 30, 42);
+    for (int k : {kL10, kL11, kL12, kL13a, kL11Box6}) v[k] = 0;
+    ClearLines(v, kL13c, kCredit);
+    ClearLines(v, kW1, kW2bNolDeduction);
     Summary(kSumElderlyCredit) = 0;
     return;
   }
 
-  v[2] = kLine10[b - 1];
-  v[23] = b == 6 ? 5000 : 0;
-  v[3] = v[21];
-  if (b == 5 || b == 6) v[3] = Add32(v[3], Add32(v[22], v[23]));
-  v[4] = v[3] == 0 ? v[2] : Smaller(v[2], v[3]);
+  v[kL10] = kLine10[b - 1];
+  v[kL11Box6] = b == 6 ? 5000 : 0;
+  v[kL11] = v[kL11You];
+  if (b == 5 || b == 6) v[kL11] = Add32(v[kL11], Add32(v[kL11Spouse], v[kL11Box6]));
+  v[kL12] = v[kL11] == 0 ? v[kL10] : Smaller(v[kL10], v[kL11]);
 
-  v[5] = Sub32(Summary(kSumSocSec), Summary(kSumTaxableSocSec));
-  v[7] = Add32(v[5], v[6]);
-  v[8] = FloorZero(Summary(kSumAgi));
-  v[9] = kLine15[b - 1];
-  v[10] = FloorZero(Sub32(v[8], v[9]));
-  v[11] = v[10] / 2;
-  v[12] = Add32(v[7], v[11]);
-  v[13] = FloorZero(Sub32(v[4], v[12]));
-  v[14] = Rate(150, v[13]);
+  v[kL13a] = Sub32(Summary(kSumSocSec), Summary(kSumTaxableSocSec));
+  v[kL13c] = Add32(v[kL13a], v[kL13b]);
+  v[kL14] = FloorZero(Summary(kSumAgi));
+  v[kL15] = kLine15[b - 1];
+  v[kL16] = FloorZero(Sub32(v[kL14], v[kL15]));
+  v[kL17] = v[kL16] / 2;
+  v[kL18] = Add32(v[kL13c], v[kL17]);
+  v[kL19] = FloorZero(Sub32(v[kL12], v[kL18]));
+  v[kL21] = Rate(150, v[kL19]);
 
   const bool s = FilesScheduleCDEF();
   std::memcpy(t + 5, s ? "YES" : "NO ", 3);
   if (s && CurrentPresent() && !FormPresent(kPresentForm6251)) NoteMessage(kMsg6251ForScheduleR);
 
-  v[30] = kThreshold[FilingIndex()];
-  v[40] = Summary(kSumTotalIncome);
-  v[41] = Summary(kSumPrivateBondInterest);
-  v[42] = Summary(kSumNolDeduction);
-  v[31] = Add32(Add32(v[40], v[41]), v[42]);
-  if (s && v[31] > v[30]) {
-    v[32] = FloorZero(Sub32(Summary(kSumLine39), Summary(kSumChildCareCredit)));
-    v[33] = Summary(kSum6251Line15);
-    v[34] = FloorZero(Sub32(v[32], v[33]));
-    v[16] = Smaller(v[14], v[34]);
+  v[kW1] = kThreshold[FilingIndex()];
+  v[kW2a] = Summary(kSumTotalIncome);
+  v[kW2bBondInterest] = Summary(kSumPrivateBondInterest);
+  v[kW2bNolDeduction] = Summary(kSumNolDeduction);
+  v[kW2c] = Add32(Add32(v[kW2a], v[kW2bBondInterest]), v[kW2bNolDeduction]);
+  if (s && v[kW2c] > v[kW1]) {
+    v[kW3] = FloorZero(Sub32(Summary(kSumLine39), Summary(kSumChildCareCredit)));
+    v[kW4] = Summary(kSum6251Line15);
+    v[kW5] = FloorZero(Sub32(v[kW3], v[kW4]));
+    v[kCredit] = Smaller(v[kL21], v[kW5]);
   } else {
-    v[32] = v[33] = v[34] = 0;
-    v[16] = v[14];
+    v[kW3] = v[kW4] = v[kW5] = 0;
+    v[kCredit] = v[kL21];
   }
-  Summary(kSumElderlyCredit) = v[16];
+  Summary(kSumElderlyCredit) = v[kCredit];
 }
 
 }  // namespace

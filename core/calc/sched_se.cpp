@@ -34,6 +34,8 @@ const char kEraseSchedSE[] = "ERASE ALL OF THIS SCHEDULE SE";
 
 namespace {
 
+using namespace sched_se;
+
 constexpr int kWorksheetPage = 3;
 constexpr int32_t kOptionalMax = 1600;   // line 3
 constexpr int32_t kFarmGrossMax = 2400;  // farm method: gross income at most this
@@ -49,86 +51,86 @@ void Calculate() {
   t[3] = ' ';
 
   // Net earnings and gross income, farm and nonfarm.
-  v[1] = Summary(kSumSchedFProfit + p);
-  v[40] = Add32(v[1], v[2]);
-  v[3] = Summary(kSumSchedCProfit + p);
-  v[41] = Add32(v[3], v[4]);
-  Summary(kSumSelfEmployment + p) = Add32(v[40], v[41]);
-  const int32_t f = FloorZero(v[40]);
-  const int32_t n = FloorZero(v[41]);
-  v[42] = Summary(kSumSchedFGross + p);
-  v[44] = Summary(kSumSchedCGross + p);
-  v[6] = Add32(v[42], v[43]);
-  v[7] = Add32(v[44], v[45]);
+  v[kL1SchedF] = Summary(kSumSchedFProfit + p);
+  v[kL1] = Add32(v[kL1SchedF], v[kL1Partnerships]);
+  v[kL2SchedC] = Summary(kSumSchedCProfit + p);
+  v[kL2] = Add32(v[kL2SchedC], v[kL2Partnerships]);
+  Summary(kSumSelfEmployment + p) = Add32(v[kL1], v[kL2]);
+  const int32_t f = FloorZero(v[kL1]);
+  const int32_t n = FloorZero(v[kL2]);
+  v[kFarmGrossSchedF] = Summary(kSumSchedFGross + p);
+  v[kNonfarmGrossSchedC] = Summary(kSumSchedCGross + p);
+  v[kFarmGross] = Add32(v[kFarmGrossSchedF], v[kFarmGrossPartnerships]);
+  v[kNonfarmGross] = Add32(v[kNonfarmGrossSchedC], v[kNonfarmGrossPartnerships]);
 
   // Part II, the optional methods.
-  const bool canFarm = v[6] <= kFarmGrossMax || f < kOptionalMax;
-  const bool canNonfarm = n < kOptionalMax && n < static_cast<int32_t>((2 * int64_t{v[7]}) / 3);
+  const bool canFarm = v[kFarmGross] <= kFarmGrossMax || f < kOptionalMax;
+  const bool canNonfarm = n < kOptionalMax && n < static_cast<int32_t>((2 * int64_t{v[kNonfarmGross]}) / 3);
   std::memcpy(t + 5, canFarm ? "YES" : "NO ", 3);
   std::memcpy(t + 8, canNonfarm ? "YES" : "NO ", 3);
-  ClearLines(v, 10, 13);
-  v[10] = kOptionalMax;
+  ClearLines(v, kL3, kL6);
+  v[kL3] = kOptionalMax;
   const bool useFarm = canFarm && t[1] == 'Y';
   if (useFarm) {
-    v[11] = Smaller(kOptionalMax, static_cast<int32_t>((2 * int64_t{v[6]}) / 3));
-    v[12] = Sub32(v[10], v[11]);
+    v[kL4] = Smaller(kOptionalMax, static_cast<int32_t>((2 * int64_t{v[kFarmGross]}) / 3));
+    v[kL5] = Sub32(v[kL3], v[kL4]);
   }
   const bool useNonfarm = canNonfarm && t[2] == 'Y';
   if (useNonfarm) {
-    v[13] = Smaller(kOptionalMax, static_cast<int32_t>((2 * int64_t{v[7]}) / 3));
-    if (useFarm) v[13] = Smaller(v[13], v[12]);
+    v[kL6] = Smaller(kOptionalMax, static_cast<int32_t>((2 * int64_t{v[kNonfarmGross]}) / 3));
+    if (useFarm) v[kL6] = Smaller(v[kL6], v[kL5]);
   }
   TaxpayerRec().text[kTpOptionalSeT + p] = useFarm || useNonfarm ? 'Y' : 'N';
 
   // Part III.
-  ClearLines(v, 20, 24);
-  v[27] = v[28] = 0;
-  ClearLines(v, 30, 33);
-  v[20] = useFarm ? v[11] : v[40];
-  v[21] = useNonfarm ? v[13] : v[41];
-  v[22] = Add32(v[20], v[21]);
+  ClearLines(v, kL7, kL11a);
+  v[kL11c] = v[kL12a] = 0;
+  ClearLines(v, kL12c, kL14);
+  v[kL7] = useFarm ? v[kL4] : v[kL1];
+  v[kL8] = useNonfarm ? v[kL6] : v[kL2];
+  v[kL9] = Add32(v[kL7], v[kL8]);
 
   // Church employee wages count only from $100; earnings under $400 count
   // as none, so that wages alone are taxed, and a loss never reduces them.
   const int32_t church = Summary(kSumChurchWages + p);
-  const bool taxable = v[22] >= kMinimumEarnings || church >= kChurchMinimum;
+  const bool taxable = v[kL9] >= kMinimumEarnings || church >= kChurchMinimum;
   if (taxable) {
     if (!rec.exists) rec.changed = 1;
-    const int32_t earnings = v[22] >= kMinimumEarnings ? v[22] : 0;
-    v[23] = kWageBase;
+    const int32_t earnings = v[kL9] >= kMinimumEarnings ? v[kL9] : 0;
+    v[kL10] = kWageBase;
     // Line 11a is the social security wages of the Forms W-2: the wages
     // of the W-2 worksheet less the unreported tips it adds (Form 4137
     // line 3), which line 11b counts as the tips subject to the tax.
     const int32_t w2Wages = Sub32(Summary(kSumWages + p), Summary(kSum4137Adjust + p));
-    v[24] = Sub32(Sub32(w2Wages, church), Summary(kSumGovWages + p));
-    v[26] = Summary(kSumTipsWages + p);
-    v[27] = Add32(Add32(v[24], v[25]), v[26]);
-    v[28] = FloorZero(Sub32(kWageBase, v[27]));
-    v[29] = Summary(kSumGovWages + p);
-    v[30] = church >= kChurchMinimum ? church : 0;
-    v[31] = Add32(earnings, v[30]);
-    v[49] = Add32(Add32(Add32(earnings, v[27]), v[29]), v[30]);
-    if (v[49] > kWageBase && v[29] > 0) {
+    v[kL11a] = Sub32(Sub32(w2Wages, church), Summary(kSumGovWages + p));
+    v[kL11b] = Summary(kSumTipsWages + p);
+    v[kL11c] = Add32(Add32(v[kL11a], v[kL11aAdjustments]), v[kL11b]);
+    v[kL12a] = FloorZero(Sub32(kWageBase, v[kL11c]));
+    v[kL12b] = Summary(kSumGovWages + p);
+    v[kL12c] = church >= kChurchMinimum ? church : 0;
+    v[kL12d] = Add32(earnings, v[kL12c]);
+    v[kWsCombined] = Add32(Add32(Add32(earnings, v[kL11c]), v[kL12b]), v[kL12c]);
+    if (v[kWsCombined] > kWageBase && v[kL12b] > 0) {
       // Medicare qualified government wages worksheet.
-      v[50] = Add32(earnings, v[30]);
-      v[51] = v[28];
-      v[52] = v[29];
-      v[53] = FloorZero(Sub32(v[51], v[52]));
-      v[58] = Smaller(v[50], v[51]);
-      v[54] = ScaledProduct(981, v[58], 10000, 5000);
-      v[59] = Smaller(v[50], v[53]);
-      v[55] = ScaledProduct(249, v[59], 10000, 5000);
-      v[56] = Add32(v[54], v[55]);
-      v[32] = 0;
-      v[33] = v[56];
+      v[kWs1] = Add32(earnings, v[kL12c]);
+      v[kWs2] = v[kL12a];
+      v[kWs3] = v[kL12b];
+      v[kWs4] = FloorZero(Sub32(v[kWs2], v[kWs3]));
+      v[kWs5Base] = Smaller(v[kWs1], v[kWs2]);
+      v[kWs5] = ScaledProduct(981, v[kWs5Base], 10000, 5000);
+      v[kWs6Base] = Smaller(v[kWs1], v[kWs4]);
+      v[kWs6] = ScaledProduct(249, v[kWs6Base], 10000, 5000);
+      v[kWs7] = Add32(v[kWs5], v[kWs6]);
+      v[kL13] = 0;
+      v[kL14] = v[kWs7];
     } else {
-      ClearLines(v, 50, 59);
-      v[29] = 0;
-      v[32] = Smaller(v[28], v[31]);
-      v[33] = Rate(123, v[32]);
+      ClearLines(v, kWs1, kWs6Base);
+      v[kL12b] = 0;
+      v[kL13] = Smaller(v[kL12a], v[kL12d]);
+      v[kL14] = Rate(123, v[kL13]);
     }
   }
-  Summary(kSumSelfEmploymentTax + p) = rec.exists || rec.changed ? v[33] : 0;
+  Summary(kSumSelfEmploymentTax + p) = rec.exists || rec.changed ? v[kL14] : 0;
 }
 
 }  // namespace
