@@ -71,27 +71,27 @@ void Page2Notes() {
   // Line 42: the residential energy credit carryforward ends at w[54], the
   // mortgage interest credit 12 positions left of it.
   int at = 42;
-  if (F[kEnergyCarryforward] != 0) {
-    AmountNote(42, " REC###,###.-", F[kEnergyCarryforward]);
+  if (F[kL42EnergyCarryforward] != 0) {
+    AmountNote(42, " REC###,###.-", F[kL42EnergyCarryforward]);
     at = 30;
   }
-  if (F[kMortgageCredit] != 0) AmountNote(at, " MIC###,###.-", F[kMortgageCredit]);
+  if (F[kL42MortgageCredit] != 0) AmountNote(at, " MIC###,###.-", F[kL42MortgageCredit]);
   // Line 46: the nonconventional source fuel credit.
-  if (F[kNonconventionalFuel] != 0) AmountNote(55, " FNS###,###.-", F[kNonconventionalFuel]);
+  if (F[kL46NonconventionalFuel] != 0) AmountNote(55, " FNS###,###.-", F[kL46NonconventionalFuel]);
   // Line 51: the RRTA tax on tips is part of the line.
-  if (F[kTipsRrta] != 0) std::memcpy(w + 68, "RRTA", 4);
+  if (F[kL51Rrta] != 0) std::memcpy(w + 68, "RRTA", 4);
   // Line 53: advance earned income credit payments, then the excise tax on
   // excess parachute payments 13 positions left of them.
   at = 82;
-  if (F[kAdvanceEic] != 0) {
-    AmountNote(85, " AEIC####.-", F[kAdvanceEic]);
+  if (F[kL53AdvanceEic] != 0) {
+    AmountNote(85, " AEIC####.-", F[kL53AdvanceEic]);
     at = 85 - 13;
   }
-  if (F[kParachuteTax] != 0) AmountNote(at, " EPP####,###.-", F[kParachuteTax]);
+  if (F[kL53ParachuteTax] != 0) AmountNote(at, " EPP####,###.-", F[kL53ParachuteTax]);
   // Line 61: the excess Medicare tax credit and the overpaid windfall
   // profit tax.
-  if (F[kMedicareCredit] != 0) AmountNote(96, "Fm4469 ###,###. ", F[kMedicareCredit]);
-  if (F[kWindfallProfit] != 0) AmountNote(112, " OWPT#,###,###. ", F[kWindfallProfit]);
+  if (F[kL61MedicareCredit] != 0) AmountNote(96, "Fm4469 ###,###. ", F[kL61MedicareCredit]);
+  if (F[kL61WindfallProfit] != 0) AmountNote(112, " OWPT#,###,###. ", F[kL61WindfallProfit]);
 }
 
 }  // namespace

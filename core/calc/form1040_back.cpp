@@ -59,8 +59,8 @@ void Calculate() {
     }
     v[kL33bStandard] = StandardDeduction(fs, boxes, dependent, v[kL32bAdjustedEarned]);
   }
-  v[kItemizedBeforeChoice] = v[kL33aItemized];
-  v[kStandardBeforeChoice] = v[kL33bStandard];
+  v[kL33aBeforeChoice] = v[kL33aItemized];
+  v[kL33bBeforeChoice] = v[kL33bStandard];
   // A tie goes to the standard deduction.
   if (v[kL33aItemized] > v[kL33bStandard]) {
     tp[kTpItemizing] = 'Y';
@@ -104,12 +104,12 @@ void Calculate() {
   std::memcpy(t + kTxtCareCreditMark, tp[kTpCareCreditLimited] == 'Y' ? "AMT" : "   ", 3);
   v[kL40ChildCare] = Summary(kSumChildCareCredit);
   v[kL41Elderly] = Summary(kSumElderlyCredit);
-  v[kEnergyCarryforward] = Summary(kSumEnergyCredit);
+  v[kL42EnergyCarryforward] = Summary(kSumEnergyCredit);
   Summary(kSumForeignTax) = v[kL44ForeignTax];
   v[kL42Credits] = Add32(Add32(v[kL40ChildCare], v[kL41Elderly]),
-                         Add32(v[kEnergyCarryforward], v[kMortgageCredit]));
+                         Add32(v[kL42EnergyCarryforward], v[kL42MortgageCredit]));
   v[kL43] = FloorZero(Sub32(v[kL39], v[kL42Credits]));
-  v[kL46] = Add32(SumLines(v, kL44ForeignTax, kL45Last), v[kNonconventionalFuel]);
+  v[kL46] = Add32(SumLines(v, kL44ForeignTax, kL45Last), v[kL46NonconventionalFuel]);
   v[kL47] = FloorZero(Sub32(v[kL43], v[kL46]));
   Summary(kSumLine47) = v[kL47];
 
@@ -117,33 +117,33 @@ void Calculate() {
   v[kL48SelfEmployment] = Pair(kSumSelfEmploymentTax);
   v[kL49Amt] = Summary(kSumAmt);
   Summary(kSumRecapture) = v[kL50Recapture];
-  v[kTipsForm4137] = Pair(kSumTipsTax);
-  v[kL51TipsTax] = Add32(v[kTipsForm4137], v[kTipsRrta]);
-  Summary(kSumAdvanceEic) = v[kAdvanceEic];
-  v[kParachuteTax] = Rate(kParachuteRate, v[kParachutePayments]);
-  Summary(kSumParachuteTax) = v[kParachuteTax];
-  v[kL53TotalTax] = Add32(SumLines(v, kL47, kL52IraTax), Add32(v[kAdvanceEic], v[kParachuteTax]));
+  v[kL51Form4137] = Pair(kSumTipsTax);
+  v[kL51TipsTax] = Add32(v[kL51Form4137], v[kL51Rrta]);
+  Summary(kSumAdvanceEic) = v[kL53AdvanceEic];
+  v[kL53ParachuteTax] = Rate(kParachuteRate, v[kL53ParachutePayments]);
+  Summary(kSumParachuteTax) = v[kL53ParachuteTax];
+  v[kL53TotalTax] = Add32(SumLines(v, kL47, kL52IraTax), Add32(v[kL53AdvanceEic], v[kL53ParachuteTax]));
 
   // Lines 54 to 61.
   v[kL54Withheld] = Summary(kSumWithheld);
   v[kL56Eic] = Summary(kSumEic);
   v[kL58ExcessFica] = Summary(kSumExcessFica);
   Summary(kSumGasoline) = v[kL59Gasoline];
-  Summary(kSumMedicareCredit) = v[kMedicareCredit];
-  Summary(kSumWindfallProfit) = v[kWindfallProfit];
+  Summary(kSumMedicareCredit) = v[kL61MedicareCredit];
+  Summary(kSumWindfallProfit) = v[kL61WindfallProfit];
   v[kL61Payments] =
-      Add32(SumLines(v, kL54Withheld, kL60Ric), Add32(v[kMedicareCredit], v[kWindfallProfit]));
+      Add32(SumLines(v, kL54Withheld, kL60Ric), Add32(v[kL61MedicareCredit], v[kL61WindfallProfit]));
 
   // Lines 62 to 65: the overpayment is refunded except the part the user
   // wants applied to next year (its sign ignored; more than the overpayment
   // applies all of it).
   ClearLines(v, kL62Overpaid, kL65Owed);
-  v[kPenalty] = Summary(kSumPenalty);
-  const int32_t due = Sub32(Add32(v[kL53TotalTax], v[kPenalty]), v[kL61Payments]);
+  v[kL65Penalty] = Summary(kSumPenalty);
+  const int32_t due = Sub32(Add32(v[kL53TotalTax], v[kL65Penalty]), v[kL61Payments]);
   if (due < 0) {
     v[kL62Overpaid] = Neg32(due);
     // In 64 bits: the absolute value of the most negative entry does not fit 32.
-    const int64_t refund = static_cast<int64_t>(v[kL62Overpaid]) - std::llabs(v[kWantApplied]);
+    const int64_t refund = static_cast<int64_t>(v[kL62Overpaid]) - std::llabs(v[kL64WantApplied]);
     v[kL63Refund] = refund > 0 ? static_cast<int32_t>(refund) : 0;
     v[kL64Applied] = Sub32(v[kL62Overpaid], v[kL63Refund]);
     Summary(kSumApplied) = v[kL64Applied];

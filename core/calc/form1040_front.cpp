@@ -45,7 +45,7 @@ void Calculate() {
 
   // Line 14: Schedule D when it is on file; without it, the capital gain
   // distributions typed here, marked so the reader knows where they came from.
-  Summary(kSumCapGainDistributions) = v[kCapGainDistributions];
+  Summary(kSumCapGainDistributions) = v[kL14CapGainDistributions];
   std::memset(t + kTxtCapGainMark, ' ', 4);
   v[kL14CapitalGain] = Line14CapitalGain();
   if (!FormPresent(kPresentSchedD) && v[kL14CapitalGain] != 0)
@@ -73,9 +73,9 @@ void Calculate() {
   v[kL23Reimbursed] = Pair(kSumReimbursed);
   v[kL24aIra] = Summary(kSumIra);
   v[kL24bSpouseIra] = Summary(kSumIra + 1);
-  Summary(kSumKeogh) = v[kKeoghTaxpayer];
-  Summary(kSumKeogh + 1) = v[kKeoghSpouse];
-  v[kL26Keogh] = Add32(v[kKeoghTaxpayer], v[kKeoghSpouse]);
+  Summary(kSumKeogh) = v[kL26Taxpayer];
+  Summary(kSumKeogh + 1) = v[kL26Spouse];
+  v[kL26Keogh] = Add32(v[kL26Taxpayer], v[kL26Spouse]);
   Summary(kSumEarlyWithdrawal) = v[kL27EarlyWithdrawal];
   v[kL29Adjustments] = SumLines(v, kL23Reimbursed, kL29WriteIn);
   Summary(kSumOtherAdjustments) = Add32(Add32(v[kL25HealthInsurance], v[kL27EarlyWithdrawal]),

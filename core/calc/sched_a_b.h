@@ -23,6 +23,8 @@ extern const char kEraseScheduleA[];  // "ERASE ALL OF SCHEDULE A"
 namespace sched_a {
 enum : int {
   kL1a = 1,
+  kL1b = 2,
+  kL1c = 3,  // 3 and 4: line 1c, two rows
   kL1cLast = 4,
   kL2 = 5,
   kL3 = 6,
