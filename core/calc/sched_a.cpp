@@ -6,13 +6,7 @@
 // expenses of Form 2106 are brought in; the lines Form 1040 and Form 6251
 // need go to the summary area.
 //
-// Record layout (values): 1 line 1a, 2 line 1b, 3 and 4 line 1c (two rows),
-// 5 line 2, 6 line 3, 7 line 4; 60 state tax withheld, 61 other state and
-// local income taxes, 8 line 5, 9 line 6, 10 line 7, 11 line 8; 14 line 9a,
-// 15 line 9b, 16 line 10, 17 line 11, 18 line 12a, 19 line 12b, 20 line 13;
-// 24 line 14a, 29 line 14b, 30 line 15, 31 line 16, 32 line 17; 35 line 18,
-// 36 line 19, 37 line 20, 38 line 21, 39 line 22, 40 line 23, 41 line 24;
-// 42 line 25 from Form 2106, 43 line 25 other; 50 line 26.
+// Values by line: sched_a in sched_a_b.h.
 // Text: 0 the Form 8598 box (Y/N); the descriptions at the positions the
 // screen source lists.
 #include "core/calc/arith.h"

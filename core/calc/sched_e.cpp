@@ -6,12 +6,8 @@
 // carried amount at summary 234 + k, the Part I profits and losses, the
 // results of Parts II to V, and their total for Form 1040 line 17.
 //
-// Property record (values): 1 line 4 rents, 2 line 5 royalties, 3..15
-// lines 6..18, 16..20 line 19 other (five rows), 21 line 20 total expenses,
-// 22 line 21 depreciation, 23 line 22 total, 24 line 23 income or (loss),
-// 25 non-deductible loss (Form 8582, either sign), 26 line 24 deductible
-// rental loss, 30 the amount carried to the totals. Text: 0 the letter,
-// 1 personal use over 14 days, 2 active participation (Y/N), 10..41 the
+// Values by line: sched_e in sched_e_f_r_se.h. Text of a property: 0 the
+// letter, 1 personal use over 14 days, 2 active participation (Y/N), 10..41 the
 // description of the property, 44.. the line 19 descriptions.
 #include <cstdio>
 #include <cstring>

@@ -6,14 +6,7 @@
 // the Schedule F instance table at summary 177, whose totals per person
 // feed Form 1040 line 19 and Schedule SE.
 //
-// Values: 13, 14 lines 1, 2; 1 line 3; 2 line 4; 15, 16 lines 5a, 5b; 3
-// line 6; 4..9 lines 7a to 11; 11 line 12 (Part I); 12 the gross income
-// used; 21..32 lines 13 to 23b; 55, 56 lines 24a, 24b; 33 line 24c; 34..43
-// lines 25 to 34; 44..46 line 35; 50 line 36; 51 line 37; 52 the
-// disallowed loss (at risk, either sign); 53 net profit or allowed loss;
-// Part III: 61 line 39, 73, 74 lines 40a, 40b, 62 line 41, 63..67 lines 42a
-// to 45, 70 line 46, 75, 76 lines 47, 48, 77 line 49, 78 line 50, 71 line
-// 51, 72 line 52.
+// Values by line: sched_f in sched_e_f_r_se.h.
 #include "core/calc/arith.h"
 #include "core/calc/module_protocol.h"
 #include "core/calc/sched_e_f_r_se.h"

@@ -7,11 +7,7 @@
 // less the child care credit and the alternative minimum tax (Form 6251
 // line 15). The final credit goes to Form 1040 line 41 (summary 70).
 //
-// Values: 1 the box; 2 line 10; 21, 22 line 11 your and your spouse's
-// taxable disability income, 23 the $5,000 of box 6, 3 line 11; 4 line 12;
-// 5 line 13a, 6 line 13b, 7 line 13c; 8 line 14; 9 line 15; 10 line 16;
-// 11 line 17; 12 line 18; 13 line 19; 14 line 21; worksheet 30 W1, 40 W2a,
-// 41, 42 W2b, 31 W2c, 32 W3, 33 W4, 34 W5, 16 W6. Text: 0 the Part II
+// Values by line: sched_r in sched_e_f_r_se.h. Text: 0 the Part II
 // statement (Y/N), 10 name (55), 70 date retired (20), 4 the placeholder
 // of the worksheet screen, 5..7 "YES" or "NO " (files Schedule C, D, E or F).
 #include <cstring>

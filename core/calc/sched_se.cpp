@@ -8,13 +8,7 @@
 // taxes the earnings at 9.81% up to the base and at 2.49% above it.
 // Earnings under $400 owe no tax and, without church wages, leave no record.
 //
-// Values: 1 line 1 farm profit (Schedule F), 2 farm partnership profit,
-// 40 total farm profit; 3 line 2 nonfarm profit (Schedule C), 4 nonfarm
-// partnership profit, 41 total nonfarm profit; 42, 43, 6 farm gross
-// (Schedule F, partnerships, total); 44, 45, 7 nonfarm gross; 10..13 lines
-// 3 to 6; 20..33 lines 7 to 14 (24 line 11a, 25 its adjustment, 26 line
-// 11b, 27 line 11c, 28 line 12a, 29 line 12b, 30 line 12c, 31 line 12d,
-// 32 line 13, 33 line 14); worksheet 49, 50..53, 58 and 54, 59 and 55, 56.
+// Values by line: sched_se in sched_e_f_r_se.h.
 // Text: 0 'T' or 'S', 1 use the farm optional method, 2 use the nonfarm
 // optional method, 4 line A minister exception (Y/N), 5..7 and 8..10
 // "YES"/"NO " may the farm / nonfarm method be used, 3 the placeholder of
