@@ -194,12 +194,12 @@ void BM_CalcPass(benchmark::State& state) {
     CurrentRef() = ref;
     LoadTaxpayer();
     RecBuf& tp = TaxpayerRec();
-    tp.text[kStatusChanged] = 'C';
+    tp.text[kTpStatusChanged] = 'C';
     if (first) {
       // As on a return never calculated: no completed pass and no filing
       // status of one, so Form 2119 is visited too.
-      tp.text[kStatusCalculated] = ' ';
-      tp.text[kStatusLastFiling] = ' ';
+      tp.text[kTpStatusCalculated] = ' ';
+      tp.text[kTpStatusLastFiling] = ' ';
     }
     SaveTaxpayer();
     const IoCounts before = ProcessIo();

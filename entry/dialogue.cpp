@@ -47,10 +47,6 @@ constexpr int kChangedMarkerCol = kVersionCol - 2;
 // "NOT CALCULATED" ends a blank before the "R".
 constexpr int kNotCalculatedCol = kExistsMarkerCol - 15;
 
-// The calculation status byte of the taxpayer record: "C" = changed since
-// the last complete calculation.
-constexpr int kCalcStatusByte = 412;
-
 // The exit keys of field entry on a data screen: the data-screen set and
 // Ctrl-R, which gives the field back the value it had when the screen was
 // opened (F6 does the same for the whole screen).
@@ -85,7 +81,7 @@ void StatusLine(const char* text) {
 
 void MarkReturnChanged() {
   RecBuf& tp = TaxpayerRec();
-  if (tp.textSize() > kCalcStatusByte) tp.text[kCalcStatusByte] = 'C';
+  if (tp.textSize() > kTpStatusChanged) tp.text[kTpStatusChanged] = 'C';
 }
 
 void SaveCopies(RecBuf& rb) {

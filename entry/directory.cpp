@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/calc/calc_pass.h"
-#include "core/calc/depreciation_amt.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form1040.h"
 #include "core/calc/form2210.h"
 #include "core/calc/forms_2106_4137.h"

@@ -20,7 +20,7 @@ bool& PassFailed() {
 
 bool MarkedChanged() {
   const RecBuf& tp = TaxpayerRec();
-  return CurrentRef() != 0 && tp.textSize() > kStatusChanged && tp.text[kStatusChanged] == 'C';
+  return CurrentRef() != 0 && tp.textSize() > kTpStatusChanged && tp.text[kTpStatusChanged] == 'C';
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ void ShowPassResult(bool hadBefore, int32_t before) {
 }
 
 char FilingDigit() {
-  return static_cast<char>('0' + Summary(0));
+  return static_cast<char>('0' + Summary(kSumFilingStatus));
 }
 
 }  // namespace
@@ -311,17 +311,17 @@ uint16_t RunPass(bool show) {
   Snapshot& secondCopy = ps.secondCopy;
 
   // 1-3. Filing status at the start; the screen; has the status changed?
-  status[kStatusStartFiling] = FilingDigit();
-  FilingStatusIndex() = Summary(0) - 1;
+  status[kTpStatusStartFiling] = FilingDigit();
+  FilingStatusIndex() = Summary(kSumFilingStatus) - 1;
   // What the last complete calculation left, for the result to compare.
-  const bool hadBefore = status[kStatusCalculated] == '1';
+  const bool hadBefore = status[kTpStatusCalculated] == '1';
   const int32_t before = Summary(kSumBalanceCalculated);
   if (show) ShowPassScreen();
   StartMessages(show);
-  const bool filingChanged = status[kStatusStartFiling] != status[kStatusLastFiling];
+  const bool filingChanged = status[kTpStatusStartFiling] != status[kTpStatusLastFiling];
 
   // 4. The first complete pass also recomputes the lettered schedules.
-  if (status[kStatusCalculated] != '1') {
+  if (status[kTpStatusCalculated] != '1') {
     VisitLettered("C010 ");
     VisitLettered("E010 ");
     VisitLettered("F010 ");
@@ -344,11 +344,12 @@ uint16_t RunPass(bool show) {
   // 8. The W-2 worksheet again, with the Form 4137 and 2106 adjustments.
   RunModuleOn(second, "W010");
   MarkIfChanged(second, secondCopy);
-  WriteRecord(second, NonZero(76) || NonZero(77) || NonZero(90) || NonZero(91));
+  WriteRecord(second, NonZero(kSum2106Excess) || NonZero(kSum2106Excess + 1) ||
+                           NonZero(kSum4137Adjust) || NonZero(kSum4137Adjust + 1));
   if (Worksheets().w2Spouse && Present(second)) NoteMessage(12);
 
   // 9-11. Schedule SE, Schedule B Part II, Form 2119 when the filing status changed.
-  VisitPersons("S010", 74, 15);
+  VisitPersons("S010", kSumSelfEmploymentTax, 15);
   Visit("B020");
   if (filingChanged) Visit("2119A");
 
@@ -366,18 +367,19 @@ uint16_t RunPass(bool show) {
 
   // 14-15. Pensions, social security benefits.
   Visit("W040", Instance::kSingle, 0,
-        [] { return NonZero(112) || NonZero(113) || NonZero(114) || NonZero(115); });
+        [] { return NonZero(kSum8606Ira) || NonZero(kSum8606Ira + 1) ||
+                 NonZero(kSum8606TaxableIra) || NonZero(kSum8606TaxableIra + 1); });
   Visit("W050");
 
   // 16-19. Form 1040 front page, IRA worksheet, Form 8606, front page again.
   RunModuleOn(f1040, "1040A");
   Visit("W060");
-  VisitPersons("8606A", 106, 18);
+  VisitPersons("8606A", kSumNonDeductible, 18);
   RunModuleOn(f1040, "1040A");
   WriteRecord(f1040, true);
 
   // 20. Pensions and benefits depend on each other through Form 8606.
-  if (NonZero(101) || NonZero(103)) NoteMessage(5);
+  if (NonZero(kSumTaxablePensions) || NonZero(kSumTaxableSocSec)) NoteMessage(5);
 
   // 21-24. Back page; Schedule A; Schedule D with the final taxable income.
   ReadRecord(f1040, "1040B", nullptr);
@@ -386,7 +388,7 @@ uint16_t RunPass(bool show) {
   RunModuleOn(f1040, "1040B");
   RunModuleOn(second, "D030");
   MarkIfChanged(second, secondCopy);
-  WriteRecord(second, NonZero(57) || NonZero(58));
+  WriteRecord(second, NonZero(kSumSchedDLine14) || NonZero(kSumSchedDTax));
   RunModuleOn(f1040, "1040B");
 
   // 25-28. Credits, the earned income credit, the penalty; back page between.
@@ -405,17 +407,18 @@ uint16_t RunPass(bool show) {
 
   // 30. The return is calculated.
   MakeCurrent(m.work);
-  status[kStatusChanged] = ' ';
-  status[kStatusCalculated] = '1';
-  status[kStatusLastFiling] = status[kStatusStartFiling];
+  status[kTpStatusChanged] = ' ';
+  status[kTpStatusCalculated] = '1';
+  status[kTpStatusLastFiling] = status[kTpStatusStartFiling];
   Summary(kSumBalanceCalculated) = Summary(kSumBalance);
   SaveTaxpayerIfChanged();
 
   // 31. Spouse amounts on a return that is not joint.
-  if (Summary(0) != kFilingJoint) {
-    if (NonZero(124) || NonZero(122)) NoteMessage(13);
-    if (NonZero(181) || NonZero(179)) NoteMessage(14);
-    if (NonZero(77) || NonZero(79) || NonZero(81)) NoteMessage(16);
+  if (Summary(kSumFilingStatus) != kFilingJoint) {
+    if (NonZero(kSumSchedCProfit + 1) || NonZero(kSumSchedCGross + 1)) NoteMessage(13);
+    if (NonZero(kSumSchedFProfit + 1) || NonZero(kSumSchedFGross + 1)) NoteMessage(14);
+    if (NonZero(kSum2106Excess + 1) || NonZero(kSumReimbursed + 1) ||
+        NonZero(kSumUnreimbursed + 1)) NoteMessage(16);
   }
 
   // 32-33. The messages into "CALC".

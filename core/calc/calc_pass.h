@@ -39,8 +39,3 @@ struct CalcPassStats {
 };
 const CalcPassStats& LastCalcPassStats();
 
-// Calculation status bytes of the taxpayer record text.
-constexpr int kStatusChanged = 412;      // 'C' changed since the last pass, ' ' calculated
-constexpr int kStatusStartFiling = 413;  // filing status digit at the start of the pass
-constexpr int kStatusLastFiling = 414;   // filing status digit of the last completed pass
-constexpr int kStatusCalculated = 415;   // '1' once a complete pass has run

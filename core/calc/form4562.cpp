@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "core/calc/arith.h"
-#include "core/calc/depreciation_amt.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/module_protocol.h"
 #include "core/calc/selector_handler.h"
 #include "core/store/records.h"

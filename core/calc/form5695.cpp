@@ -6,7 +6,7 @@
 // 5695 on a return without Form 6251 raises message 9.
 #include "core/calc/arith.h"
 #include "core/calc/calc_messages.h"
-#include "core/calc/depreciation_amt.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/forms_present.h"
 #include "core/calc/module_protocol.h"
 #include "core/calc/summary.h"

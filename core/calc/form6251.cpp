@@ -16,7 +16,7 @@
 // it whose tax would be positive gets message 7, and its tax is not used.
 #include "core/calc/arith.h"
 #include "core/calc/calc_messages.h"
-#include "core/calc/depreciation_amt.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form1040.h"
 #include "core/calc/forms_present.h"
 #include "core/calc/module_protocol.h"

@@ -43,6 +43,8 @@ constexpr int kSummaryValues = 270;
 // last complete pass, 413 filing status at the start of a pass, 414 that of
 // the last completed pass, 415 '1' once a complete pass has run.
 constexpr int kTpStatusChanged = 412;
+constexpr int kTpStatusStartFiling = 413;
+constexpr int kTpStatusLastFiling = 414;
 constexpr int kTpStatusCalculated = 415;
 // The saved state covers text bytes 412..511.
 constexpr int kTpSavedTextFrom = 412;

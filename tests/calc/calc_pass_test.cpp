@@ -80,7 +80,7 @@ class CalcPassTest : public PassTest {
     }
     return codes;
   }
-  std::string Status() { return std::string(TaxpayerRec().text.data() + kStatusChanged, 4); }
+  std::string Status() { return std::string(TaxpayerRec().text.data() + kTpStatusChanged, 4); }
 };
 
 TEST_F(CalcPassTest, VisitsEveryModuleInPassOrderInItsBuffer) {
@@ -184,7 +184,7 @@ TEST_F(CalcPassTest, StatusBytesAndTaxpayerRecord) {
   EXPECT_EQ(Status(), " 441");  // and so on file
 
   SetFiling(3);
-  TaxpayerRec().text[kStatusChanged] = 'C';
+  TaxpayerRec().text[kTpStatusChanged] = 'C';
   CalcPass(0);
   EXPECT_EQ(Status(), " 331");
   EXPECT_EQ(FilingStatusIndex(), 2);

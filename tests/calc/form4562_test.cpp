@@ -4,7 +4,7 @@
 // page posts its totals to the front record of the same letter.
 #include <string>
 
-#include "core/calc/depreciation_amt.h"
+#include "core/calc/forms_4562_8606.h"
 #include "tests/calc/pass_fixture.h"
 #include "tests/calc/worksheet_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/depreciation_amt.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form1040.h"
 #include "core/calc/forms_present.h"
 #include "tests/calc/worksheet_fixture.h"

@@ -3,7 +3,7 @@
 // person's summary values and the present bit.
 #include <string>
 
-#include "core/calc/depreciation_amt.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/forms_present.h"
 #include "core/calc/selector_handler.h"
 #include "tests/calc/worksheet_fixture.h"

@@ -53,7 +53,7 @@ TEST_F(TxtoolCalcTest, RunsThePassAndPrintsTheMessages) {
   EXPECT_EQ(calc.num[1], 16);
   EXPECT_EQ(calc.num[2], 0);
   ASSERT_EQ(LoadTaxpayer(), 1);
-  EXPECT_EQ(std::string(TaxpayerRec().text.data() + kStatusChanged, 4), " 111");
+  EXPECT_EQ(std::string(TaxpayerRec().text.data() + kTpStatusChanged, 4), " 111");
 }
 
 // After the messages, the bottom line as the CALC screen says it. Single,
@@ -94,7 +94,7 @@ TEST_F(TxtoolCalcTest, Refusals) {
   EXPECT_EQ(noOptions.status, 1);
   EXPECT_NE(noOptions.err, "");
   ASSERT_EQ(LoadTaxpayer(), 1);
-  EXPECT_EQ(TaxpayerRec().text[kStatusCalculated], ' ');  // nothing calculated
+  EXPECT_EQ(TaxpayerRec().text[kTpStatusCalculated], ' ');  // nothing calculated
 }
 
 }  // namespace

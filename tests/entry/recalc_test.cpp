@@ -71,7 +71,7 @@ TEST_F(RecalcTest, OtherScreensShowCurrentFiguresOrSaySo) {
     Summary(0) = 1;
     SetOption(c.on);
     TypeWages("ACME\rt\r\r40000\r\r\r\r<F2>");
-    EXPECT_EQ(TaxpayerRec().text[kStatusChanged], c.marked ? 'C' : ' ');
+    EXPECT_EQ(TaxpayerRec().text[kTpStatusChanged], c.marked ? 'C' : ' ');
     Open("AM");
     EXPECT_EQ(Figure(" 3  Multiply"), c.line3);
     EXPECT_EQ(Row(0).find(kMsgNotCalculated) != std::string::npos, c.marked) << Row(0);
@@ -95,13 +95,13 @@ TEST_F(RecalcTest, AReturnMarkedChangedIsCalculatedWhenAScreenOpens) {
     rb.changed = 1;
     PutRec(rb, 0);
   }
-  TaxpayerRec().text[kStatusChanged] = 'C';
+  TaxpayerRec().text[kTpStatusChanged] = 'C';
   SaveTaxpayer();
   SetOption(true);
   // Taxable income 15,560, tax 2,264 from the table.
   Open("1040G");
   EXPECT_EQ(Figure("63"), "736") << bios.Dump();
-  EXPECT_EQ(TaxpayerRec().text[kStatusChanged], ' ');
+  EXPECT_EQ(TaxpayerRec().text[kTpStatusChanged], ' ');
   EXPECT_EQ(Row(0).find(kMsgNotCalculated), std::string::npos);
 }
 
@@ -118,7 +118,7 @@ TEST_F(RecalcTest, APassThatDoesNotFitKeepsTheSaveAndSaysSo) {
   RecBuf rb;
   EXPECT_EQ(GetRec(rb, "W010", 0), 1);
   EXPECT_EQ(GetRec(rb, "1040B", 0), 0);
-  EXPECT_EQ(TaxpayerRec().text[kStatusChanged], 'C');
+  EXPECT_EQ(TaxpayerRec().text[kTpStatusChanged], 'C');
   EXPECT_EQ(Summary(2), 40000);  // what the save posted stays
   messages.clear();
   Prog().current = FindCode("OI");

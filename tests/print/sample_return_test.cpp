@@ -82,7 +82,7 @@ TEST_F(SampleReturnTest, EveryFormIsUsedAndEveryPagePrints) {
   MakeCurrentRecord(Areas().form);
   TakePrintTaxpayer();
   PrintList list = BuildPrintList(PrintMenuItem(kCompleteProofReturn).pages);
-  EXPECT_FALSE(list.needsCalc && TaxpayerRec().text[kStatusChanged] != ' ')
+  EXPECT_FALSE(list.needsCalc && TaxpayerRec().text[kTpStatusChanged] != ' ')
       << "the sample is calculated";
 
   // Every page of the item has an entry: for the forms kept per business,

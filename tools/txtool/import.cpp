@@ -230,7 +230,7 @@ void ComputeAsTyped(long ref, std::vector<const Record*> mine, bool calc) {
               refusal.message);
     }
   }
-  TaxpayerRec().text[kStatusChanged] = 'C';
+  TaxpayerRec().text[kTpStatusChanged] = 'C';
   SaveTaxpayer();
   if (calc) CalcPass(0);
   CurrentRef() = 0;

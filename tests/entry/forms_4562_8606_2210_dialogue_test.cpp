@@ -2,7 +2,7 @@
 // dialogue: the computed lines appear as soon as an amount is typed, the
 // saved listed-property page of Form 4562 carries its totals to the front
 // record of its letter, and a payment date is checked as a date.
-#include "core/calc/depreciation_amt.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form2210.h"
 #include "entry/dialogue.h"
 #include "entry/directory.h"

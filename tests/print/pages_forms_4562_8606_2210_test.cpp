@@ -18,7 +18,7 @@ namespace {
 // A printed page as its lines, without the left margin.
 using PageLines = std::vector<std::string>;
 
-class Pages489Test : public PrintTest {
+class Pages4562To2210Test : public PrintTest {
  protected:
   void SetUp() override {
     PrintTest::SetUp();
@@ -99,7 +99,7 @@ std::string Cell(const std::string& line, int column) {
   return Cols(line, kCell + 10 * column, 10);
 }
 
-TEST_F(Pages489Test, TemplateSectionsHaveTheLinesOfTheInventory) {
+TEST_F(Pages4562To2210Test, TemplateSectionsHaveTheLinesOfTheInventory) {
   struct Case {
     const char* name;
     std::vector<int> lines;
@@ -126,7 +126,7 @@ TEST_F(Pages489Test, TemplateSectionsHaveTheLinesOfTheInventory) {
   }
 }
 
-TEST_F(Pages489Test, SingleRecordPagesPrintTheirAmountsOnTheirLines) {
+TEST_F(Pages4562To2210Test, SingleRecordPagesPrintTheirAmountsOnTheirLines) {
   struct Case {
     int item;
     const char* record;
@@ -164,7 +164,7 @@ TEST_F(Pages489Test, SingleRecordPagesPrintTheirAmountsOnTheirLines) {
 
 namespace {
 
-TEST_F(Pages489Test, PagesWhoseRecordsAreNotOnFilePrintNothing) {
+TEST_F(Pages4562To2210Test, PagesWhoseRecordsAreNotOnFilePrintNothing) {
   // Form 4562 group B has no listed property: its page 2 drops out.
   Store("4562AB", {{20, 900}}, "B");
   struct Case {
@@ -175,7 +175,7 @@ TEST_F(Pages489Test, PagesWhoseRecordsAreNotOnFilePrintNothing) {
   for (const Case& c : cases) EXPECT_EQ(PrintItem(c.item).size(), c.pages) << "item " << c.item;
 }
 
-TEST_F(Pages489Test, Form4562PrintsBothPagesOfEachGroupInLetterOrder) {
+TEST_F(Pages4562To2210Test, Form4562PrintsBothPagesOfEachGroupInLetterOrder) {
   Store("4562AB", {{20, 900}}, "BRENTAL ACTIVITY");
   Store("4562AA", {{0, 6000}, {3, 6000}, {6, 6000}, {9, 6000}, {10, 12000}, {20, 2400}, {43, 8400}},
         "ACONSULTING SERVICES");
@@ -232,7 +232,7 @@ TEST_F(Pages489Test, Form4562PrintsBothPagesOfEachGroupInLetterOrder) {
   EXPECT_EQ(Cols(LineOf(p2, "8  Written policy"), 70, 3), "NO ");
 }
 
-TEST_F(Pages489Test, Form4562PageTwoWithOnlyTheVehiclesStillHasItsTitle) {
+TEST_F(Pages4562To2210Test, Form4562PageTwoWithOnlyTheVehiclesStillHasItsTitle) {
   Store("4562AA", {{20, 100}}, "A");
   Store("4562CA", {{1, 500}}, "A");
   std::vector<PageLines> pages = PrintItem(16);
@@ -242,7 +242,7 @@ TEST_F(Pages489Test, Form4562PageTwoWithOnlyTheVehiclesStillHasItsTitle) {
   EXPECT_EQ(Cols(LineOf(pages[1], "1  Total miles driven"), 26, 8), "    500 ");
 }
 
-TEST_F(Pages489Test, Form8606PrintsTheTaxpayerFirstUnderEachOwnersName) {
+TEST_F(Pages4562To2210Test, Form8606PrintsTheTaxpayerFirstUnderEachOwnersName) {
   RecBuf& tp = TaxpayerRec();
   Summary(0) = 2;
   std::memcpy(tp.text.data() + 201, "987-65-4321", 11);
@@ -266,7 +266,7 @@ TEST_F(Pages489Test, Form8606PrintsTheTaxpayerFirstUnderEachOwnersName) {
   EXPECT_EQ(Inner(LineOf(pages[1], "   a ...")), "    4,000. ");
 }
 
-TEST_F(Pages489Test, Form2210PageOneAddsTheWithholdingToLineFifteen) {
+TEST_F(Pages4562To2210Test, Form2210PageOneAddsTheWithholdingToLineFifteen) {
   Store("2210A", {{35, 1000}, {96, 250}, {37, 500}, {98, 250}, {61, 750}, {109, 0}});
   std::vector<PageLines> pages = PrintItem(12);
   ASSERT_GE(pages.size(), 1u);
@@ -289,10 +289,10 @@ TEST_F(Pages489Test, Form2210PageOneAddsTheWithholdingToLineFifteen) {
 
 namespace {
 
-class PenaltyTableTest : public Pages489Test {
+class PenaltyTableTest : public Pages4562To2210Test {
  protected:
   void SetUp() override {
-    Pages489Test::SetUp();
+    Pages4562To2210Test::SetUp();
     // Line 8 is 16,000 and the 1986 tax (line H) 4,000: four required
     // installments of 1,000 and no withholding.
     Summary(kSumLine47) = 16000;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/depreciation_amt.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form2210.h"
 #include "entry/directory.h"
 #include "tests/entry/screen_layout_fixture.h"
