@@ -2,6 +2,7 @@
 // keep one record per person ("2106A" or "4137A" with T or S): their pages
 // print the instance of the entry's letter under that person's name line.
 #include "core/calc/arith.h"
+#include "core/calc/forms_2106_4137.h"
 #include "print/page_api.h"
 
 namespace {
@@ -27,57 +28,62 @@ void PageF2106P1() {
 
 void PageF2106P2() {
   if (!LoadOwnedInstance("2106A")) return;
+  using namespace form2106;
   const char* f = Areas().form.text.data();
-  Answer(0, f[10]);  // line 8, another vehicle
+  Answer(0, f[kTxAnotherVehicle]);  // line 8
   // Line 9: off-duty use, or "N/A" when no vehicle was provided.
-  if (f[12] == 'Y') {
+  if (f[kTxNoVehicle] == 'Y') {
     Areas().work[3] = 'N';
     Areas().work[4] = '/';
     Areas().work[5] = 'A';
   } else {
-    Answer(3, f[11]);
+    Answer(3, f[kTxOffDuty]);
   }
-  Answer(6, f[13]);  // line 10a, evidence
-  Answer(9, f[14]);  // line 10b, written evidence
+  Answer(6, f[kTxEvidence]);  // line 10a
+  Answer(9, f[kTxWritten]);   // line 10b
   PrintSection(0);
 }
 
 void PageF2119() {
   PrintAreas& a = Areas();
   if (!LoadPageRecord(a.form, "2119A")) return;
+  using namespace form2119;
   const char* f = a.form.text.data();
-  for (int i = 0; i < 5; ++i) Answer(3 * i, f[i]);  // lines 2, 3a, 3b, 3c, 3d
-  XMark(15, f[5]);                                  // line 3e: owned by you,
-  XMark(16, f[6]);                                  // your spouse,
-  XMark(17, f[7]);                                  // both of you
-  Answer(18, f[12]);                                // line 1c, plans to replace
-  Answer(21, f[11]);                                // line 1b, bought or built a new residence
+  for (int i = 0; i < 5; ++i) Answer(3 * i, f[kTxL2 + i]);  // lines 2, 3a, 3b, 3c, 3d
+  XMark(15, f[kTxL3eYou]);                                  // line 3e: owned by you,
+  XMark(16, f[kTxL3eSpouse]);                               // your spouse,
+  XMark(17, f[kTxL3eBoth]);                                 // both of you
+  Answer(18, f[kTxL1c]);                                    // plans to replace
+  Answer(21, f[kTxL1b]);                                    // bought or built a new residence
   PrintSection(0);
 }
 
 void PageF2441() {
   PrintAreas& a = Areas();
   if (!LoadPageRecord(a.form, "2441A")) return;
-  // Lines 3a and 3b: the earned income with the other earned income.
+  // Printed lines 3a and 3b are each two values: the earned income with
+  // the other earned income typed beside it.
+  using namespace form2441;
   int32_t* v = a.form.num.data();
-  v[3] = Add32(v[3], v[4]);
-  v[5] = Add32(v[5], v[6]);
+  v[kL3a] = Add32(v[kL3a], v[kL3aOther]);
+  v[kL3b] = Add32(v[kL3b], v[kL3bOther]);
   PrintSection(0);
 }
 
 void PageF3903() {
   PrintAreas& a = Areas();
   if (!LoadPageRecord(a.form, "3903A")) return;
-  YesNoPair(0, a.form.text[10]);  // line 23: box a (Y) or b (N)
-  YesNoPair(2, a.form.text[11]);  // line 24
+  YesNoPair(0, a.form.text[form3903::kTxL23]);  // box a (Y) or b (N)
+  YesNoPair(2, a.form.text[form3903::kTxL24]);
   PrintSection(0);
 }
 
 void PageF4137() {
   if (!LoadOwnedInstance("4137A")) return;
-  // Line 7: the social security wages and the railroad retirement
-  // compensation together.
+  // Line 7 is printed from the railroad retirement compensation's value,
+  // with the social security wages added to it.
+  using namespace form4137;
   int32_t* v = Areas().form.num.data();
-  v[8] = Add32(v[8], v[7]);
+  v[kL7Railroad] = Add32(v[kL7Railroad], v[kL7]);
   PrintSection(0);
 }

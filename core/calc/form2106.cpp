@@ -45,7 +45,9 @@ const char kErase2106[] = "ERASE ALL OF THIS FORM 2106";
 
 namespace {
 
-constexpr int kVehicleOffsets[] = {0, 10};
+using namespace form2106;
+
+constexpr int kVehicleOffsets[] = {0, kVehicle2};
 constexpr int32_t kFirstMiles = 15000;  // miles at the full rate
 constexpr int32_t kFullRate = 225;      // Rate(225, miles): 22.5 cents a mile
 constexpr int32_t kReducedRate = 110;   // Rate(110, miles): 11 cents a mile
@@ -59,70 +61,70 @@ void Calculate() {
   RecBuf& rec = CurrentRecord();
   int32_t* v = rec.num.data();
   const char* t = rec.text.data();
-  const int s = SelectorTest(t[0]);
+  const int s = SelectorTest(t[kTxOwner]);
 
   // Section D, column (f), and line 21 of each vehicle.
-  v[94] = Add32(v[92], v[93]);
-  v[99] = Add32(v[97], v[98]);
-  v[76] = v[94];
-  v[86] = v[99];
+  v[kPartIIDTotal] = Add32(v[kPartIIDDepreciation], v[kPartIIDSection179]);
+  v[kPartIIDTotal + kSectionD2] = Add32(v[kPartIIDDepreciation + kSectionD2], v[kPartIIDSection179 + kSectionD2]);
+  v[kPartIIL21] = v[kPartIIDTotal];
+  v[kPartIIL21 + kVehicle2] = v[kPartIIDTotal + kSectionD2];
 
   for (int o : kVehicleOffsets) {
     // Line 4: business miles over total miles, a whole percent rounded.
-    v[43 + o] = ScaledProduct(100, v[42 + o], v[41 + o], v[41 + o] / 2);
-    v[46 + o] = Sub32(Sub32(v[41 + o], v[45 + o]), v[42 + o]);
-    v[74 + o] = SumLines(v, 71 + o, 73 + o);
-    v[75 + o] = ScaledProduct(v[74 + o], v[43 + o], 100, 50);
-    v[77 + o] = Add32(v[75 + o], v[76 + o]);
+    v[kPartIIL4 + o] = ScaledProduct(100, v[kPartIIL3 + o], v[kPartIIL2 + o], v[kPartIIL2 + o] / 2);
+    v[kPartIIL7 + o] = Sub32(Sub32(v[kPartIIL2 + o], v[kPartIIL6 + o]), v[kPartIIL3 + o]);
+    v[kPartIIL19 + o] = SumLines(v, kPartIIL16 + o, kPartIIL18 + o);
+    v[kPartIIL20 + o] = ScaledProduct(v[kPartIIL19 + o], v[kPartIIL4 + o], 100, 50);
+    v[kPartIIL22 + o] = Add32(v[kPartIIL20 + o], v[kPartIIL21 + o]);
   }
 
   // Line 1: the actual expenses, or else the standard mileage rate.
-  v[1] = Add32(v[77], v[87]);
-  v[61] = v[62] = v[65] = v[66] = v[67] = 0;
-  if (v[1] == 0) {
-    const int32_t business = Add32(v[42], v[52]);
-    v[61] = Smaller(business, kFirstMiles);
-    v[62] = Sub32(business, v[61]);
+  v[kL1] = Add32(v[kPartIIL22], v[kPartIIL22 + kVehicle2]);
+  v[kPartIIL11] = v[kPartIIL12] = v[kPartIIL13] = v[kPartIIL14] = v[kPartIIL15] = 0;
+  if (v[kL1] == 0) {
+    const int32_t business = Add32(v[kPartIIL3], v[kPartIIL3 + kVehicle2]);
+    v[kPartIIL11] = Smaller(business, kFirstMiles);
+    v[kPartIIL12] = Sub32(business, v[kPartIIL11]);
     // Miles of vehicles not fully depreciated earn the full rate.
-    int32_t m = Add32(Yes(t, 17) ? 0 : v[42], Yes(t, 18) ? 0 : v[52]);
-    m = Smaller(m, v[61]);
-    v[65] = Add32(Rate(kReducedRate, Sub32(v[61], m)), Rate(kFullRate, m));
-    v[66] = Rate(kReducedRate, v[62]);
-    v[67] = Add32(v[65], v[66]);
-    v[1] = v[67];
+    int32_t m = Add32(Yes(t, kTxDepreciated1) ? 0 : v[kPartIIL3], Yes(t, kTxDepreciated1 + 1) ? 0 : v[kPartIIL3 + kVehicle2]);
+    m = Smaller(m, v[kPartIIL11]);
+    v[kPartIIL13] = Add32(Rate(kReducedRate, Sub32(v[kPartIIL11], m)), Rate(kFullRate, m));
+    v[kPartIIL14] = Rate(kReducedRate, v[kPartIIL12]);
+    v[kPartIIL15] = Add32(v[kPartIIL13], v[kPartIIL14]);
+    v[kL1] = v[kPartIIL15];
   }
 
   // Lines 6 to 9: total expenses and excess reimbursements.
-  v[7] = SumLines(v, 1, 4);
-  v[6] = v[5];
-  v[12] = FloorZero(Sub32(v[11], v[7]));
-  v[14] = FloorZero(Sub32(v[13], v[5]));
-  v[15] = Add32(v[12], v[14]);
-  Summary(kSum2106Excess + s) = v[15];
+  v[kL6a] = SumLines(v, kL1, kL4);
+  v[kL6b] = v[kL5];
+  v[kL8a] = FloorZero(Sub32(v[kL7a], v[kL6a]));
+  v[kL8b] = FloorZero(Sub32(v[kL7b], v[kL5]));
+  v[kL9] = Add32(v[kL8a], v[kL8b]);
+  Summary(kSum2106Excess + s) = v[kL9];
 
   // Lines 10 to 13: expenses covered by reimbursements in the wages.
-  v[21] = FloorZero(Sub32(v[7], v[11]));
-  v[25] = FloorZero(Sub32(v[5], v[13]));
-  v[23] = Smaller(v[21], v[22]);
-  v[27] = Smaller(v[25], v[26]);
-  v[30] = Add32(v[23], v[27]);
-  Summary(kSumReimbursed + s) = v[30];
+  v[kL10a] = FloorZero(Sub32(v[kL6a], v[kL7a]));
+  v[kL10b] = FloorZero(Sub32(v[kL5], v[kL7b]));
+  v[kL12a] = Smaller(v[kL10a], v[kL11a]);
+  v[kL12b] = Smaller(v[kL10b], v[kL11b]);
+  v[kL13] = Add32(v[kL12a], v[kL12b]);
+  Summary(kSumReimbursed + s) = v[kL13];
 
   // Lines 14 to 17: unreimbursed expenses, meals cut by 20%.
-  v[31] = FloorZero(Sub32(v[21], v[23]));
-  v[34] = FloorZero(Sub32(v[25], v[27]));
-  v[35] = Rate(kMealsCut, v[34]);
-  v[36] = Sub32(v[34], v[35]);
-  v[39] = Add32(v[31], v[36]);
+  v[kL14a] = FloorZero(Sub32(v[kL10a], v[kL12a]));
+  v[kL14b] = FloorZero(Sub32(v[kL10b], v[kL12b]));
+  v[kL15] = Rate(kMealsCut, v[kL14b]);
+  v[kL16] = Sub32(v[kL14b], v[kL15]);
+  v[kL17] = Add32(v[kL14a], v[kL16]);
 
   Summary(kSumHandicapped + s) = 0;
   Summary(kSumUnreimbursed + s) = 0;
-  if (Yes(t, 3)) {
-    Summary(kSumReimbursed + s) = Add32(Summary(kSumReimbursed + s), v[39]);
-  } else if (Yes(t, 4)) {
-    Summary(kSumHandicapped + s) = v[39];
+  if (Yes(t, kTxPerformingArtist)) {
+    Summary(kSumReimbursed + s) = Add32(Summary(kSumReimbursed + s), v[kL17]);
+  } else if (Yes(t, kTxHandicapped)) {
+    Summary(kSumHandicapped + s) = v[kL17];
   } else {
-    Summary(kSumUnreimbursed + s) = v[39];
+    Summary(kSumUnreimbursed + s) = v[kL17];
   }
 }
 

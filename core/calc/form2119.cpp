@@ -30,6 +30,8 @@ const char kErase2119[] = "ERASE ALL OF FORM 2119";
 
 namespace {
 
+using namespace form2119;
+
 constexpr int32_t kExclusion = 125000;
 constexpr int32_t kExclusionSeparate = 62500;  // married filing separately
 constexpr int kFilingSeparate = 3;
@@ -41,38 +43,38 @@ void Calculate() {
 
   Summary(kSum2119ShortGain) = 0;
   Summary(kSum2119LongGain) = 0;
-  for (int k : {13, 14, 16, 18, 19, 20}) v[k] = 0;
+  for (int k : {kL9, kL10, kL12, kL14, kL15, kL16}) v[k] = 0;
 
-  const bool excludes = t[4] == 'Y';
-  const bool replaced = t[11] == 'Y';
-  const bool installment = t[13] == 'Y';
-  const int gainValue = t[10] == 'Y' ? kSum2119ShortGain : kSum2119LongGain;
+  const bool excludes = t[kTxL3d] == 'Y';
+  const bool replaced = t[kTxL1b] == 'Y';
+  const bool installment = t[kTxForm6252] == 'Y';
+  const int gainValue = t[kTxShortTerm] == 'Y' ? kSum2119ShortGain : kSum2119LongGain;
 
   // Lines 6 and 8: amount realized and gain.
-  v[10] = Sub32(v[8], v[9]);
-  v[12] = FloorZero(Sub32(v[10], v[11]));
-  Summary(gainValue) = v[12];
-  int32_t gain = v[12];
+  v[kL6] = Sub32(v[kL4], v[kL5]);
+  v[kL8] = FloorZero(Sub32(v[kL6], v[kL7]));
+  Summary(gainValue) = v[kL8];
+  int32_t gain = v[kL8];
 
   // Lines 9 and 10: the once-in-a-lifetime exclusion.
   if (excludes) {
     const int32_t limit = Summary(kSumFilingStatus) == kFilingSeparate ? kExclusionSeparate : kExclusion;
-    v[13] = Smaller(v[12], limit);
-    v[14] = FloorZero(Sub32(v[12], v[13]));
+    v[kL9] = Smaller(v[kL8], limit);
+    v[kL10] = FloorZero(Sub32(v[kL8], v[kL9]));
     Summary(kSum2119ShortGain) = 0;
-    Summary(kSum2119LongGain) = v[14];
-    gain = v[14];
+    Summary(kSum2119LongGain) = v[kL10];
+    gain = v[kL10];
   }
 
   // Lines 12 to 16: the gain postponed by the new residence.
   if (replaced) {
-    v[16] = Sub32(v[10], v[15]);
-    v[18] = Smaller(gain, FloorZero(Sub32(Sub32(v[16], v[17]), v[13])));
+    v[kL12] = Sub32(v[kL6], v[kL11]);
+    v[kL14] = Smaller(gain, FloorZero(Sub32(Sub32(v[kL12], v[kL13]), v[kL9])));
     Summary(kSum2119ShortGain) = 0;
     Summary(kSum2119LongGain) = 0;
-    Summary(gainValue) = v[18];
-    v[19] = Sub32(gain, v[18]);
-    v[20] = Sub32(v[17], v[19]);
+    Summary(gainValue) = v[kL14];
+    v[kL15] = Sub32(gain, v[kL14]);
+    v[kL16] = Sub32(v[kL13], v[kL15]);
   }
 
   if (installment) {

@@ -35,17 +35,21 @@ const char kErase2441[] = "ERASE ALL OF FORM 2441";
 
 namespace {
 
+using namespace form2441;
+
 constexpr int32_t kLimitPerPerson = 2400;
 constexpr int kFilingJoint = 2;
 constexpr int kMsgNeed6251 = 8;
 
 // Worksheet line W1 threshold and line W2 amount, by filing status 1..5.
-constexpr int32_t kW1Threshold[] = {112500, 150000, 75000, 112500, 112500};
-constexpr int32_t kW2Amount[] = {30000, 40000, 20000, 30000, 30000};
+constexpr int32_t kW1Thresholds[] = {112500, 150000, 75000, 112500, 112500};
+constexpr int32_t kW2Amounts[] = {30000, 40000, 20000, 30000, 30000};
 
 // The Schedule C, E and F totals whose presence means the return files
 // one of those schedules.
-constexpr int kScheduleTotals[] = {121, 122, 123, 124, kSumSchedE, 178, 179, 180, 181};
+constexpr int kScheduleTotals[] = {
+    kSumSchedCGross, kSumSchedCGross + 1, kSumSchedCProfit, kSumSchedCProfit + 1, kSumSchedE,
+    kSumSchedFGross, kSumSchedFGross + 1, kSumSchedFProfit, kSumSchedFProfit + 1};
 
 bool FilesScheduleCDEF() {
   for (int k : kScheduleTotals)
@@ -71,71 +75,71 @@ void Calculate() {
   int32_t* v = rec.num.data();
   char* t = rec.text.data();
 
-  t[0] = ' ';
+  t[kTxCursor] = ' ';
 
   // Lines 1 and 2: expenses within the limit of two persons at most.
-  const int32_t persons = v[1] > 2 ? 2 : v[1];
-  v[17] = ScaledProduct(persons, kLimitPerPerson, 1, 0);
-  v[2] = Smaller(v[16], v[17]);
+  const int32_t persons = v[kL1] > 2 ? 2 : v[kL1];
+  v[kL2Limit] = ScaledProduct(persons, kLimitPerPerson, 1, 0);
+  v[kL2] = Smaller(v[kL2Paid], v[kL2Limit]);
 
   // Lines 3 and 4: earned income, never below 0 (a business loss larger
   // than the wages leaves none).
-  v[3] = FloorZero(Add32(Summary(kSumWages), Summary(kSumSelfEmployment)));
-  v[5] = FloorZero(Add32(Summary(kSumWages + 1), Summary(kSumSelfEmployment + 1)));
+  v[kL3a] = FloorZero(Add32(Summary(kSumWages), Summary(kSumSelfEmployment)));
+  v[kL3b] = FloorZero(Add32(Summary(kSumWages + 1), Summary(kSumSelfEmployment + 1)));
   int32_t earned;
   if (Summary(kSumFilingStatus) == kFilingJoint) {
-    v[7] = FloorZero(Smaller(Add32(v[3], v[4]), Add32(v[5], v[6])));
-    earned = v[7];
+    v[kL3c] = FloorZero(Smaller(Add32(v[kL3a], v[kL3aOther]), Add32(v[kL3b], v[kL3bOther])));
+    earned = v[kL3c];
   } else {
-    v[7] = 0;
-    v[5] = 0;
-    earned = FloorZero(Add32(v[3], v[4]));
+    v[kL3c] = 0;
+    v[kL3b] = 0;
+    earned = FloorZero(Add32(v[kL3a], v[kL3aOther]));
   }
-  v[8] = FloorZero(Smaller(v[2], earned));
+  v[kL4] = FloorZero(Smaller(v[kL2], earned));
 
   // Lines 5 to 8: the credit.
-  v[9] = CreditPercent(Summary(kSumAgi));
-  v[10] = Rate(ScaledProduct(10, v[9], 1, 0), v[8]);
-  v[11] = Rate(ScaledProduct(10, v[19], 1, 0), v[18]);
-  v[12] = Add32(v[10], v[11]);
-  v[13] = 0;
+  v[kL5] = CreditPercent(Summary(kSumAgi));
+  v[kL6] = Rate(ScaledProduct(10, v[kL5], 1, 0), v[kL4]);
+  v[kL7] = Rate(ScaledProduct(10, v[kL7Decimal1986], 1, 0), v[kL7Expenses1986]);
+  v[kL8] = Add32(v[kL6], v[kL7]);
+  v[kDisallowed] = 0;
 
   // The credit-limitation worksheet.
   const bool schedules = FilesScheduleCDEF();
-  std::memcpy(t + 5, schedules ? "YES" : "NO ", 3);
+  std::memcpy(t + kTxSchedules, schedules ? "YES" : "NO ", 3);
   if (schedules && CurrentPresent() && !FormPresent(kPresentForm6251)) NoteMessage(kMsgNeed6251);
 
   const int fs = FilingIndex();
-  v[32] = kW1Threshold[fs];
-  v[20] = Summary(kSumTotalIncome);
-  v[21] = Summary(kSumPrivateBondInterest);
-  v[22] = Summary(kSumNolDeduction);
-  v[31] = Add32(Add32(v[20], v[21]), v[22]);
-  ClearLines(v, 23, 30);
+  v[kW1Threshold] = kW1Thresholds[fs];
+  v[kW1TotalIncome] = Summary(kSumTotalIncome);
+  v[kW1BondInterest] = Summary(kSumPrivateBondInterest);
+  v[kW1NolDeduction] = Summary(kSumNolDeduction);
+  v[kW1] = Add32(Add32(v[kW1TotalIncome], v[kW1BondInterest]), v[kW1NolDeduction]);
+  ClearLines(v, kW2, kWC);
 
-  bool full = schedules || v[31] > v[32];
+  bool full = schedules || v[kW1] > v[kW1Threshold];
   if (!full) {
-    v[23] = kW2Amount[fs];
-    v[24] = Sub32(v[31], v[23]);
-    if (v[24] > 0) {
-      v[25] = Summary(kSumLine39);
-      v[26] = Rate(210, v[24]);
-      v[27] = FloorZero(Sub32(v[25], v[26]));
-      full = v[27] < v[12];
+    v[kW2] = kW2Amounts[fs];
+    v[kW3] = Sub32(v[kW1], v[kW2]);
+    if (v[kW3] > 0) {
+      v[kW4] = Summary(kSumLine39);
+      v[kW5] = Rate(210, v[kW3]);
+      v[kW6] = FloorZero(Sub32(v[kW4], v[kW5]));
+      full = v[kW6] < v[kL8];
     }
   }
   if (full) {
-    v[28] = Summary(kSumLine39);
-    v[29] = Summary(kSum6251Line15);
-    v[30] = FloorZero(Sub32(v[28], v[29]));
-    v[13] = FloorZero(Sub32(v[12], v[30]));
+    v[kWA] = Summary(kSumLine39);
+    v[kWB] = Summary(kSum6251Line15);
+    v[kWC] = FloorZero(Sub32(v[kWA], v[kWB]));
+    v[kDisallowed] = FloorZero(Sub32(v[kL8], v[kWC]));
   }
 
   // The credit, to Form 1040 line 40.
-  const int32_t disallowed = v[13] < 0 ? Neg32(v[13]) : v[13];
-  v[14] = FloorZero(Sub32(v[12], disallowed));
-  Summary(kSumChildCareCredit) = v[14];
-  TaxpayerRec().text[kTpCareCreditLimited] = v[13] > 0 && v[14] > 0 ? 'Y' : ' ';
+  const int32_t disallowed = v[kDisallowed] < 0 ? Neg32(v[kDisallowed]) : v[kDisallowed];
+  v[kCredit] = FloorZero(Sub32(v[kL8], disallowed));
+  Summary(kSumChildCareCredit) = v[kCredit];
+  TaxpayerRec().text[kTpCareCreditLimited] = v[kDisallowed] > 0 && v[kCredit] > 0 ? 'Y' : ' ';
 }
 
 }  // namespace

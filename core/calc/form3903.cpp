@@ -27,7 +27,9 @@ const char kErase3903[] = "ERASE ALL OF FORM 3903";
 
 namespace {
 
-constexpr int kBlocks[] = {0, 10, 20};
+using namespace form3903;
+
+constexpr int kBlocks[] = {0, kBlock, 2 * kBlock};
 constexpr int32_t kMealsShare = 800;  // 80%
 // Limits of lines 26 and 28; half of each for a spouse who lived with a
 // spouse who also started work.
@@ -39,22 +41,22 @@ void Calculate() {
   int32_t* v = rec.num.data();
   const char* t = rec.text.data();
 
-  v[3] = FloorZero(Sub32(v[1], v[2]));
+  v[kL3] = FloorZero(Sub32(v[kL1], v[kL2]));
   for (int k : kBlocks) {
-    v[12 + k] = Smaller(v[11 + k], v[16 + k]);
-    v[13 + k] = Sub32(v[11 + k], v[12 + k]);
-    v[14 + k] = Rate(kMealsShare, v[13 + k]);
-    v[15 + k] = Add32(Add32(v[10 + k], v[12 + k]), v[14 + k]);
+    v[kL8 + k] = Smaller(v[kL6 + k], v[kL7 + k]);
+    v[kL9 + k] = Sub32(v[kL6 + k], v[kL8 + k]);
+    v[kL9Share + k] = Rate(kMealsShare, v[kL9 + k]);
+    v[kL10 + k] = Add32(Add32(v[kL5 + k], v[kL8 + k]), v[kL9Share + k]);
   }
 
-  v[42] = Add32(v[25], v[35]);
-  const bool halved = t[12] == 'Y';
-  v[43] = Smaller(v[42], halved ? kLine26Limit / 2 : kLine26Limit);
-  v[44] = Add32(Add32(v[40], v[41]), v[43]);
-  v[45] = Smaller(v[44], halved ? kLine28Limit / 2 : kLine28Limit);
+  v[kL25] = Add32(v[kL16], v[kL22]);
+  const bool halved = t[kTxSpouseAlsoWorks] == 'Y';
+  v[kL26] = Smaller(v[kL25], halved ? kLine26Limit / 2 : kLine26Limit);
+  v[kL27] = Add32(Add32(v[kL23], v[kL24]), v[kL26]);
+  v[kL28] = Smaller(v[kL27], halved ? kLine28Limit / 2 : kLine28Limit);
 
-  v[48] = Add32(Add32(v[5], v[15]), v[45]);
-  Summary(kSumMovingExpenses) = v[48];
+  v[kL29] = Add32(Add32(v[kL4], v[kL10]), v[kL28]);
+  Summary(kSumMovingExpenses) = v[kL29];
 }
 
 }  // namespace

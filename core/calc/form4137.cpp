@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace form4137;
+
 void Calculate() {
   RecBuf& rec = CurrentRecord();
   int32_t* v = rec.num.data();
@@ -32,16 +34,16 @@ void Calculate() {
   // being taxed.
   const int32_t w2Wages = Sub32(Summary(kSumWages + s), Summary(kSum4137Adjust + s));
 
-  v[3] = Sub32(v[1], v[2]);
-  Summary(kSum4137Adjust + s) = v[3];
-  v[5] = Sub32(v[3], v[4]);
-  v[6] = kWageBase1987;
-  v[7] = w2Wages;
-  v[11] = FloorZero(Sub32(Sub32(kWageBase1987, w2Wages), v[8]));
-  v[12] = FloorZero(Smaller(v[5], v[11]));
-  Summary(kSumTipsWages + s) = v[12];
-  v[15] = ScaledProduct(715, v[12], 10000, 5000);  // 7.15%, rounded
-  Summary(kSumTipsTax + s) = v[15];
+  v[kL3] = Sub32(v[kL1], v[kL2]);
+  Summary(kSum4137Adjust + s) = v[kL3];
+  v[kL5] = Sub32(v[kL3], v[kL4]);
+  v[kL6] = kWageBase1987;
+  v[kL7] = w2Wages;
+  v[kL8] = FloorZero(Sub32(Sub32(kWageBase1987, w2Wages), v[kL7Railroad]));
+  v[kL9] = FloorZero(Smaller(v[kL5], v[kL8]));
+  Summary(kSumTipsWages + s) = v[kL9];
+  v[kL10] = ScaledProduct(715, v[kL9], 10000, 5000);  // 7.15%, rounded
+  Summary(kSumTipsTax + s) = v[kL10];
 }
 
 }  // namespace

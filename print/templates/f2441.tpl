@@ -1,6 +1,7 @@
 # Form 2441: the credit for child and dependent care expenses ("2441A").
-# Lines 3a and 3b print the earned income with the other earned income
-# added by the page routine (values 3 and 5). The credit after the
+# Lines 3a and 3b are each two values, the earned income and the other
+# earned income typed beside it: the page routine adds value 4 into value 3
+# (line 3a) and value 6 into value 5 (line 3b), which print here. The credit after the
 # credit-limitation worksheet goes to Form 1040, line 40.
 template F2441
 section
