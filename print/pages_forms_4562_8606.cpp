@@ -3,6 +3,7 @@
 // alternative minimum tax, and Form 8606 of each owner.
 #include <cstring>
 
+#include "core/calc/forms_4562_8606.h"
 #include "print/page_api.h"
 
 namespace {
@@ -36,8 +37,8 @@ void PageF4562P2() {
   if (LoadInstance(a.form, "4562A", letter) != 1) return;
   const bool listed = LoadInstance(a.form, "4562B", letter) == 1;
   if (listed) {
-    Answer(0, a.form.text[1]);  // evidence of the business use
-    Answer(3, a.form.text[2]);  // the evidence is written
+    Answer(0, a.form.text[form4562::kTxListedEvidence]);
+    Answer(3, a.form.text[form4562::kTxListedWritten]);
   }
   RecBuf vehicles{kScreenValues, kRecordText};
   const bool used = LoadInstance(vehicles, "4562C", letter) == 1;
@@ -47,7 +48,8 @@ void PageF4562P2() {
   PrintSection(0);
   if (!used) return;
   a.form = vehicles;
-  for (int i = 1; i <= 23; ++i) Answer(6 + 3 * (i - 1), a.form.text[i]);
+  for (int i = form4562::kTxVehicleAnswers; i <= form4562::kTxVehicleAnswersLast; ++i)
+    Answer(6 + 3 * (i - form4562::kTxVehicleAnswers), a.form.text[i]);
   PrintSection(1);
 }
 
@@ -62,7 +64,7 @@ void PageF6251() {
 void PageF8606() {
   PrintAreas& a = Areas();
   if (LoadInstance(a.form, "8606A", PageSelector()) != 1) return;
-  OwnerHeader(a.form.text[0]);
+  OwnerHeader(a.form.text[form8606::kTxOwner]);
   std::memset(a.work + 10, '_', 50);  // the signature line
   PrintSection(0);
 }

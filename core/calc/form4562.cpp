@@ -43,25 +43,7 @@ const char kErase4562[] = "ERASE FRONT OF THIS FORM 4562";
 
 namespace {
 
-// "4562A"
-constexpr int kLine2 = 5;
-constexpr int kLine3 = 6;
-constexpr int kLine4 = 7;
-constexpr int kSection179Cost = 8;
-constexpr int kLine5 = 9;
-constexpr int kLine7 = 32;
-constexpr int kLine8 = 33;
-constexpr int kBalance = 34;
-constexpr int kLine9 = 41;
-constexpr int kLine10 = 42;
-constexpr int kLine11 = 43;
-constexpr int kAmortizationTotal = 50;
-
-// "4562B"
-constexpr int kListedDepreciation = 40;  // column (g)
-constexpr int kListedSection179 = 41;    // column (h)
-
-constexpr int kVehicles = 6;
+using namespace form4562;
 
 // The id of instance `letter` of `group`: the group in five characters and
 // the letter ("4562AB").
@@ -70,17 +52,19 @@ void InstanceId(char* out, const char* group, char letter) {
 }
 
 void CalculateFront(int32_t* v) {
-  v[kLine3] = Smaller(SumLines(v, 3, 5), kSection179Limit);
-  v[kLine4] = FloorZero(Sub32(v[kSection179Cost], kSection179CostThreshold));
-  v[kLine5] = FloorZero(Sub32(v[kLine3], v[kLine4]));
-  v[kBalance] = Add32(Add32(Add32(SumLines(v, 20, 29), v[kLine5]), v[kLine7]), v[kLine8]);
-  v[kLine11] = Add32(Add32(v[kBalance], v[kLine9]), v[kLine10]);
-  v[kAmortizationTotal] = SumLines(v, 47, 49);
+  // Line 3: the expense deductions of line 1 (values 3 and 4) and line 2.
+  v[kL3] = Smaller(SumLines(v, kL1Expense, kL2), kSection179Limit);
+  v[kL4] = FloorZero(Sub32(v[kSection179Cost], kSection179CostThreshold));
+  v[kL5] = FloorZero(Sub32(v[kL3], v[kL4]));
+  v[kBalance] =
+      Add32(Add32(Add32(SumLines(v, kL6Deduction, kL6DeductionLast), v[kL5]), v[kL7]), v[kL8]);
+  v[kL11] = Add32(Add32(v[kBalance], v[kL9]), v[kL10]);
+  v[kL12] = SumLines(v, kL12Amount, kL12AmountLast);
 }
 
 void CalculateListed(int32_t* v) {
-  v[kListedDepreciation] = SumLines(v, 20, 28);
-  v[kListedSection179] = SumLines(v, 30, 38);
+  v[kListedTotalG] = SumLines(v, kListedDepreciation, kListedDepreciationLast);
+  v[kListedTotalH] = SumLines(v, kListedSection179, kListedSection179Last);
 }
 
 // After the listed-property page was saved: its totals become lines 2 and
@@ -89,8 +73,8 @@ void CalculateListed(int32_t* v) {
 // record is not created for nothing and an unchanged one is not rewritten.
 void PostListedTotals() {
   RecBuf& rec = CurrentRecord();
-  const int32_t g = rec.num[kListedDepreciation];
-  const int32_t h = rec.num[kListedSection179];
+  const int32_t g = rec.num[kListedTotalG];
+  const int32_t h = rec.num[kListedTotalH];
   char id[kRecordKeySize];
   InstanceId(id, "4562A", RecordSelector());
   RecBuf& work = Mod().work;
@@ -98,8 +82,8 @@ void PostListedTotals() {
   const bool found = GetRec(work, id, 0) == 1;
   const std::vector<int32_t> num(work.num);
   const std::vector<char> text(work.text);
-  work.num[kLine2] = h;
-  work.num[kLine7] = g;
+  work.num[kL2] = h;
+  work.num[kL7] = g;
   if (!work.text.empty()) work.text[0] = RecordSelector();
   CalculateFront(work.num.data());
   if (found && (work.num != num || work.text != text)) work.changed = 1;
@@ -127,8 +111,8 @@ uint16_t Form4562Vehicles(uint16_t event) {
   if (event == kEventCalc) {
     int32_t* v = CurrentRecord().num.data();
     for (int i = 0; i < kVehicles; ++i) {
-      int32_t* m = v + 4 * i;
-      m[4] = Sub32(Sub32(m[1], m[2]), m[3]);
+      int32_t* m = v + kVehicleStride * i;
+      m[kVehicleL4] = Sub32(Sub32(m[kVehicleL1], m[kVehicleL2]), m[kVehicleL3]);
     }
   }
   return answer;

@@ -14,18 +14,20 @@
 
 namespace {
 
+using namespace form5695;
+
 constexpr int kMsgNeed6251 = 9;
 
 void Calculate() {
   int32_t* v = CurrentRecord().num.data();
-  v[1] = Summary(kSumLine39);
-  v[2] = Add32(Summary(kSumChildCareCredit), Summary(kSumElderlyCredit));
-  v[3] = FloorZero(Sub32(v[1], v[2]));
-  v[4] = Summary(kSum6251Line15);
+  v[kL2] = Summary(kSumLine39);
+  v[kL3] = Add32(Summary(kSumChildCareCredit), Summary(kSumElderlyCredit));
+  v[kL4] = FloorZero(Sub32(v[kL2], v[kL3]));
+  v[kL5] = Summary(kSum6251Line15);
   if (CurrentPresent() && !FormPresent(kPresentForm6251)) NoteMessage(kMsgNeed6251);
-  v[5] = FloorZero(Sub32(v[3], v[4]));
-  v[9] = Smaller(v[0], v[5]);
-  Summary(kSumEnergyCredit) = v[9];
+  v[kL6] = FloorZero(Sub32(v[kL4], v[kL5]));
+  v[kL7] = Smaller(v[kL1], v[kL6]);
+  Summary(kSumEnergyCredit) = v[kL7];
 }
 
 }  // namespace

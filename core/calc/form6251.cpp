@@ -27,6 +27,8 @@ const char kErase6251[] = "ERASE ALL OF FORM 6251";
 
 namespace {
 
+using namespace form6251;
+
 constexpr int kMsgMayNeed6251 = 7;
 constexpr int kMsgNoScheduleA = 19;
 
@@ -50,41 +52,41 @@ int32_t Abs32(int32_t x) { return x < 0 ? Neg32(x) : x; }
 void Calculate() {
   int32_t* v = CurrentRecord().num.data();
   const bool present = CurrentPresent();
-  v[1] = Summary(kSumLine34LessExemptions);
-  v[2] = Abs32(v[2]);
-  Summary(kSumNolDeduction) = v[2];
-  v[3] = Add32(v[1], v[2]);
-  v[5] = Summary(kSumStandardDeduction);
+  v[kL1] = Summary(kSumLine34LessExemptions);
+  v[kL2] = Abs32(v[kL2]);
+  Summary(kSumNolDeduction) = v[kL2];
+  v[kL3] = Add32(v[kL1], v[kL2]);
+  v[kL4a] = Summary(kSumStandardDeduction);
   if (TaxpayerRec().text[kTpItemizing] == 'Y') {
-    v[6] = Smaller(Summary(kSumSchedALine4), Rate(kRateMedical, FloorZero(Summary(kSumAgi))));
-    v[7] = Summary(kSumSchedALine24);
-    v[8] = Summary(kSumSchedALine8);
-    v[9] = Summary(kSumSchedALine12b);
+    v[kL4b] = Smaller(Summary(kSumSchedALine4), Rate(kRateMedical, FloorZero(Summary(kSumAgi))));
+    v[kL4c] = Summary(kSumSchedALine24);
+    v[kL4d] = Summary(kSumSchedALine8);
+    v[kL4e] = Summary(kSumSchedALine12b);
   } else {
-    ClearLines(v, 6, 9);
+    ClearLines(v, kL4b, kL4e);
     if (present && Summary(kSumItemized) != 0) NoteMessage(kMsgNoScheduleA);
   }
-  v[24] = SumLines(v, 5, 22);
-  v[36] = SumLines(v, 26, 34);
-  Summary(kSumPrivateBondInterest) = v[31];
-  v[38] = Add32(Add32(v[3], v[24]), v[36]);
-  v[40] = Smaller(Rate(kRateNolLimit, v[38]), v[39]);
-  v[41] = Sub32(v[38], v[40]);
-  v[42] = kExemption[StatusIndex()];
-  v[43] = kPhaseOut[StatusIndex()];
-  v[44] = FloorZero(Sub32(v[41], v[43]));
-  v[45] = Rate(kRatePhaseOut, v[44]);
-  v[46] = FloorZero(Sub32(v[42], v[45]));
-  v[47] = FloorZero(Sub32(v[41], v[46]));
-  v[48] = Rate(kRateMinimumTax, v[47]);
-  Summary(kSum6251Line15) = v[48];
-  v[50] = Sub32(v[48], v[49]);
-  v[51] = Sub32(Summary(kSumTax), Summary(kSumForeignTax));
-  v[53] = FloorZero(Sub32(v[50], v[51]));
+  v[kL4s] = SumLines(v, kL4a, kL4r);
+  v[kL5j] = SumLines(v, kL5a, kL5i);
+  Summary(kSumPrivateBondInterest) = v[kL5f];
+  v[kL6] = Add32(Add32(v[kL3], v[kL4s]), v[kL5j]);
+  v[kL7] = Smaller(Rate(kRateNolLimit, v[kL6]), v[kL7Typed]);
+  v[kL8] = Sub32(v[kL6], v[kL7]);
+  v[kL9] = kExemption[StatusIndex()];
+  v[kL10] = kPhaseOut[StatusIndex()];
+  v[kL11] = FloorZero(Sub32(v[kL8], v[kL10]));
+  v[kL12] = Rate(kRatePhaseOut, v[kL11]);
+  v[kL13] = FloorZero(Sub32(v[kL9], v[kL12]));
+  v[kL14] = FloorZero(Sub32(v[kL8], v[kL13]));
+  v[kL15] = Rate(kRateMinimumTax, v[kL14]);
+  Summary(kSum6251Line15) = v[kL15];
+  v[kL17] = Sub32(v[kL15], v[kL16]);
+  v[kL18] = Sub32(Summary(kSumTax), Summary(kSumForeignTax));
+  v[kL19] = FloorZero(Sub32(v[kL17], v[kL18]));
   if (present) {
-    Summary(kSumAmt) = v[53];
+    Summary(kSumAmt) = v[kL19];
   } else {
-    if (v[53] > 0) NoteMessage(kMsgMayNeed6251);
+    if (v[kL19] > 0) NoteMessage(kMsgMayNeed6251);
     Summary(kSumAmt) = 0;
   }
   UpdatePresentBit(kPresentForm6251);

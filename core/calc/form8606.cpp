@@ -25,6 +25,8 @@ const char kErase8606[] = "ERASE ALL OF FORM 8606";
 
 namespace {
 
+using namespace form8606;
+
 constexpr int32_t kWholeBasis = 100;  // line 11 at most 1.00
 
 // Whether the other person's Form 8606 is on file: the bit says that a
@@ -38,26 +40,26 @@ bool OtherOnFile(int s) {
 void Calculate() {
   RecBuf& rec = CurrentRecord();
   int32_t* v = rec.num.data();
-  const int s = rec.text[0] == 'S' ? 1 : 0;
-  v[10] = SumLines(v, 20, 22);
-  v[11] = Summary(kSumNonDeductible + s);
-  v[13] = FloorZero(Sub32(v[11], v[12]));
-  v[15] = Add32(v[13], v[14]);
-  if (v[25] > 0) {
-    v[28] = v[10];
-    v[24] = Add32(v[10], v[29]);
-    v[26] = Add32(v[24], v[25]);
+  const int s = rec.text[kTxOwner] == 'S' ? 1 : 0;
+  v[kL2] = SumLines(v, kL1a, kL1c);
+  v[kL3] = Summary(kSumNonDeductible + s);
+  v[kL5] = FloorZero(Sub32(v[kL3], v[kL4]));
+  v[kL7] = Add32(v[kL5], v[kL6]);
+  if (v[kL9] > 0) {
+    v[kL8] = v[kL2];
+    v[kL8Rollovers] = Add32(v[kL2], v[kRollovers]);
+    v[kL10] = Add32(v[kL8Rollovers], v[kL9]);
     // The nontaxable part cannot exceed what was distributed: a basis
     // larger than line 10 makes the whole distribution nontaxable.
-    v[27] = Smaller(ScaledProduct(100, v[15], v[26], v[26] / 2), kWholeBasis);
-    v[18] = ScaledProduct(v[25], v[27], 100, 50);
+    v[kL11] = Smaller(ScaledProduct(100, v[kL7], v[kL10], v[kL10] / 2), kWholeBasis);
+    v[kL12] = ScaledProduct(v[kL9], v[kL11], 100, 50);
   } else {
-    v[18] = v[24] = v[26] = v[27] = v[28] = 0;
+    v[kL12] = v[kL8Rollovers] = v[kL10] = v[kL11] = v[kL8] = 0;
   }
-  v[19] = Sub32(v[15], v[18]);
-  v[17] = Sub32(v[25], v[18]);
-  Summary(kSum8606Ira + s) = v[25];
-  Summary(kSum8606TaxableIra + s) = v[17];
+  v[kL13] = Sub32(v[kL7], v[kL12]);
+  v[kTaxable] = Sub32(v[kL9], v[kL12]);
+  Summary(kSum8606Ira + s) = v[kL9];
+  Summary(kSum8606TaxableIra + s) = v[kTaxable];
   SetPresentBit(kPresentForm8606, CurrentPresent() || OtherOnFile(s));
 }
 

@@ -32,3 +32,134 @@ extern const char kErase8606[];  // "ERASE ALL OF FORM 8606"
 // is reduced dollar for dollar.
 constexpr int32_t kSection179Limit = 10000;
 constexpr int32_t kSection179CostThreshold = 200000;
+
+// Values of the three Form 4562 records of one asset group, by line.
+namespace form4562 {
+// "4562A": Part I, Part II and the amortization of Part IV.
+enum : int {
+  kL1Cost = 0,     // two rows: 0 and 1
+  kL1Expense = 3,  // two rows: 3 and 4
+  kL2 = 5,         // listed property, column (h) of "4562B"
+  kL3 = 6,
+  kL4 = 7,
+  kSection179Cost = 8,  // the cost of all section 179 property
+  kL5 = 9,
+  kL6Basis = 10,       // ten rows, 6a to 6h: 10..19
+  kL6Deduction = 20,   // column (g) of the same rows: 20..29
+  kL6DeductionLast = 29,
+  kL7 = 32,  // listed property, column (g) of "4562B"
+  kL8 = 33,
+  kBalance = 34,  // lines 5 to 8
+  kL9 = 41,
+  kL10 = 42,
+  kL11 = 43,
+  kL12Cost = 44,        // three rows: 44..46
+  kL12Amount = 47,      // this year's amortization of the rows: 47..49
+  kL12AmountLast = 49,
+  kL12 = 50,
+};
+// "4562B": Part III section A, nine rows of listed property.
+enum : int {
+  kListedBusinessUse = 0,     // percent, rows 0..8
+  kListedBasis = 10,          // 10..18
+  kListedDepreciation = 20,   // column (g), 20..28
+  kListedDepreciationLast = 28,
+  kListedSection179 = 30,     // column (h), 30..38
+  kListedSection179Last = 38,
+  kListedTotalG = 40,
+  kListedTotalH = 41,
+};
+enum : int {
+  kTxListedEvidence = 1,  // evidence of the business use (Y/N)
+  kTxListedWritten = 2,   // the evidence is written
+};
+// "4562C": Part III section B, vehicle i (0..5) in values 4i + 1 to 4i + 4.
+enum : int {
+  kVehicleL1 = 1,  // total miles driven
+  kVehicleL2 = 2,  // business miles
+  kVehicleL3 = 3,  // commuting miles
+  kVehicleL4 = 4,  // other personal miles
+  kVehicleStride = 4,
+  kVehicles = 6,
+};
+// Text bytes 1..23 of "4562C": the answers of lines 5 to 7 (line q, vehicle
+// i at 1 + 6q + i) and of lines 8 to 12.
+enum : int {
+  kTxVehicleAnswers = 1,
+  kTxVehicleAnswersLast = 23,
+};
+}  // namespace form4562
+
+// Values of "5695A".
+namespace form5695 {
+enum : int {
+  kL1 = 0,  // the carryforward from 1986
+  kL2 = 1,
+  kL3 = 2,
+  kL4 = 3,
+  kL5 = 4,
+  kL6 = 5,
+  kL7 = 9,  // the credit, to Form 1040
+};
+}  // namespace form5695
+
+// Values of "6251A".
+namespace form6251 {
+enum : int {
+  kL1 = 1,
+  kL2 = 2,
+  kL3 = 3,
+  kL4a = 5,  // lines 4a to 4r: 5..22
+  kL4b = 6,
+  kL4c = 7,
+  kL4d = 8,
+  kL4e = 9,
+  kL4r = 22,
+  kL4s = 24,
+  kL5a = 26,  // lines 5a to 5i: 26..34
+  kL5f = 31,  // private activity bond interest
+  kL5i = 34,
+  kL5j = 36,
+  kL6 = 38,
+  kL7Typed = 39,  // the alternative tax net operating loss deduction as typed
+  kL7 = 40,
+  kL8 = 41,
+  kL9 = 42,
+  kL10 = 43,
+  kL11 = 44,
+  kL12 = 45,
+  kL13 = 46,
+  kL14 = 47,
+  kL15 = 48,
+  kL16 = 49,
+  kL17 = 50,
+  kL18 = 51,
+  kL19 = 53,
+};
+}  // namespace form6251
+
+// Values and text bytes of "8606A".
+namespace form8606 {
+enum : int {
+  kL2 = 10,
+  kL3 = 11,
+  kL4 = 12,
+  kL5 = 13,
+  kL6 = 14,
+  kL7 = 15,
+  kTaxable = 17,  // the taxable distributions
+  kL12 = 18,
+  kL13 = 19,
+  kL1a = 20,  // lines 1a to 1c: 20..22
+  kL1c = 22,
+  kL8Rollovers = 24,  // line 8 plus the rollovers
+  kL9 = 25,
+  kL10 = 26,
+  kL11 = 27,  // hundredths, shown as a decimal with two places
+  kL8 = 28,
+  kRollovers = 29,
+};
+enum : int {
+  kTxOwner = 0,
+};
+}  // namespace form8606

@@ -15,7 +15,7 @@
 
 namespace {
 
-class LateFormsPassTest : public PassTest {
+class Forms4562To2210PassTest : public PassTest {
  protected:
   void SetUp() override {
     PassTest::SetUp();
@@ -43,7 +43,7 @@ class LateFormsPassTest : public PassTest {
   }
 };
 
-TEST_F(LateFormsPassTest, MessagesOfFormsNotOnFile) {
+TEST_F(Forms4562To2210PassTest, MessagesOfFormsNotOnFile) {
   Posted(1);
   Store("5695A", {{1, 5000}});  // on file, nothing carried forward
   CalcPass(0);
@@ -58,7 +58,7 @@ TEST_F(LateFormsPassTest, MessagesOfFormsNotOnFile) {
   EXPECT_FALSE(OnFile("2210A"));
 }
 
-TEST_F(LateFormsPassTest, FormsOnFilePostTheirResults) {
+TEST_F(Forms4562To2210PassTest, FormsOnFilePostTheirResults) {
   Posted(1);
   TaxpayerRec().text[kTpItemizing] = 'N';
   Summary(28) = 3000;  // standard deduction
@@ -84,7 +84,7 @@ TEST_F(LateFormsPassTest, FormsOnFilePostTheirResults) {
   EXPECT_GT(PenaltyPartCount(), 0);
 }
 
-TEST_F(LateFormsPassTest, Form8606ForcedForAPersonWithANondeductibleContribution) {
+TEST_F(Forms4562To2210PassTest, Form8606ForcedForAPersonWithANondeductibleContribution) {
   Posted(1);
   Summary(106) = 2000;
   SaveTaxpayer();

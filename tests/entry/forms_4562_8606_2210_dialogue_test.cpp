@@ -10,9 +10,9 @@
 
 namespace {
 
-using LateFormsDialogueTest = EntryStoreTest;
+using Forms4562To2210DialogueTest = EntryStoreTest;
 
-TEST_F(LateFormsDialogueTest, Form6251ShowsTheExemptionAndTheTax) {
+TEST_F(Forms4562To2210DialogueTest, Form6251ShowsTheExemptionAndTheTax) {
   SelectTaxpayer(1);
   Summary(0) = 1;
   Summary(29) = 150000;  // taxable income, as Form 1040 posts it
@@ -41,7 +41,7 @@ TEST_F(LateFormsDialogueTest, Form6251ShowsTheExemptionAndTheTax) {
   EXPECT_EQ(Summary(95), 27169);
 }
 
-TEST_F(LateFormsDialogueTest, SavingListedPropertyOfInstanceBUpdatesItsFrontRecord) {
+TEST_F(Forms4562To2210DialogueTest, SavingListedPropertyOfInstanceBUpdatesItsFrontRecord) {
   SelectTaxpayer(1);
   Prog().current = FindCode("4562D");
   ASSERT_NE(Prog().current, nullptr);
@@ -69,7 +69,7 @@ TEST_F(LateFormsDialogueTest, SavingListedPropertyOfInstanceBUpdatesItsFrontReco
   EXPECT_EQ(GetRec(a, "4562AA", 0), 0);  // no other letter touched
 }
 
-TEST_F(LateFormsDialogueTest, Form2210PaymentDateIsADate) {
+TEST_F(Forms4562To2210DialogueTest, Form2210PaymentDateIsADate) {
   SelectTaxpayer(1);
   Summary(27) = 5000;  // line 47: 4,000 required, 1,000 an installment
   Prog().current = FindCode("2210C");

@@ -182,17 +182,17 @@ RecordLayouts Layouts() {
   return m;
 }
 
-class LateFormScreensTest : public ScreenLayoutTest {};
+class Forms4562To2210ScreensTest : public ScreenLayoutTest {};
 
-TEST_F(LateFormScreensTest, EachScreenDrawsWithItsTitle) {
+TEST_F(Forms4562To2210ScreensTest, EachScreenDrawsWithItsTitle) {
   for (const ScreenCase& c : kScreens) ExpectDrawsWithTitle(c.id, c.group, c.title);
 }
 
-TEST_F(LateFormScreensTest, FieldsFollowTheRecordLayouts) {
+TEST_F(Forms4562To2210ScreensTest, FieldsFollowTheRecordLayouts) {
   ExpectScreensFollowLayouts(kScreens, Layouts());
 }
 
-TEST_F(LateFormScreensTest, OpeningGivesEraseTitleAndInstanceKind) {
+TEST_F(Forms4562To2210ScreensTest, OpeningGivesEraseTitleAndInstanceKind) {
   const std::map<std::string, std::string> titles = {
       {"TS2210A", "ERASE ALL OF FORM 2210"},        {"TS2210D", "ERASE ALL OF FORM 2210"},
       {"TS4562A", "ERASE FRONT OF THIS FORM 4562"}, {"TS4562C", "ERASE FRONT OF THIS FORM 4562"},
@@ -210,7 +210,7 @@ TEST_F(LateFormScreensTest, OpeningGivesEraseTitleAndInstanceKind) {
   }
 }
 
-TEST_F(LateFormScreensTest, DirectoryCodesInPagingOrder) {
+TEST_F(Forms4562To2210ScreensTest, DirectoryCodesInPagingOrder) {
   const DirEntry* prev = nullptr;
   for (const ScreenCase& c : kScreens) {
     const std::string codes = c.codes;

@@ -23,7 +23,7 @@ using Values = std::vector<std::pair<int, int32_t>>;
 using Texts = std::vector<std::pair<int, std::string>>;
 using Page = std::vector<std::string>;
 
-class Forms47PageTest : public PrintTest {
+class Forms2106To4137PageTest : public PrintTest {
  protected:
   void SetUp() override {
     PrintTest::SetUp();
@@ -106,7 +106,7 @@ void ExpectCells(const std::vector<Page>& pages, const std::vector<Cell>& cells)
   }
 }
 
-TEST_F(Forms47PageTest, Form2106PrintsBothPagesOfEachPersonUnderItsName) {
+TEST_F(Forms2106To4137PageTest, Form2106PrintsBothPagesOfEachPersonUnderItsName) {
   // The taxpayer: 20,000 business miles at the standard rate; the spouse:
   // actual expenses of two vehicles, no vehicle from the employer.
   Keyed("2106AT",
@@ -206,7 +206,7 @@ TEST_F(Forms47PageTest, Form2106PrintsBothPagesOfEachPersonUnderItsName) {
   EXPECT_EQ(Columns(LineStarting(pages[3], "15 Add lines 13 and 14"), 61, 12), std::string(12, ' '));
 }
 
-TEST_F(Forms47PageTest, Form4137PrintsEachPersonWithTheWageBaseUsedUp) {
+TEST_F(Forms2106To4137PageTest, Form4137PrintsEachPersonWithTheWageBaseUsedUp) {
   // The taxpayer's W-2 social security wages are above the 1987 wage base:
   // line 8 prints 0 and no tax is due; the spouse's are not.
   Summary(kSumWages) = 45000;
@@ -238,7 +238,7 @@ TEST_F(Forms47PageTest, Form4137PrintsEachPersonWithTheWageBaseUsedUp) {
   EXPECT_EQ(Columns(LineStarting(pages[0], "   on Form 1040, line 51"), 61, 12), std::string(12, ' '));
 }
 
-TEST_F(Forms47PageTest, SingleRecordFormsPrintTheirLinesAnswersAndBoxes) {
+TEST_F(Forms2106To4137PageTest, SingleRecordFormsPrintTheirLinesAnswersAndBoxes) {
   Keyed("2119A", {{8, 180000}, {9, 10800}, {11, 60000}, {15, 1200}, {17, 150000}},
         {{0, "N"},
          {1, "Y"},
@@ -328,7 +328,7 @@ TEST_F(Forms47PageTest, SingleRecordFormsPrintTheirLinesAnswersAndBoxes) {
   }
 }
 
-TEST_F(Forms47PageTest, AFormNotOnFilePrintsNothing) {
+TEST_F(Forms2106To4137PageTest, AFormNotOnFilePrintsNothing) {
   // Another person's records are no reason to print anything.
   Keyed("8606AT", {{1, 2000}}, {{0, "T"}});
   for (int item : {10, 11, 13, 14, 15}) {
@@ -344,7 +344,7 @@ TEST_F(Forms47PageTest, AFormNotOnFilePrintsNothing) {
 
 // Each template has the lines of the page, section by section, within the
 // 74 columns of a page line.
-TEST_F(Forms47PageTest, TemplatesHaveTheLinesOfTheirPages) {
+TEST_F(Forms2106To4137PageTest, TemplatesHaveTheLinesOfTheirPages) {
   struct Case {
     const char* name;
     std::vector<int> lines;
