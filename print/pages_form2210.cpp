@@ -10,10 +10,12 @@
 void PageF2210P1() {
   PrintAreas& a = Areas();
   if (LoadPageRecord(a.form, "2210A") != 1) return;
-  // Line 15: the estimated tax paid and the withholding of each column.
-  for (int i = 0; i < 4; ++i) a.form.num[96 + i] += a.form.num[35 + i];
+  // Printed line 15 is two values of each column: the estimated tax paid
+  // added into the withholding, which prints.
+  using namespace form2210;
+  for (int i = 0; i < 4; ++i) a.form.num[kL15Withholding + i] += a.form.num[kL15 + i];
   PrintSection(0);
-  if (a.form.num[109] != 0) PrintSection(1);
+  if (a.form.num[kWaived] != 0) PrintSection(1);
 }
 
 namespace {

@@ -38,6 +38,8 @@ const char kErase2210[] = "ERASE ALL OF FORM 2210";
 
 namespace {
 
+using namespace form2210;
+
 constexpr int kColumns = 4;
 constexpr int kPeriods = 3;
 constexpr int kPayments = 8;
@@ -140,53 +142,53 @@ void PeriodPenalty(int32_t* v, int c, int p, int32_t& remaining, Payment* list, 
     sum = Add32(sum, AddPart(c, p, days, remaining));
     lastDays = days;
   }
-  v[70 + 2 * c + 6 * p] = lastDays;
-  v[71 + 2 * c + 6 * p] = sum;
+  v[kL24Days + 2 * c + 6 * p] = lastDays;
+  v[kL24Penalty + 2 * c + 6 * p] = sum;
 }
 
 const char* PaymentDate(const char* text, int k) { return text + kDateText + kDateWidth * k; }
 
 // Lines A to H: the 1986 tax.
 void Tax1986(int32_t* v) {
-  v[22] = SumLines(v, 25, 31);
-  v[23] = Add32(v[21], v[22]);
-  v[24] = SumLines(v, 32, 34);
-  v[0] = Sub32(v[23], v[24]);
+  v[kLB] = SumLines(v, kLBFirst, kLBLast);
+  v[kLC] = Add32(v[kLA], v[kLB]);
+  v[kLG] = SumLines(v, kLD, kLF);
+  v[kLH] = Sub32(v[kLC], v[kLG]);
 }
 
 // Lines 1 to 11.
 void TaxAndWithholding(int32_t* v) {
-  v[1] = Summary(kSumLine47);
-  v[10] = Add32(Summary(kSumSelfEmploymentTax), Summary(kSumSelfEmploymentTax + 1));
-  v[11] = Summary(kSumAmt);
-  v[12] = Summary(kSumRecapture);
-  v[15] = Summary(kSumParachuteTax);
-  v[16] = Summary(kSumAdvanceEic);
-  v[2] = SumLines(v, 10, 16);
-  v[3] = Add32(v[1], v[2]);
-  v[17] = Summary(kSumEic);
-  v[18] = Summary(kSumGasoline);
-  v[19] = Summary(kSumWindfallProfit);
-  v[4] = SumLines(v, 17, 19);
-  v[5] = FloorZero(Sub32(v[3], v[4]));
-  Summary(kSum2210Tax) = v[5];
-  v[20] = Rate(kRate80, v[5]);
-  v[6] = Add32(Summary(kSumWithheld), Summary(kSumExcessFica));
-  v[7] = FloorZero(Sub32(v[5], v[6]));
+  v[kL1] = Summary(kSumLine47);
+  v[kL2SelfEmployment] = Add32(Summary(kSumSelfEmploymentTax), Summary(kSumSelfEmploymentTax + 1));
+  v[kL2Amt] = Summary(kSumAmt);
+  v[kL2Recapture] = Summary(kSumRecapture);
+  v[kL2Parachute] = Summary(kSumParachuteTax);
+  v[kL2AdvanceEic] = Summary(kSumAdvanceEic);
+  v[kL2] = SumLines(v, kL2SelfEmployment, kL2AdvanceEic);
+  v[kL3] = Add32(v[kL1], v[kL2]);
+  v[kL4] = Summary(kSumEic);
+  v[kL5] = Summary(kSumGasoline);
+  v[kL6] = Summary(kSumWindfallProfit);
+  v[kL7] = SumLines(v, kL4, kL6);
+  v[kL8] = FloorZero(Sub32(v[kL3], v[kL7]));
+  Summary(kSum2210Tax) = v[kL8];
+  v[kL9] = Rate(kRate80, v[kL8]);
+  v[kL10] = Add32(Summary(kSumWithheld), Summary(kSumExcessFica));
+  v[kL11] = FloorZero(Sub32(v[kL8], v[kL10]));
 }
 
 // Lines 14 to 22 of the four columns.
 void Installments(int32_t* v, const char* text) {
   const Dates& dt = Converted();
-  const int32_t quarter = Add32(v[9], 1) / 4;
-  v[39] = v[40] = v[41] = quarter;
-  v[42] = Sub32(Sub32(Sub32(v[9], v[39]), v[40]), v[41]);
+  const int32_t quarter = Add32(v[kL13], 1) / 4;
+  v[kL14] = v[kL14 + 1] = v[kL14 + 2] = quarter;
+  v[kL14 + 3] = Sub32(Sub32(Sub32(v[kL13], v[kL14]), v[kL14 + 1]), v[kL14 + 2]);
   for (int k = 0; k < kPayments; ++k) {
-    if (v[100 + k] <= 0) continue;
+    if (v[kPaymentAmount + k] <= 0) continue;
     const int32_t d = DayNumber(PaymentDate(text, k));
     for (int j = 0; j < kColumns; ++j) {
       if (dt.due[j] >= d) {
-        v[35 + j] = Add32(v[35 + j], v[100 + k]);
+        v[kL15 + j] = Add32(v[kL15 + j], v[kPaymentAmount + k]);
         break;
       }
     }
@@ -194,20 +196,20 @@ void Installments(int32_t* v, const char* text) {
   const int32_t t = Add32(Add32(Summary(kSumWithheld), Summary(kSumExcessFica)),
                           Summary(kSumMedicareCredit));
   const int32_t withheld = Add32(t, 1) / 4;
-  v[96] = v[97] = v[98] = withheld;
-  v[99] = Sub32(Sub32(Sub32(t, v[96]), v[97]), v[98]);
-  v[52] = Add32(v[35], v[96]);
+  v[kL15Withholding] = v[kL15Withholding + 1] = v[kL15Withholding + 2] = withheld;
+  v[kL15Withholding + 3] = Sub32(Sub32(Sub32(t, v[kL15Withholding]), v[kL15Withholding + 1]), v[kL15Withholding + 2]);
+  v[kL19] = Add32(v[kL15], v[kL15Withholding]);
   for (int c = 0; c < kColumns; ++c) {
     if (c > 0) {
       const int i = c - 1;
-      v[43 + i] = v[64 + i];
-      v[46 + i] = Add32(Add32(v[36 + i], v[97 + i]), v[43 + i]);
-      v[49 + i] = Add32(v[56 + i], v[60 + i]);
-      v[53 + i] = FloorZero(Sub32(v[46 + i], v[49 + i]));
-      v[57 + i] = FloorZero(Sub32(v[49 + i], v[46 + i]));
+      v[kL16 + i] = v[kL22 + i];
+      v[kL17 + i] = Add32(Add32(v[kL15 + 1 + i], v[kL15Withholding + 1 + i]), v[kL16 + i]);
+      v[kL18 + i] = Add32(v[kL20 + i], v[kL21 + i]);
+      v[kL19 + 1 + i] = FloorZero(Sub32(v[kL17 + i], v[kL18 + i]));
+      v[kL20 + 1 + i] = FloorZero(Sub32(v[kL18 + i], v[kL17 + i]));
     }
-    v[60 + c] = FloorZero(Sub32(v[39 + c], v[52 + c]));
-    v[64 + c] = FloorZero(Sub32(v[52 + c], v[39 + c]));
+    v[kL21 + c] = FloorZero(Sub32(v[kL14 + c], v[kL19 + c]));
+    v[kL22 + c] = FloorZero(Sub32(v[kL19 + c], v[kL14 + c]));
   }
 }
 
@@ -217,11 +219,11 @@ int PaymentList(const int32_t* v, const char* text, Payment* list) {
   const Dates& dt = Converted();
   int n = 0;
   for (int a = 0; a < 3; ++a)
-    if (v[97 + a] > 0) list[n++] = Payment{v[97 + a], dt.due[a + 1]};
+    if (v[kL15Withholding + 1 + a] > 0) list[n++] = Payment{v[kL15Withholding + 1 + a], dt.due[a + 1]};
   for (int k = 0; k < kPayments; ++k) {
-    if (v[100 + k] <= 0) continue;
+    if (v[kPaymentAmount + k] <= 0) continue;
     const int32_t d = DayNumber(PaymentDate(text, k));
-    if (d <= dt.boundary[kPeriods]) list[n++] = Payment{v[100 + k], d};
+    if (d <= dt.boundary[kPeriods]) list[n++] = Payment{v[kPaymentAmount + k], d};
   }
   std::stable_sort(list, list + n, [](const Payment& a, const Payment& b) { return a.day < b.day; });
   return n;
@@ -235,35 +237,35 @@ void Calculate() {
 
   Tax1986(v);
   TaxAndWithholding(v);
-  ClearLines(v, 35, 99);
-  if (v[7] < kMinimumUnderpayment) {
-    v[8] = v[9] = 0;
+  ClearLines(v, kL15, kL15Withholding + 3);
+  if (v[kL11] < kMinimumUnderpayment) {
+    v[kL12] = v[kL13] = 0;
     Summary(kSumPenalty) = 0;
     return;
   }
-  v[8] = v[0];
-  v[9] = v[0] > 0 ? Smaller(v[20], v[8]) : v[20];
+  v[kL12] = v[kLH];
+  v[kL13] = v[kLH] > 0 ? Smaller(v[kL9], v[kL12]) : v[kL9];
   Installments(v, text);
 
   Payment list[3 + kPayments];
   const int n = PaymentList(v, text, list);
   if (DebugLevel() > 0) DebugLog("2210 Penalties:\n");
   for (int c = 0; c < kColumns; ++c) {
-    int32_t remaining = v[60 + c];
+    int32_t remaining = v[kL21 + c];
     for (int p = c == kColumns - 1 ? kPeriods - 1 : 0; p < kPeriods; ++p)
       PeriodPenalty(v, c, p, remaining, list, n);
   }
 
-  v[90] = 0;
-  for (int k = 71; k <= 89; k += 2) v[90] = Add32(v[90], v[k]);
-  v[91] = Add32(Summary(kSumWages), Summary(kSumWages + 1));
-  v[92] = Summary(kSumAgi);
-  v[93] = Smaller(FloorZero(ScaledProduct(v[91], 10000, v[92], 5000)), 10000);
-  v[94] = ScaledProduct(v[90], v[93], 10000, 5000);
-  v[95] = FloorZero(Sub32(v[90], v[94]));
-  v[69] = FloorZero(Sub32(v[95], v[109]));
-  Summary(kSumPenalty) = v[69];
-  if (v[95] > 0 && !CurrentPresent()) {
+  v[kL27] = 0;
+  for (int k = kL24Penalty; k <= kL26PenaltyLast; k += 2) v[kL27] = Add32(v[kL27], v[k]);
+  v[kL28] = Add32(Summary(kSumWages), Summary(kSumWages + 1));
+  v[kL29] = Summary(kSumAgi);
+  v[kL30] = Smaller(FloorZero(ScaledProduct(v[kL28], 10000, v[kL29], 5000)), 10000);
+  v[kL31] = ScaledProduct(v[kL27], v[kL30], 10000, 5000);
+  v[kL32] = FloorZero(Sub32(v[kL27], v[kL31]));
+  v[kPenalty] = FloorZero(Sub32(v[kL32], v[kWaived]));
+  Summary(kSumPenalty) = v[kPenalty];
+  if (v[kL32] > 0 && !CurrentPresent()) {
     NoteMessage(kMsgMayOwePenalty);
     Summary(kSumPenalty) = 0;
   }
