@@ -30,7 +30,7 @@ bool IsBlankText(const char* s, int n) {
 void PageW2Worksheet() {
   PrintAreas& a = Areas();
   if (!LoadPageRecord(a.form, "W010")) return;
-  std::memcpy(a.work, a.form.text.data(), 20);
+  std::memcpy(a.work, a.form.text.data(), w010::kEmployerText);
   PrintSection(0);
 }
 
@@ -67,7 +67,7 @@ void PagePensionSs() {
   const bool pensions = LoadPageRecord(a.form, "W040") == 1;
   if (pensions) PrintSection(0);
   if (!LoadPageRecord(a.form, "W050")) return;
-  for (int i = 0; i < 4; ++i) XMark(i, a.form.text[i + 1]);  // boxes A to D
+  for (int i = 0; i < 4; ++i) XMark(i, a.form.text[w050::kTxBoxA + i]);  // boxes A to D
   if (!pensions) PrintSection(-1);
   PrintSection(1);
 }
@@ -77,19 +77,17 @@ void PagePensionSs() {
 void PageIraWorksheet() {
   PrintAreas& a = Areas();
   if (!LoadPageRecord(a.form, "W060")) return;
-  Answer(0, a.form.text[0]);  // covered by a retirement plan at work
-  Answer(3, a.form.text[1]);  // spouse treated as having no compensation
+  Answer(0, a.form.text[w060::kTxCovered]);
+  Answer(3, a.form.text[w060::kTxNonWorking]);
   PrintSection(0);
-  if (a.form.num[0] == 1) PrintSection(1);
-  if (a.form.num[0] == 2) PrintSection(2);
+  if (a.form.num[w060::kWorksheet] == 1) PrintSection(1);
+  if (a.form.num[w060::kWorksheet] == 2) PrintSection(2);
 }
 
 // One lettered schedule: its 18 rows (description at text 62 + 25i,
 // amount in cents value i) up to the last row in use, row 0 always.
 void PageSupplemental() {
-  constexpr int kRows = 18;
-  constexpr int kRowText = 62;
-  constexpr int kRowWidth = 25;
+  using namespace w090;
   PrintAreas& a = Areas();
   char id[7];
   InstanceId(id, "W090", PageSelector());

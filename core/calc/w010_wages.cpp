@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kRows = 8;
+using w010::kRows;
 constexpr int kColumns[] = {0, 15, 30, 45};  // compensation, FICA, federal, state
 constexpr int kFicaColumn = 15;
 constexpr int32_t kFicaCapCents = 313170;  // 7.15% of $43,800
@@ -41,8 +41,6 @@ constexpr int kL4TipsTax = 92;
 constexpr int kL5ExcessFica = 89;
 constexpr int kL6Federal = 42;
 constexpr int kL7State = 57;
-
-// Summary values (taxpayer; the spouse's is + 1).
 
 // Event 0: the owner fields (text 2r, position 2r+1) take the taxpayer/
 // spouse type; the church/government fields (position 2r+2) become text

@@ -69,7 +69,7 @@ void Calculate() {
   t[1] = Summary(kSumAgi) < kAgiLimit ? 'Y' : 'N';
   // Married filing jointly, head of household or qualifying widow(er).
   static const char kStatusAnswer[] = "NYNYY";
-  const int32_t status = Summary(0);
+  const int32_t status = Summary(kSumFilingStatus);
   t[4] = status >= 1 && status <= 5 ? kStatusAnswer[status - 1] : 'N';
 
   if (t[0] == 'Y' && t[1] == 'Y' && t[2] == ' ' && t[3] == ' ' && t[4] == 'Y')

@@ -28,7 +28,6 @@ enum : int {
 };
 
 constexpr int kBoxFields[] = {2, 3, 4, 5};  // the boxes A to D, chosen here
-constexpr int kBoxText = 1;                 // box A; B, C, D follow
 enum Box { kBoxA, kBoxB, kBoxC, kBoxD };
 constexpr int32_t kBaseAmount[] = {25000, 32000, 0, 25000};
 
@@ -64,9 +63,9 @@ void Calculate() {
   int32_t* v = rec.num.data();
   char* t = rec.text.data();
 
-  for (int b = kBoxA; b <= kBoxD; ++b) t[kBoxText + b] = ' ';
+  for (int b = kBoxA; b <= kBoxD; ++b) t[w050::kTxBoxA + b] = ' ';
   const Box box = ChosenBox(t[0] == 'Y');
-  t[kBoxText + box] = 'Y';
+  t[w050::kTxBoxA + box] = 'Y';
 
   v[kL1Benefits] = SumLines(v, 0, 3);
   v[kL2Half] = v[kL1Benefits] / 2;

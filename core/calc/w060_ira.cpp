@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kSpouse = 30;  // offset of the spouse's values
-constexpr int kWorksheet = 0;
+using w060::kWorksheet;
 constexpr int kModifiedAgi = 60;
 constexpr int kPlaceholderText = 10;
 
@@ -240,9 +240,9 @@ void Calculate() {
   for (int k : {kSumReimbursed + 1, kSumKeogh, kSumKeogh + 1, kSumOtherAdjustments})
     r.m = Sub32(r.m, Summary(k));
   v[kModifiedAgi] = r.m;
-  const bool covered = t[0] == 'Y';
+  const bool covered = t[w060::kTxCovered] == 'Y';
   const bool joint = Summary(0) == 2;
-  r.nonWorking = t[1] == 'Y' && joint;
+  r.nonWorking = t[w060::kTxNonWorking] == 'Y' && joint;
   r.persons = joint && !r.nonWorking ? 2 : 1;
 
   for (int j = 0; j < r.persons; ++j) {

@@ -10,18 +10,11 @@
 #include "core/calc/selector_handler.h"
 #include "core/calc/worksheets.h"
 
-namespace {
-
-constexpr int kRows = 18;
-constexpr int kTotal = 20;
-
-}  // namespace
-
 uint16_t SupplementalSchedule(uint16_t event) {
   const uint16_t answer = SelectorHandler(event, kSelectAnyLetter);
   if (event == kEventCalc) {
     int32_t* v = CurrentRecord().num.data();
-    v[kTotal] = CentsToDollars(SumLines(v, 0, kRows - 1));
+    v[w090::kTotal] = CentsToDollars(SumLines(v, 0, w090::kRows - 1));
   }
   return answer;
 }

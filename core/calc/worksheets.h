@@ -51,6 +51,26 @@ extern const char kMsgChurchOrGov[];  // "MUST BE \"C\", \"G\" or BLANK"
 // The check code the W-2 worksheet gives that field.
 constexpr int kCheckChurchOrGov = 1;
 
+// The parts of the worksheet records that their printed pages read too.
+namespace w010 {
+constexpr int kRows = 8;  // employer rows: text 2r the owner, 2r + 1 the mark
+constexpr int kEmployerText = 20;  // row r's employer name (20) at 20 + 20r
+}  // namespace w010
+namespace w050 {
+constexpr int kTxBoxA = 1;  // the filing status boxes A to D, 'Y' the chosen one
+}  // namespace w050
+namespace w060 {
+constexpr int kWorksheet = 0;     // value: the worksheet chosen, 1 or 2 (0: none)
+constexpr int kTxCovered = 0;     // covered by a retirement plan at work (Y/N)
+constexpr int kTxNonWorking = 1;  // spouse treated as having no compensation
+}  // namespace w060
+namespace w090 {
+constexpr int kRows = 18;  // row r: amount in cents value r, description below
+constexpr int kRowText = 62;
+constexpr int kRowWidth = 25;
+constexpr int kTotal = 20;  // value: the total in whole dollars
+}  // namespace w090
+
 // Erase titles.
 extern const char kEraseEic[];  // "ERASE ALL OF EIC WORKSHEET"
 extern const char kEraseIra[];  // "ERASE ALL OF IRA WORKSHEET"
