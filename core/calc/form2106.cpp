@@ -7,33 +7,13 @@
 // performing artist). Part II figures the vehicle expense of line 1 from
 // the standard mileage rate or the actual expenses of up to two vehicles.
 //
-// Record layout (value v, text t, 0-based; column A is expenses other than
-// meals and entertainment, column B meals and entertainment):
-//   Part I    v1 line 1 vehicle expense, v2 line 2 parking, tolls, local
-//             transportation, v3 line 3 travel away from home, v4 line 4
-//             other expenses (A); v5 line 5 meals and entertainment (B);
-//             line 6 v7 (A) v6 (B); line 7 reimbursements not in W-2 box 10
-//             v11 (A) v13 (B); line 8 excess reimbursements v12 (A) v14 (B);
-//             v15 line 9; line 10 v21 (A) v25 (B); line 11 reimbursements in
-//             W-2 box 10 v22 (A) v26 (B); line 12 v23 (A) v27 (B); v30 line
-//             13; line 14 v31 (A) v34 (B); v35 line 15; v36 line 16; v39
-//             line 17; t3 qualified performing artist, t4 handicapped
-//             employee (Y/N); t60..89 occupation
-//   Part II   per vehicle o = 0 (vehicle 1), 10 (vehicle 2): v41+o line 2
-//             total miles, v42+o line 3 business miles, v43+o line 4 percent
-//             of business use, v44+o line 5 commuting distance, v45+o line 6
-//             commuting miles, v46+o line 7 other personal miles; v71+o..
-//             v73+o lines 16-18 actual expenses, v74+o line 19, v75+o line
-//             20, v76+o line 21, v77+o line 22; t20+10k line 1 date placed
-//             in service (8), vehicle k = 0, 1
-//             t10 line 8 another vehicle, t11 line 9 off-duty use, t12
-//             line 9 not applicable, t13 line 10a evidence, t14 line 10b
-//             written evidence (Y/N)
-//   Section B v61 line 11, v62 line 12, v65 line 13, v66 line 14, v67 line
-//             15; t17, t18 vehicle 1, 2 fully depreciated (11 cents a mile)
-//   Section D vehicle 1 v90 cost or other basis, v91 basis for
-//             depreciation, v92 depreciation, v93 section 179 deduction,
-//             v94 total; vehicle 2 v95..v99 the same; t40, t50 method (10)
+// Record layout: the values and the text bytes the module and the page
+// read are named by line in forms_2106_4137.h (namespace form2106; column
+// A is expenses other than meals and entertainment, column B meals and
+// entertainment). Part II keeps two vehicles, the second kVehicle2 values
+// after the first (section D: kSectionD2); text 60..89 is the occupation,
+// t20 + 10k the date vehicle k was placed in service and t40, t50 the
+// depreciation methods (10 each).
 #include "core/calc/arith.h"
 #include "core/calc/forms_2106_4137.h"
 #include "core/calc/module_protocol.h"

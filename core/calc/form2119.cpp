@@ -4,22 +4,11 @@
 // Schedule D as short-term or long-term; a sale reported on Form 6252
 // (installment sale) sends nothing.
 //
-// Record layout (value v, text t, 0-based):
-//   t0 line 2 rooms rented or used for business, t1 line 3a you 55 or
-//   over, t2 line 3b spouse 55 or over, t3 line 3c owned and used 3 of 5
-//   years, t4 line 3d elects the exclusion; t5, t6, t7 line 3e owned by
-//   you, your spouse, both (Y marks the box); t10 the residence was held
-//   6 months or less (short-term); t11 line 1b bought or built a new
-//   residence, t12 line 1c plans to within the replacement period (not
-//   used in the computation); t13 the sale is reported on Form 6252
-//   (all answers Y/N); t20..27 line 1a date sold, t30..37 line 1d date
-//   moved in, t40..50 line 3f spouse's number at the time of sale
-//   v8 line 4 selling price, v9 line 5 expense of sale, v10 line 6 amount
-//   realized, v11 line 7 basis, v12 line 8 gain, v13 line 9 exclusion, v14
-//   line 10 gain after the exclusion, v15 line 11 fixing-up expenses, v16
-//   line 12 adjusted sales price, v17 line 13 cost of new residence, v18
-//   line 14 gain taxable this year, v19 line 15 gain postponed, v20 line
-//   16 adjusted basis of new residence
+// Record layout: the values (lines 4 to 16) and the answers (Y/N) are
+// named by line in forms_2106_4137.h (namespace form2119); t20..27 is the
+// date sold (line 1a), t30..37 the date moved in (line 1d) and t40..50 the
+// spouse's number at the time of sale (line 3f). Line 1c is not used in the
+// computation.
 #include "core/calc/arith.h"
 #include "core/calc/forms_2106_4137.h"
 #include "core/calc/module_protocol.h"

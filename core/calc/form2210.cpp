@@ -4,21 +4,11 @@
 // until it was paid, at 9%, 10% and 11% in three rate periods, payments
 // applied in date order.
 //
-// Record "2210A". Values: 0 line H, the 1986 tax; 1 to 9 lines 1, 2, 3, 7,
-// 8, 10, 11, 12, 13; 10 to 16 the other taxes of line 2 (10
-// self-employment tax, 11 alternative minimum tax, 12 recapture, 13 and 14
-// typed, 15 parachute excise tax, 16 advance earned income credit); 17 to
-// 19 the credits of lines 4 to 6; 20 line 9. The 1986 tax: 21 line A, 25
-// to 31 the parts of line B and 22 their total, 23 line C, 32 to 34 lines
-// D to F and 24 line G. By installment column: 35..38 line 15 (estimated
-// tax paid), 39..42 line 14 (required installment), 43..45, 46..48 and
-// 49..51 lines 16, 17 and 18 of columns 2 to 4, 52..55 line 19, 56..59
-// line 20, 60..63 line 21 (underpayment), 64..67 line 22 (overpayment);
-// 96..99 the withholding assigned to the columns. 70 to 89 the days and
-// penalty of lines 24 to 26 (column c, period p: days 70 + 2c + 6p and
-// penalty the value after it; column 4 only in period 3, 88 and 89); 90
-// to 95 lines 27 to 32; 69 the penalty less the amount waived, 109 (typed).
-// Eight estimated payments: amounts 100..107, dates "MM/DD/YY" at text
+// Record "2210A": its values are named by line in form2210.h, with the
+// 1986 tax of lines A to H, the other taxes of line 2 and the credits of
+// lines 4 to 6, the four installment columns of lines 14 to 22, the days
+// and penalties of lines 24 to 26 and lines 27 to 32. Eight estimated
+// payments: amounts from kPaymentAmount, dates "MM/DD/YY" at text
 // 20 + 8k.
 #include "core/calc/form2210.h"
 

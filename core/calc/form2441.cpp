@@ -5,20 +5,12 @@
 // the credit to the tax less the alternative minimum tax items. The credit
 // goes to Form 1040 line 40.
 //
-// Record layout (value v, text t, 0-based):
-//   screen TS2441A: v1 line 1 qualifying persons; v16 expenses paid, v17
-//   the limit, v2 line 2; v3 line 3a your earned income, v4 your other
-//   earned income (entered), v5 line 3b spouse's earned income, v6 the
-//   spouse's other earned income (entered), v7 line 3c; v8 line 4; v9 line
-//   5 the percentage (shown with two decimals, 30 reads .30); v10 line 6;
-//   v18 1986 expenses paid in 1987, v19 the 1986 percentage (entered as
-//   v9 shows), v11 line 7; v12 line 8; v13 amount disallowed; v14 the
-//   credit, to Form 1040 line 40
-//   screen TS2441B (worksheet): t5..7 "YES"/"NO " filed Schedule C, D, E
-//   or F; v20 total income, v21 private activity bond interest, v22 net
-//   operating loss deduction, v31 line W1, v32 its threshold; v23 W2, v24
-//   W3, v25 W4, v26 W5, v27 W6; v28 WA, v29 WB, v30 WC
-//   t0 is the cursor's place on the worksheet screen, blanked every time
+// The record's values and text bytes are named by line in
+// forms_2106_4137.h (namespace form2441): screen TS2441A holds lines 1 to
+// 8 and the credit, TS2441B the credit-limitation worksheet W1 to WC. The
+// typed amounts are the number of persons, the expenses paid, the other
+// earned income of lines 3a and 3b, and the 1986 expenses and decimal of
+// line 7.
 #include <cstring>
 
 #include "core/calc/arith.h"

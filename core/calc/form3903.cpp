@@ -5,18 +5,11 @@
 // for a spouse living with a spouse who also started work. The deduction
 // goes to Schedule A line 19.
 //
-// Record layout (value v, text t, 0-based):
-//   v1 line 1 miles to the new workplace, v2 line 2 miles to the old
-//   workplace, v3 line 3 the difference; v5 line 4 household goods
-//   per block k = 0 (lines 5-10, travel to the new residence), 10 (lines
-//   11-16, house-hunting trips), 20 (lines 17-22, temporary quarters):
-//   v10+k travel and lodging without meals, v11+k meals, v16+k meals
-//   reimbursed, v12+k the smaller of meals and reimbursement, v13+k
-//   unreimbursed meals, v14+k 80% of them, v15+k the block's total
-//   v40 line 23 selling the old residence or settling its lease (t10: Y
-//   box a, N box b), v41 line 24 buying the new residence or getting a new
-//   lease (t11 the same); t12 lived with a spouse who also started work
-//   (Y/N); v42 line 25, v43 line 26, v44 line 27, v45 line 28, v48 line 29
+// Record layout: the values and the answers are named by line in
+// forms_2106_4137.h (namespace form3903). Sections B, C and D (lines 5 to
+// 10, 11 to 16 and 17 to 22) are three blocks of the same lines, kBlock
+// values apart; in each, the meals reimbursed (line 7) is typed beside the
+// travel and the meals.
 #include "core/calc/arith.h"
 #include "core/calc/forms_2106_4137.h"
 #include "core/calc/module_protocol.h"

@@ -5,13 +5,10 @@
 // retirement compensation is taxed at 7.15% (Form 1040 line 51, W-2
 // worksheet line 4) and counts as wages for Schedule SE.
 //
-// Record layout (value v, text t, 0-based):
-//   t1..40 employer(s) to whom the tips were not reported
-//   v1 line 1 tips received, v2 line 2 tips reported to the employer, v3
-//   line 3 unreported tips, v4 line 4 tips not required to be reported, v5
-//   line 5, v6 line 6 the wage base, v7 line 7 social security wages from
-//   Forms W-2, v8 railroad retirement compensation (entered), v11 line 8,
-//   v12 line 9 tips subject to the tax, v15 line 10 the tax
+// Record layout: t1..40 the employer(s) to whom the tips were not
+// reported; the values are named by line in forms_2106_4137.h (namespace
+// form4137): lines 1, 2 and 4 and the railroad retirement compensation of
+// line 7 are typed, the rest computed.
 #include "core/calc/arith.h"
 #include "core/calc/forms_2106_4137.h"
 #include "core/calc/module_protocol.h"

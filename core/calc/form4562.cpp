@@ -1,5 +1,7 @@
 // Form 4562, depreciation and amortization, kept per asset group (selector
-// letter A to Z) in three records of that letter.
+// letter A to Z) in three records of that letter. The values are named by
+// line in forms_4562_8606.h (namespace form4562); below, where each record
+// keeps its rows and texts.
 //
 // "4562A" (screens TS4562A, TS4562B, TS4562C). Text 0 the letter, 1..40
 // the business or activity. Part I: line 1 rows r = 0, 1 (description 20

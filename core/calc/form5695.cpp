@@ -1,9 +1,10 @@
 // Form 5695, the residential energy credit carryforward ("5695A", screen
-// TS5695A): value 0 line 1, the carryforward from 1986 (typed); 1 line 2,
-// the tax; 2 line 3, the credits of Form 1040 lines 40 and 41; 3 line 4; 4
-// line 5, Form 6251 line 15; 5 line 6; 9 line 7, the credit, which goes to
-// Form 1040. The form is limited by the tentative minimum tax, so a Form
-// 5695 on a return without Form 6251 raises message 9.
+// TS5695A; its values are named by line in forms_4562_8606.h): line 1, the
+// carryforward from 1986, is typed; lines 2 to 6 come from the tax, the
+// credits of Form 1040 lines 40 and 41 and Form 6251 line 15, and line 7,
+// the credit, goes to Form 1040. The form is limited by the tentative
+// minimum tax, so a Form 5695 on a return without Form 6251 raises
+// message 9.
 #include "core/calc/arith.h"
 #include "core/calc/calc_messages.h"
 #include "core/calc/forms_4562_8606.h"

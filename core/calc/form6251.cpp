@@ -1,16 +1,12 @@
 // Form 6251, the alternative minimum tax ("6251A", screens TS6251A to
-// TS6251C). Values: 1 line 1, taxable income (may be negative); 2 line 2,
-// net operating loss deduction (kept positive); 3 line 3; lines 4a to 4r in
-// 5..22 (4a the standard deduction, 4b to 4e medical, miscellaneous,
-// taxes and interest from Schedule A, the rest typed) and 24 line 4s; lines
-// 5a to 5i in 26..34 (5f private activity bond interest) and 36 line 5j; 38
-// line 6; 39 the alternative tax net operating loss deduction as typed and
-// 40 line 7, that deduction limited to 90% of line 6; 41 line 8, the
-// alternative minimum taxable income; 42 line 9, the exemption; 43 line
-// 10, where its phase-out starts; 44 to 46 lines 11 to 13; 47 line 14; 48
-// line 15, the tentative minimum tax; 49 line 16, the foreign tax credit
-// (typed); 50 line 17; 51 line 18, the regular tax less the foreign tax
-// credit; 53 line 19, the alternative minimum tax.
+// TS6251C; its values are named by line in forms_4562_8606.h). Line 1 is
+// the taxable income (may be negative), line 2 the net operating loss
+// deduction (kept positive); of the adjustments of line 4, 4a is the
+// standard deduction and 4b to 4e are medical, miscellaneous, taxes and
+// interest from Schedule A, the rest typed; 5f is the private activity
+// bond interest; line 7 is the alternative tax net operating loss
+// deduction as typed, limited to 90% of line 6; line 16, the foreign tax
+// credit, is typed.
 //
 // The pass computes the form whether or not it is on file: a return without
 // it whose tax would be positive gets message 7, and its tax is not used.

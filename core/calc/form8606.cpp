@@ -1,15 +1,11 @@
 // Form 8606, nondeductible IRA contributions ("8606A" plus T or S, screen
 // TS8606A). Text 0 the owner; 1..35 the home address and 36..70 city, state
 // and ZIP code (the form is filed on its own when there is no return).
-// Values: 20..22 line 1a to 1c, the value of the IRAs at the end of 1987,
-// and 10 line 2, their total; 11 line 3, the nondeductible contributions
-// from the IRA worksheet; 12 line 4, those made in 1988 for 1987 (typed);
-// 13 line 5; 14 line 6, the contributions of earlier years (typed); 15
-// line 7, the basis; 25 line 9, the 1987 distributions (typed); 29 the
-// rollovers outstanding at the end of 1987 (typed); 28 line 8 and 24 line
-// 8 plus the rollovers; 26 line 10; 27 line 11, line 7 divided by line 10
-// in hundredths (shown as a decimal with two places); 18 line 12, the nontaxable distributions; 19
-// line 13, the basis carried to 1988; 17 the taxable distributions.
+// The values are named by line in forms_4562_8606.h: lines 1a to 1c (the
+// IRAs at the end of 1987), 4, 6 and 9 and the rollovers outstanding at the
+// end of 1987 are typed; line 3 comes from the IRA worksheet; line 11 is in
+// hundredths (shown as a decimal with two places); the taxable
+// distributions go to the pension worksheet.
 #include <cstring>
 
 #include "core/calc/arith.h"

@@ -12,7 +12,8 @@
 //   8606A  Form8606          nondeductible IRA contributions, T or S
 //
 // Form 4562 is kept per asset group A to Z (the same letter on its three
-// records); Form 8606 per person.
+// records); Form 8606 per person. Each form's record values are named
+// below by the line of the paper form they hold.
 #pragma once
 #include <cstdint>
 

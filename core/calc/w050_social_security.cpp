@@ -48,7 +48,7 @@ int32_t SumOf(const int (&indexes)[N]) {
 }
 
 Box ChosenBox(bool livedApart) {
-  switch (Summary(0)) {
+  switch (Summary(kSumFilingStatus)) {
     case 2:
       return kBoxB;
     case 3:

@@ -94,7 +94,7 @@ constexpr int kMsgComplete8606 = 6;
 
 // The filing status as a table index; anything outside 1..5 counts as single.
 int StatusIndex() {
-  const int32_t status = Summary(0);
+  const int32_t status = Summary(kSumFilingStatus);
   return status >= 1 && status <= 5 ? status - 1 : 0;
 }
 
@@ -241,7 +241,7 @@ void Calculate() {
     r.m = Sub32(r.m, Summary(k));
   v[kModifiedAgi] = r.m;
   const bool covered = t[w060::kTxCovered] == 'Y';
-  const bool joint = Summary(0) == 2;
+  const bool joint = Summary(kSumFilingStatus) == 2;
   r.nonWorking = t[w060::kTxNonWorking] == 'Y' && joint;
   r.persons = joint && !r.nonWorking ? 2 : 1;
 
