@@ -114,7 +114,7 @@ TEST(TemplateLayout, LinesFitAndTitlesEndInColumn72) {
       if (line.empty() || line[0] != '|') continue;
       const std::string text = line.substr(1);
       EXPECT_LE(text.size(), 74u) << name << ":" << n;
-      if (titleSeen || name == "except.tpl" || name == "form1040_p2.tpl") continue;
+      if (titleSeen || name == "exception_report.tpl" || name == "form1040_p2.tpl") continue;
       titleSeen = true;
       EXPECT_NE(text.find("1987"), std::string::npos) << name << ":" << n << " has no year";
       EXPECT_EQ(text.size(), 73u) << name << ":" << n << ": \"" << text << "\"";
