@@ -37,8 +37,6 @@ std::string TextField(const char* text, int size, int pos, int len) {
 
 }  // namespace
 
-int16_t& ListLine() { return listLine; }
-
 int PageLine() {
   if (++listLine > kLastListRow) {
     static const char kPrompt[] = "(CR) TO CONTINUE, \"E\" TO END ";

@@ -3,9 +3,6 @@
 #pragma once
 #include <cstdint>
 
-// The row of the line last written (3, the header row, at the start).
-int16_t& ListLine();
-
 // Advances to the next line; past row 21 the operator is asked to continue
 // ("E" ends the list: result 0) and the page is cleared. Leaves the cursor
 // at column 0 of the new line; result 1.

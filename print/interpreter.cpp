@@ -23,6 +23,18 @@ constexpr unsigned char kDataBit = 0x80;
 
 unsigned char lineBuf[kLineColumns + 1];
 
+// The areas below are the ones the template compiler checks variables
+// against.
+static_assert(TemplateAreaSize('a') == kRecordText - 1);
+static_assert(TemplateAreaSize('b') == kTpSavedTextBytes);
+static_assert(TemplateAreaSize('c') == kOptionsSize - kOptArea);
+static_assert(TemplateAreaSize('d') == kPreparerText - 1);
+static_assert(TemplateAreaSize('f') == kRecordText - 1);
+static_assert(TemplateAreaSize('A') == kTaxpayerValues);
+static_assert(TemplateAreaSize('B') == kSummaryValues);
+static_assert(TemplateAreaSize('D') == kPreparerValues);
+static_assert(TemplateAreaSize('F') == kScreenValues);
+
 // The text area of a variable letter, with its size; nullptr when the
 // letter names none.
 char* TextArea(char letter, int* size) {

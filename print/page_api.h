@@ -14,15 +14,16 @@
 #include <cstdint>
 
 #include "core/store/records.h"
+#include "print/template_def.h"
 
 // The variable areas of the templates, by letter.
 struct PrintAreas {
   RecBuf form{kScreenValues, kRecordText};    // f / F
   RecBuf second{kScreenValues, kRecordText};  // g / G
   RecBuf third{kScreenValues, kRecordText};   // h / H
-  char header[76];                            // n: 10..20 number, 21..75 name
-  char work[200];                             // w
-  int32_t workNum[128];                       // W
+  char header[kAreaHeaderText];               // n: 10..20 number, 21..75 name
+  char work[kAreaWorkText];                   // w
+  int32_t workNum[kAreaWorkValues];           // W
 };
 PrintAreas& Areas();
 

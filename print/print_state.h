@@ -45,7 +45,7 @@ struct PrintState {
 
   // Interpreter.
   const unsigned char* cursor = nullptr;
-  char picture[40] = {};
+  char picture[kTemplatePicture + 1] = {};
   int lineCount = 0;      // lines of the current form (parity: underline)
   int pageCount = 0;      // pages of the run
 

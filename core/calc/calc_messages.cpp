@@ -71,9 +71,6 @@ int CalcMessageCount() {
 const int* CalcMessageCodes() {
   return list.codes;
 }
-bool CollectingMessages() {
-  return list.collecting;
-}
 
 void StartMessages(bool show) {
   list = MessageList{};

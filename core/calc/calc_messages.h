@@ -19,7 +19,6 @@ const char* CalcMessageText(int code);
 // The list of the current pass, or of the last one once it has ended.
 int CalcMessageCount();
 const int* CalcMessageCodes();
-bool CollectingMessages();
 
 // Used by the pass: StartMessages empties the list and turns collection on
 // (showing each new text unless `show` is false), EndMessages turns it off

@@ -70,10 +70,6 @@ void InstallTerminalSignalHandlers() {
   sigaction(SIGHUP, &action, nullptr);
 }
 
-int PendingTerminalSignal() {
-  return gSignal;
-}
-
 int IbmToCursesColour(int ibm) {
   return (ibm & 0xA) | (ibm & 1) << 2 | (ibm & 4) >> 2;
 }

@@ -77,8 +77,6 @@ class CursesBios : public Bios {
 // ends through the normal path (data files closed, terminal restored).
 // Idempotent; Start installs them as well.
 void InstallTerminalSignalHandlers();
-// The signal caught since the handlers were installed, or 0.
-int PendingTerminalSignal();
 
 // IBM colour numbers are BGR, curses numbers RGB: bits 0 and 2 swap.
 int IbmToCursesColour(int ibm);

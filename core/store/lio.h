@@ -134,7 +134,6 @@ int32_t lioDump(int slot, FILE* out = stdout);
 void lioBegin();
 int lioEnd();
 void lioAbandon();
-bool lioInUpdate();
 // What failed in the last LIO_EWRITE ("No space left on device").
 const char* lioWriteError();
 // Where the journal of an update is kept (by default beside the first

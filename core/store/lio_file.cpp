@@ -326,7 +326,6 @@ void lioAbandon() {
   }
 }
 
-bool lioInUpdate() { return state().unit.depth > 0; }
 
 const char* lioWriteError() { return state().writeError.c_str(); }
 

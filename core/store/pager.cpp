@@ -371,17 +371,6 @@ void Close(int id) {
   *f = File{};
 }
 
-bool ReadOnly(int id) {
-  File* f = Get(id);
-  return f == nullptr || f->readOnly;
-}
-
-const std::string& PathOf(int id) {
-  static const std::string none;
-  File* f = Get(id);
-  return f == nullptr ? none : f->path;
-}
-
 long Read(int id, void* buf, long n, int64_t offset) {
   File* f = Get(id);
   if (f == nullptr) {
@@ -469,18 +458,11 @@ int64_t Size(int id) {
   return size < 0 ? size : std::max(size, f->dirtyEnd);
 }
 
-bool Pending(int id) {
-  File* f = Get(id);
-  return f != nullptr && !f->dirty.empty();
-}
-
 void Begin() { St().inUpdate = true; }
 
 void NoteErase() {
   if (St().inUpdate) St().erases = true;
 }
-
-bool InUpdate() { return St().inUpdate; }
 
 bool Commit() {
   PagerState& s = St();
@@ -532,8 +514,6 @@ void Discard() {
   St().inUpdate = false;
   DropPages();
 }
-
-bool Failed() { return St().failed; }
 
 void SetJournalPath(const std::string& path) { St().journalPath = path; }
 

@@ -20,8 +20,6 @@ namespace pager {
 // or -1 with errno set.
 int Open(const std::string& path, bool readOnly);
 void Close(int id);
-bool ReadOnly(int id);
-const std::string& PathOf(int id);
 // Up to n bytes at `offset` as the update in progress sees them; the count
 // read (short at the end of the file) or -1 on an I/O error.
 long Read(int id, void* buf, long n, int64_t offset);
@@ -37,11 +35,8 @@ const uint8_t* Peek(int id, long n, int64_t offset);
 bool Write(int id, const void* buf, long n, int64_t offset);
 // The file's length as the update in progress sees it, -1 when unknown.
 int64_t Size(int id);
-// Whether the file has writes not yet committed.
-bool Pending(int id);
 
 void Begin();
-bool InUpdate();
 // Notes that the update in progress frees a record: what the record held
 // (an erased return) is in the update's journal, so the journal kept
 // between updates is emptied at this commit instead of having its header
@@ -54,8 +49,6 @@ void NoteErase();
 // is refused).
 bool Commit();
 void Discard();
-// True after a roll-back could not be written.
-bool Failed();
 // Where the journal of an update goes. When unset, beside the first file
 // the update changed.
 void SetJournalPath(const std::string& path);

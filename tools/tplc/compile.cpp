@@ -6,35 +6,14 @@
 #include <cstring>
 #include <sstream>
 
+#include "print/template_def.h"
 #include "tools/tplc/tplc.h"
 
 namespace tplc {
 namespace {
 
-constexpr int kMaxColumns = 74;  // columns 0..73
-constexpr int kMaxPicture = 39;  // the interpreter's picture buffer
 constexpr int kOperandBias = 32;
 constexpr uint8_t kEndOfTemplate = 0x7F;
-
-// The variable areas the interpreter knows, with their sizes: text bytes for
-// a lower-case letter, values for an upper-case one.
-int AreaSize(char letter) {
-  switch (letter) {
-    case 'a': return 512;  // taxpayer record text
-    case 'b': return 100;  // taxpayer record text from 412
-    case 'c': return 131;  // options block from 140
-    case 'd': return 175;  // preparer text
-    case 'f': case 'g': case 'h': return 512;
-    case 'n': return 76;   // page header
-    case 'w': return 200;  // work text
-    case 'A': return 280;  // taxpayer record values
-    case 'B': return 270;  // summary area
-    case 'D': return 4;    // preparer values
-    case 'F': case 'G': case 'H': return 130;
-    case 'W': return 128;  // work numerics
-    default: return 0;
-  }
-}
 
 struct Var {
   bool numeric = false;
@@ -97,7 +76,7 @@ bool Compiler::ParseVar(const std::string& token, int line, const std::string& p
   }
   v.letter = token[at++];
   v.numeric = std::isupper(static_cast<unsigned char>(v.letter));
-  int size = AreaSize(v.letter);
+  int size = TemplateAreaSize(v.letter);
   if (size == 0) {
     Error(line, std::string("unknown variable letter '") + v.letter + "' in \"" + token + "\"");
     return false;
@@ -123,7 +102,7 @@ bool Compiler::ParseVar(const std::string& token, int line, const std::string& p
         return false;
       }
       v.picture = token.substr(at + 1);
-      if (v.picture.empty() || v.picture.size() > kMaxPicture) {
+      if (v.picture.empty() || v.picture.size() > kTemplatePicture) {
         Error(line, "picture of \"" + token + "\" must have 1 to 39 characters");
         return false;
       }
@@ -300,9 +279,9 @@ bool Compiler::Run(const std::string& source) {
         }
       }
       std::string trimmed = text.substr(0, text.find_last_not_of(' ') + 1);
-      if (trimmed.size() > kMaxColumns) {
+      if (trimmed.size() > kTemplateColumns) {
         Error(lineNo, "the line is " + std::to_string(trimmed.size()) + " columns wide; at most " +
-                          std::to_string(kMaxColumns));
+                          std::to_string(kTemplateColumns));
       }
       sections.back().lines.push_back(Line{lineNo, text, {}, 0});
       last = &sections.back().lines.back();

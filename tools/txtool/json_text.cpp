@@ -141,9 +141,3 @@ void AppendJsonQuoted(std::string& out, std::string_view text) {
   }
   out += '"';
 }
-
-std::string JsonQuoted(std::string_view text) {
-  std::string out;
-  AppendJsonQuoted(out, text);
-  return out;
-}

@@ -19,11 +19,9 @@ bool HasControlChar(std::string_view s);
 // UTF-8 back to bytes; false when a character is above U+00FF, is NUL, or
 // the UTF-8 is malformed.
 bool JsonToText(std::string_view utf8, std::string* bytes);
-// `text` as a quoted JSON string, escaped exactly as the JSON library's
-// serializer escapes it (the export's bytes do not depend on which of the
-// two wrote a string).
-std::string JsonQuoted(std::string_view text);
-// The same, appended to `out`.
+// Appends `text` to `out` as a quoted JSON string, escaped exactly as the
+// JSON library's serializer escapes it (the export's bytes do not depend on
+// which of the two wrote a string).
 void AppendJsonQuoted(std::string& out, std::string_view text);
 // AppendJsonQuoted(out, TextToJson(text, size)), without the copy between.
 void AppendTextAsJson(std::string& out, const char* text, int size);
