@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <iostream>
 #include <string>
@@ -54,98 +53,45 @@ struct ImportError {
   throw ImportError{where + ": " + what};
 }
 
-// The parts below were checked before (ReadImportFile); what cannot be
-// stored is refused again here all the same, naming the element.
-using Where = std::function<std::string()>;
-
-std::vector<std::pair<int, int32_t>> ReadValues(JsonRef j, int count, const Where& where) {
+// The document's elements as stored. The document has passed the checks
+// of import_check.h, so every key, index, value and text here fits.
+std::vector<std::pair<int, int32_t>> ReadValues(JsonRef j) {
   std::vector<std::pair<int, int32_t>> out;
-  if (!j.is_object()) Bad(where(), "\"values\" is not an object");
   out.reserve(j.size());
   j.each([&](std::string_view name, JsonRef value) {
-    const std::string k(name);
-    if (!AllDigits(k) || k.size() > 4) Bad(where(), "bad value index \"" + k + "\"");
-    const int index = static_cast<int>(DigitsValue(k));
-    if (index >= count) Bad(where(), "value index " + k + " out of range");
-    if (!value.is_number_integer()) Bad(where(), "value " + k + " is not an integer");
-    long long v = value.integer();
-    if (value.is_number_unsigned() && value.unsigned_value() > INT32_MAX) v = INT64_MAX;
-    if (v < INT32_MIN || v > INT32_MAX) Bad(where(), "value " + k + " out of range");
-    out.emplace_back(index, static_cast<int32_t>(v));
+    out.emplace_back(static_cast<int>(DigitsValue(name)), static_cast<int32_t>(value.integer()));
   });
   return out;
 }
 
-std::string ReadText(JsonRef j, const char* field, int maxLen, const Where& where) {
-  JsonRef t = j[field];
-  if (t.missing()) return "";
-  if (!t.is_string()) Bad(where(), std::string("\"") + field + "\" is not a string");
+std::string ReadText(JsonRef j) {
   std::string bytes;
-  if (!JsonToText(t.str(), &bytes)) Bad(where(), "text holds a character above U+00FF or NUL");
-  if (static_cast<int>(bytes.size()) > maxLen) Bad(where(), "text longer than " + std::to_string(maxLen));
+  if (j["text"].is_string()) JsonToText(j["text"].str(), &bytes);
   return bytes;
-}
-
-// Calls f(element, where) for each element of the array `name` (none when
-// the document has no such member).
-template <class F>
-void EachElement(JsonRef doc, const char* name, F f) {
-  JsonRef a = doc[name];
-  if (a.missing()) return;
-  if (!a.is_array()) Bad(name, "not an array");
-  size_t i = 0;
-  a.each([&](std::string_view, JsonRef e) {
-    const size_t at = i++;
-    f(e, Where([name, at] { return std::string(name) + "[" + std::to_string(at) + "]"; }));
-  });
 }
 
 void Parse(const ImportDoc& document, std::vector<Record>* records, std::vector<Search>* search,
            std::vector<PreparerEntry>* preparers) {
   JsonRef doc = document.root();
-  if (!doc.is_object()) Bad("document", "not a JSON object");
   records->reserve(doc["records"].size());
-  EachElement(doc, "records", [&](JsonRef r, const Where& where) {
-    if (!r.is_object() || !r["key"].is_string()) Bad(where(), "no \"key\"");
+  doc["records"].each([&](std::string_view, JsonRef r) {
     const std::string_view key = r["key"].str();
-    if (key.size() != 15 || !AllDigits(key.substr(0, 5)) || !AllDigits(key.substr(11, 4)))
-      Bad(where(), "key \"" + std::string(key) + "\" is not 5 digits, a 6-character id and 4 digits");
     Record rec;
     rec.ref = DigitsValue(key.substr(0, 5));
-    if (rec.ref < 1) Bad(where(), "reference number 00000");
     rec.id = key.substr(5, 6);
     rec.mod = static_cast<int>(DigitsValue(key.substr(11, 4)));
-    JsonRef values = r["values"];
-    if (!values.missing()) rec.values = ReadValues(values, ValueCountFor(rec.id), where);
-    rec.text = ReadText(r, "text", kRecordText - 1, where);
+    if (r["values"].is_object()) rec.values = ReadValues(r["values"]);
+    rec.text = ReadText(r);
     records->push_back(std::move(rec));
   });
-  EachElement(doc, "search", [&](JsonRef s, const Where& where) {
-    if (!s.is_object() || !s["key"].is_string() || !s["ref"].is_number_integer())
-      Bad(where(), "needs \"key\" and \"ref\"");
-    Search e{static_cast<long>(s["ref"].integer()), std::string(s["key"].str())};
-    if (s["ref"].is_number_unsigned() && s["ref"].unsigned_value() > 99999) e.ref = 100000;
-    char digits[16];
-    snprintf(digits, sizeof digits, "%05ld", e.ref);
-    if (e.ref < 1 || e.ref > 99999) Bad(where(), "reference number out of range");
-    if (e.key.size() != 11 || e.key.compare(6, 5, digits) != 0)
-      Bad(where(), "key \"" + e.key + "\" is not a search key and the reference number");
-    if (e.key[0] == ' ' || e.key[0] == '~') Bad(where(), "search key starts with a blank or \"~\"");
-    search->push_back(std::move(e));
+  doc["search"].each([&](std::string_view, JsonRef s) {
+    search->push_back(Search{static_cast<long>(s["ref"].integer()), std::string(s["key"].str())});
   });
-  EachElement(doc, "preparers", [&](JsonRef p, const Where& where) {
-    if (!p.is_object() || !p["number"].is_number_integer()) Bad(where(), "no \"number\"");
+  doc["preparers"].each([&](std::string_view, JsonRef p) {
     PreparerEntry e;
-    const bool large = p["number"].is_number_unsigned() && p["number"].unsigned_value() > 99;
-    e.number = large ? 99 : static_cast<int>(p["number"].integer());
-    if (e.number < 1 || e.number > kPreparerSlots) Bad(where(), "number out of range 1 to 20");
-    JsonRef values = p["values"];
-    if (!values.missing()) e.values = ReadValues(values, kPreparerValues, where);
-    for (auto& [index, v] : e.values) {
-      if (index == 0) Bad(where(), "value 0 is the preparer number");
-      (void)v;
-    }
-    e.text = ReadText(p, "text", kPreparerText - 1, where);
+    e.number = static_cast<int>(p["number"].integer());
+    if (p["values"].is_object()) e.values = ReadValues(p["values"]);
+    e.text = ReadText(p);
     preparers->push_back(std::move(e));
   });
 }
@@ -165,12 +111,7 @@ int ImportDocument(const std::string& file, const ImportDoc& doc, const ImportOp
   std::vector<Record> records;
   std::vector<Search> search;
   std::vector<PreparerEntry> preparers;
-  try {
-    Parse(doc, &records, &search, &preparers);
-  } catch (const ImportError& e) {
-    fprintf(stderr, "txtool: %s: %s\n", file.c_str(), Printable(e.what).c_str());
-    return 1;
-  }
+  Parse(doc, &records, &search, &preparers);
 
   OpenDataFiles();
   ImportSummary summary;

@@ -1,4 +1,5 @@
-// The checks txtool import runs before it writes anything: the file is read
+// The checks txtool import runs before it writes anything (import_check_doc,
+// import_check_ids and import_check_store.cpp): the file is read
 // with a parser that sees duplicate members, every member, key, value and
 // text is checked against what the record layer can hold, and the records
 // are checked against the store so that the import cannot leave a return
