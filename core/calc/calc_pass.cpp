@@ -96,10 +96,7 @@ void MarkIfChanged(RecBuf& rb, const Snapshot& copy) {
 
 void WriteRecord(RecBuf& rb, bool force) {
   if (!force && !rb.changed) return;
-  // The id is the key's characters 6 to 11, trailing blanks off.
-  std::string id(rb.key + 5, 6);
-  while (!id.empty() && id.back() == ' ') id.pop_back();
-  Pass().stats.written.push_back(id);
+  Pass().stats.written.push_back(RecKey(0, RecKey::IdOf(rb.key)).Name());
   PutRec(rb, force ? 1 : 0);
 }
 

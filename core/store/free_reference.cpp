@@ -1,7 +1,6 @@
 // Reference numbers not yet used by any return, found in the screen-record
 // index: every record key starts with its return's number as five digits.
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "core/store/lio.h"
 #include "core/store/records.h"
@@ -12,11 +11,10 @@ namespace {
 constexpr int32_t kMaxRef = 99999;
 
 bool RefInUse(int32_t ref) {
-  char prefix[8];
-  std::snprintf(prefix, sizeof prefix, "%05ld", static_cast<long>(ref));
+  const std::string prefix = RecKey::RefPrefix(ref);
   char key[kLioMaxKey + 1] = {};
-  const int32_t value = lioLocate(Files().ScKF, prefix, key);
-  return value > 0 && std::strncmp(key, prefix, 5) == 0;
+  const int32_t value = lioLocate(Files().ScKF, prefix.c_str(), key);
+  return value > 0 && RecKey::RefOf(key) == prefix;
 }
 
 }  // namespace

@@ -135,42 +135,6 @@ void ClearRec(RecBuf& rb) {
   memset(rb.Nextp, 0, sizeof rb.Nextp);
 }
 
-void MakeRecordKey(char* key, int32_t ref, const char* id, int mod) {
-  if (ref >= 0 && ref <= 99999 && mod >= 0 && mod <= 9999) {
-    // What the format below writes, without going through it: this is
-    // made for every record read, nearly always for the same taxpayer.
-    static int32_t lastRef = -1;
-    static char refDigits[5];
-    if (ref != lastRef) {
-      for (int i = 4, v = ref; i >= 0; --i, v /= 10) refDigits[i] = static_cast<char>('0' + v % 10);
-      lastRef = ref;
-    }
-    memcpy(key, refDigits, 5);
-    int n = 0;
-    while (n < 6 && id[n] != '\0') {
-      key[5 + n] = id[n];
-      ++n;
-    }
-    for (; n < 6; ++n) key[5 + n] = ' ';
-    if (mod == 0)
-      memcpy(key + 11, "0000", 4);
-    else
-      for (int i = 14, v = mod; i >= 11; --i, v /= 10) key[i] = static_cast<char>('0' + v % 10);
-    key[15] = '\0';
-    return;
-  }
-  char text[64];
-  snprintf(text, sizeof text, "%05ld%-6.6s%04d", static_cast<long>(ref), id, mod);
-  memcpy(key, text, 15);
-  key[15] = '\0';
-}
-
-std::string RecordKey(int32_t ref, const char* id, int mod) {
-  char key[16];
-  MakeRecordKey(key, ref, id, mod);
-  return key;
-}
-
 RecPlace::RecPlace(const RecBuf& rb) : exists(rb.exists) {
   memcpy(Nextp, rb.Nextp, sizeof Nextp);
 }

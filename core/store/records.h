@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/store/record_key.h"
+
 constexpr int kMaxSubRecords = 30;
 constexpr int kScreenValues = 130;    // numeric values of a screen record
 constexpr int kTaxpayerValues = 280;  // numeric values of the taxpayer record
@@ -137,7 +139,3 @@ class StoreUnit {
   bool done_ = false;
 };
 
-// The record key of (reference, id, mod): "%05ld%-6.6s%04d".
-std::string RecordKey(int32_t ref, const char* id, int mod);
-// The same into key[0..15], NUL-terminated.
-void MakeRecordKey(char* key, int32_t ref, const char* id, int mod);

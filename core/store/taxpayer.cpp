@@ -125,23 +125,20 @@ void EraTp() {
   // records to a later taxpayer with the same number.
   StoreUnit unit("EraTp");
   EraRec(Tp().rec);
-  char prefix[16];
-  snprintf(prefix, sizeof prefix, "%05ld", static_cast<long>(CurrentRef()));
+  const std::string prefix = RecKey::RefPrefix(CurrentRef());
   // Any record of the return, whatever its size: every value a record can
   // hold on file fits this buffer.
   RecBuf work(kMaxValues, kRecordText);
   for (;;) {
     char key[kLioMaxKey + 1] = {};
-    int32_t value = lioLocate(Files().ScKF, prefix, key);
+    int32_t value = lioLocate(Files().ScKF, prefix.c_str(), key);
     // A failing read must not pass for "no further record of the return".
     if (value < 0) StoreFail("lioLocate() error %d in EraTp()", value);
-    if (value == 0 || strncmp(key, prefix, strlen(prefix)) != 0) break;
-    char number[6] = {}, id[7] = {}, mod[5] = {};
-    memcpy(number, key, 5);
-    memcpy(id, key + 5, 6);
-    memcpy(mod, key + 11, 4);
-    CurrentRef() = atol(number);
-    if (GetRec(work, id, atoi(mod)) != 1) ErrExit("GetRec() inconsistency in EraTp()");
+    if (value == 0 || strncmp(key, prefix.c_str(), prefix.size()) != 0) break;
+    RecKey parts;
+    if (!RecKey::Parse(key, &parts)) ErrExit("GetRec() inconsistency in EraTp()");
+    CurrentRef() = parts.ref;
+    if (GetRec(work, parts.id, parts.mod) != 1) ErrExit("GetRec() inconsistency in EraTp()");
     EraRec(work);
   }
   unit.Commit();

@@ -47,10 +47,11 @@ void Calculator::Compute() {
   static std::vector<std::array<char, 7>> ids;
   ids.clear();
   records_.ForEach([](const char* key, const std::vector<int32_t>&, const std::vector<char>&) {
+    const std::string name = RecKey(0, RecKey::IdOf(key)).Name();
+    if (name == kTaxpayerRecordId) return;
     std::array<char, 7> id{};
-    memcpy(id.data(), key + 5, 6);
-    for (int i = 5; i >= 0 && id[i] == ' '; --i) id[i] = '\0';
-    if (strcmp(id.data(), kTaxpayerRecordId) != 0) ids.push_back(id);
+    memcpy(id.data(), name.data(), name.size());
+    ids.push_back(id);
   });
   // A value a screen's check refuses stops the return, as it stops an
   // import: it is not calculated.

@@ -30,19 +30,20 @@ bool ReadJsonReturn(std::string_view line, MemoryRecords& records, std::string* 
   doc.root()["records"].each([&](std::string_view, JsonRef r) {
     const std::string_view key = r["key"].str();
     if (!ok) return;
-    if (ref.empty()) ref = std::string(key.substr(0, 5));
-    if (key.substr(0, 5) != ref) {
+    if (ref.empty()) ref = std::string(RecKey::RefOf(key));
+    if (RecKey::RefOf(key) != ref) {
       *error = {"", "records of more than one return (" + ref + " and " +
-                        std::string(key.substr(0, 5)) + ")"};
+                        std::string(RecKey::RefOf(key)) + ")"};
       ok = false;
       return;
     }
-    const std::string recordId(key.substr(5, 6));
-    RecBuf& rb = ValueCountFor(recordId) == kTaxpayerValues ? taxpayer : screen;
+    RecBuf& rb = ValueCountFor(RecKey::IdOf(key)) == kTaxpayerValues ? taxpayer : screen;
     ClearRec(rb);
     rb.read = 1;
-    std::string k = "00001" + std::string(key.substr(5));
-    memcpy(rb.key, k.c_str(), 16);
+    // Every return is calculated as return 1.
+    RecKey parts;
+    RecKey::Parse(key, &parts);
+    MakeRecordKey(rb.key, 1, parts.id, parts.mod);
     r["values"].each([&](std::string_view index, JsonRef v) {
       rb.num[DigitsValue(index)] = static_cast<int32_t>(v.integer());
     });

@@ -32,11 +32,8 @@ std::vector<long> AllReturns() {
   if (value < 0) StoreFail("lioLocate() error %d in calc --all", value);
   std::string previous;
   while (value > 0 && previous != key) {
-    long ref = 0;
-    if (strlen(key) == 15 && memcmp(key + 5, "0010  0000", 10) == 0 &&
-        ParseRef(std::string(key, 5), &ref)) {
-      refs.push_back(ref);
-    }
+    RecKey parts;
+    if (RecKey::Parse(key, &parts) && parts.IsTaxpayer() && parts.ref >= 1) refs.push_back(parts.ref);
     previous = key;
     value = lioNext(slot, key);
     if (value < 0) StoreFail("lioNext() error %d in calc --all", value);

@@ -213,7 +213,7 @@ std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::
       n = static_cast<int16_t>(sr[12] | (sr[13] << 8));
     }
     if (broken) continue;
-    RecBuf rb(ValueCountFor(key.substr(5, 6)));
+    RecBuf rb(ValueCountFor(RecKey::IdOf(key)));
     size_t pos = 0;
     UnpackError e = UnpackRecord(rb, [&](uint8_t* b) {
       if (pos >= stream.size()) return false;
@@ -227,8 +227,9 @@ std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::
     size_t payload = kSubRecordSize - kPayloadOffset;
     if (chain.size() > (pos + payload - 1) / payload) report("final SrNext is not 0 (chain longer than the record)");
     if (!PackRecord(rb, [](uint8_t) {})) report("an empty record is stored");
-    if (key.compare(5, 6, "0010  ") == 0 && key.compare(11, 4, "0000") == 0)
-      taxpayers[strtol(key.substr(0, 5).c_str(), nullptr, 10)] = std::string(rb.text.data(), 6);
+    if (RecKey::IsTaxpayerKey(key))
+      taxpayers[strtol(std::string(RecKey::RefOf(key)).c_str(), nullptr, 10)] =
+          std::string(rb.text.data(), 6);
   }
   for (int32_t n = 1; n <= total; ++n) {
     if (owner[n] == 0 && !free.count(n)) {

@@ -173,10 +173,9 @@ int CmdExport(const std::vector<std::string>& args) {
   }
   problems = 0;
   OpenFilesRead();
-  char prefix[8] = "";
-  if (ref) snprintf(prefix, sizeof prefix, "%05ld", ref);
+  const std::string prefix = ref ? RecKey::RefPrefix(static_cast<int32_t>(ref)) : "";
   if (ref && lioSearch(Files().ScKF, RecordKey(ref, "0010", 0).c_str()) <= 0) {
-    fprintf(stderr, "txtool: TAXPAYER NOT ON FILE: %s\n", prefix);
+    fprintf(stderr, "txtool: TAXPAYER NOT ON FILE: %s\n", prefix.c_str());
     return 1;
   }
 
@@ -207,8 +206,8 @@ int CmdExport(const std::vector<std::string>& args) {
   ordered_json out;
   RecBuf screen(kScreenValues);
   RecBuf taxpayer(kTaxpayerValues);
-  const long recordKeys = ForEachKey(Files().ScKF, kScreenKeyName, prefix, [&](const std::string& key, int32_t first) {
-    if (ref && key.compare(0, 5, prefix) != 0) return false;
+  const long recordKeys = ForEachKey(Files().ScKF, kScreenKeyName, prefix.c_str(), [&](const std::string& key, int32_t first) {
+    if (ref && RecKey::RefOf(key) != prefix) return false;
     if (key.size() != 15) {
       // Only a damaged index holds a shorter key: it names no record.
       Problem("record key \"" + key + "\" is not 15 characters; not exported");
@@ -218,7 +217,7 @@ int CmdExport(const std::vector<std::string>& args) {
       Problem("record key \"" + key + "\" holds a byte no record key has; not exported");
       return true;
     }
-    RecBuf& rb = ValueCountFor(std::string_view(key).substr(5, 6)) == kTaxpayerValues ? taxpayer : screen;
+    RecBuf& rb = ValueCountFor(RecKey::IdOf(key)) == kTaxpayerValues ? taxpayer : screen;
     try {
       // The walk has the record's first sub-record: no second lookup.
       GetRecAt(rb, key.c_str(), first);

@@ -76,10 +76,12 @@ void Parse(const ImportDoc& document, std::vector<Record>* records, std::vector<
   records->reserve(doc["records"].size());
   doc["records"].each([&](std::string_view, JsonRef r) {
     const std::string_view key = r["key"].str();
+    RecKey parts;
+    RecKey::Parse(key, &parts);
     Record rec;
-    rec.ref = DigitsValue(key.substr(0, 5));
-    rec.id = key.substr(5, 6);
-    rec.mod = static_cast<int>(DigitsValue(key.substr(11, 4)));
+    rec.ref = parts.ref;
+    rec.id = parts.id;
+    rec.mod = parts.mod;
     if (r["values"].is_object()) rec.values = ReadValues(r["values"]);
     rec.text = ReadText(r);
     records->push_back(std::move(rec));
@@ -164,9 +166,7 @@ void ComputeAsTyped(long ref, std::vector<const Record*> mine, bool calc) {
     if (id == kTaxpayerRecordId || r->mod != 0) continue;
     LeaveRefusal refusal;
     if (!RunLeaveEvents(id.c_str(), &refusal)) {
-      char key[32];
-      snprintf(key, sizeof key, "%05ld%-6.6s%04d", r->ref, r->id.c_str(), r->mod);
-      Bad(std::string("record ") + key,
+      Bad("record " + RecordKey(static_cast<int32_t>(r->ref), r->id.c_str(), r->mod),
           "screen " + refusal.screen + " field " + std::to_string(refusal.field) + ": " +
               refusal.message);
     }

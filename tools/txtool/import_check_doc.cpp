@@ -145,7 +145,7 @@ struct DocChecker {
       return;
     }
     if (!keys->insert(key).second) Problem(where, "appears twice in the file");
-    std::string ref = key.substr(0, 5), id = key.substr(5, 6), mod = key.substr(11, 4);
+    const std::string ref(RecKey::RefOf(key)), id(RecKey::IdOf(key)), mod(RecKey::ModOf(key));
     if (!AllDigits(ref) || ref == "00000")
       Problem(where, "reference number \"" + ref + "\" is not 00001 to 99999");
     std::string why;

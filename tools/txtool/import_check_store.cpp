@@ -81,7 +81,7 @@ bool CheckImportAgainstStore(const std::string& file, const ImportDoc& document,
     std::string key = std::string(r["key"].str());
     empties.push_back(Empty(r));
     if (empties.back()) erasedKeys.insert(key);
-    if (key.compare(5, 6, "0010  ") == 0) taxpayerInDoc[DigitsValue(std::string_view(key).substr(0, 5))] = r;
+    if (RecKey::IsTaxpayerKey(key)) taxpayerInDoc[DigitsValue(RecKey::RefOf(key))] = r;
   }
   struct After {
     bool exists;
@@ -114,10 +114,10 @@ bool CheckImportAgainstStore(const std::string& file, const ImportDoc& document,
     JsonRef r = records[i];
     std::string key = std::string(r["key"].str());
     const std::string where = "record [" + key + "]";
-    long ref = DigitsValue(std::string_view(key).substr(0, 5));
+    long ref = DigitsValue(RecKey::RefOf(key));
     const bool empty = empties[i];
     bool onFile = lioSearch(Files().ScKF, key.c_str()) > 0;
-    bool isTaxpayer = key.compare(5, 6, "0010  ") == 0;
+    bool isTaxpayer = RecKey::IsTaxpayerKey(key);
     if (empty) {
       if (!options.allowErase) {
         problem(where, std::string("has no value and no text; importing it ") +
@@ -146,17 +146,16 @@ bool CheckImportAgainstStore(const std::string& file, const ImportDoc& document,
       }
       if (!a.exists) {
         // Other records of the return that would stay without it.
-        char prefix[8];
-        snprintf(prefix, sizeof prefix, "%05ld", ref);
+        const std::string prefix = RecKey::RefPrefix(static_cast<int32_t>(ref));
         int left = 0;
         EachKey(Files().ScKF, prefix, [&](const std::string& k, int32_t) {
-          if (k.compare(0, 5, prefix) != 0) return false;
+          if (RecKey::RefOf(k) != prefix) return false;
           if (k != key && !erasedKeys.count(k)) ++left;
           return true;
         });
         for (JsonRef o : records) {
           std::string k = std::string(o["key"].str());
-          if (k != key && k.compare(0, 5, prefix) == 0 && !Empty(o) &&
+          if (k != key && RecKey::RefOf(k) == prefix && !Empty(o) &&
               lioSearch(Files().ScKF, k.c_str()) <= 0)
             ++left;
         }
@@ -165,7 +164,7 @@ bool CheckImportAgainstStore(const std::string& file, const ImportDoc& document,
                              " other record" + (left == 1 ? "" : "s") + " of the return stay");
       }
     } else if (!empty && !taxpayerAfter(ref).exists) {
-      problem(where, "the taxpayer record of reference " + key.substr(0, 5) +
+      problem(where, "the taxpayer record of reference " + std::string(RecKey::RefOf(key)) +
                          " is neither on file nor in the file");
     }
   }

@@ -173,7 +173,7 @@ DataScan ScanData(const std::string& bytes) {
     // printable characters; a NUL in it would cut the key in the index.
     bool printable = true;
     for (int i = 5; i < 11; ++i) printable = printable && first[i] >= 0x20 && first[i] <= 0x7E;
-    if (!printable || c.key.compare(0, 5, "00000") == 0) {
+    if (!printable || RecKey::RefOf(c.key) == "00000") {
       d.broken.push_back("chain at sub-record " + std::to_string(n) + " [" + c.key +
                          "]: its prefix is no record key");
       continue;
@@ -203,7 +203,7 @@ DataScan ScanData(const std::string& bytes) {
       why = text;
       break;
     }
-    RecBuf rb(ValueCountFor(c.key.substr(5, 6)));
+    RecBuf rb(ValueCountFor(RecKey::IdOf(c.key)));
     if (why.empty()) {
       size_t pos = 0;
       UnpackError e = UnpackRecord(rb, [&](uint8_t* b) {
@@ -223,7 +223,7 @@ DataScan ScanData(const std::string& bytes) {
       d.broken.push_back("chain at sub-record " + std::to_string(n) + " [" + c.key + "]: " + why);
       continue;
     }
-    if (c.key.compare(5, 6, "0010  ") == 0) c.searchKey.assign(rb.text.data(), 6);
+    if (RecKey::IsTaxpayerKey(c.key)) c.searchKey.assign(rb.text.data(), 6);
     d.chains[c.key].push_back(c);
   }
   return d;
@@ -442,9 +442,11 @@ int CmdRepair() {
   std::map<std::string, int32_t> wantSearch;
   for (const auto& [k, c] : kept) {
     if (c.searchKey.empty()) continue;
-    const long ref = strtol(k.substr(0, 5).c_str(), nullptr, 10);
+    RecKey parts;
+    RecKey::Parse(k, &parts);
+    const long ref = parts.ref;
     if (!SearchableKey(c.searchKey) || ref < 1) {
-      dropped.push_back("search entry of taxpayer " + k.substr(0, 5) + ": the search key [" +
+      dropped.push_back("search entry of taxpayer " + std::string(RecKey::RefOf(k)) + ": the search key [" +
                         c.searchKey + "] is blank, starts with a blank or \"~\", or holds a "
                         "character a search key cannot");
       continue;

@@ -40,11 +40,10 @@ bool Exists(const std::string& path) {
 
 // The records of the document moved to reference number `ref`.
 void MoveTo(json& doc, long ref) {
-  char digits[8];
-  snprintf(digits, sizeof digits, "%05ld", ref);
+  const std::string digits = RecKey::RefPrefix(static_cast<int32_t>(ref));
   for (json& r : doc["records"]) {
     std::string key = r["key"].get<std::string>();
-    r["key"] = digits + key.substr(5);
+    r["key"] = digits + key.substr(RecKey::kRefDigits);
   }
   doc["search"] = json::array({{{"key", std::string(kSearchKey) + digits}, {"ref", ref}}});
 }
