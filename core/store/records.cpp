@@ -80,7 +80,8 @@ void InsertKey(const char* caller) {
 }
 
 // Reads sub-record n as the next of the chain and checks its sequence
-// character and key; `caller` names the routine in the messages.
+// character and key; readFmt, seqMsg and keyMsg are the messages of a
+// failed read, a wrong sequence character and a wrong key.
 void ReadSubRecord(int16_t n, const char* readFmt, const char* seqMsg, const char* keyMsg) {
   int r = lioRead(Files().ScDF, n, pk.sr);
   if (r < 0) StoreFail(readFmt, r);

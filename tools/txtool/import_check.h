@@ -33,8 +33,8 @@ struct ImportSummary {
 // problems are printed; false when there was any.
 bool ReadImportFile(const std::string& file, ImportDoc* doc);
 
-// The same for a text already read; `name` is the file named in messages.
-// The problems are returned rather than printed.
+// The same for a text already read, the problems returned rather than
+// printed.
 std::vector<std::string> CheckImportText(const std::string& text, ImportDoc* doc);
 
 // With the data files open: the checks against the store (taxpayer records
@@ -44,7 +44,8 @@ std::vector<std::string> CheckImportText(const std::string& text, ImportDoc* doc
 bool CheckImportAgainstStore(const std::string& file, const ImportDoc& doc,
                              const ImportOptions& options, ImportSummary* summary);
 
-// The import of a document that passed ReadImportFile's checks: the checks
+// The import of a document that passed the checks above (ReadImportFile
+// or CheckImportText), which it relies on and does not repeat: the checks
 // against the store, then the records, search entries and preparers
 // written; `file` names the source in messages. The exit status.
 int ImportDocument(const std::string& file, const ImportDoc& doc, const ImportOptions& options);
