@@ -2,29 +2,18 @@
 // tree as it is.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/tools/run_command.h"
+
 namespace {
 
-struct CheckRun {
-  int status;
-  std::string out;
-};
-
-CheckRun CheckLayers(const std::string& root) {
-  std::string cmd = RT_SOURCE_DIR "/tools/check_layers.sh '" + root + "' 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  int status = pclose(p);
-  return {WEXITSTATUS(status), out};
+// The check's exit status and what it printed.
+std::pair<int, std::string> CheckLayers(const std::string& root) {
+  return RunCommand(RT_SOURCE_DIR "/tools/check_layers.sh '" + root + "' 2>&1");
 }
 
 struct Case {
@@ -61,20 +50,20 @@ TEST(CheckLayersTest, RefusesAnIncludeFromAHigherLayerOrTheOtherProgram) {
     const std::filesystem::path file = std::filesystem::path(root) / c.file;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << c.include << "\n";
-    CheckRun r = CheckLayers(root);
+    const auto [status, out] = CheckLayers(root);
     if (c.refusal) {
-      EXPECT_EQ(r.status, 1) << c.file << ": " << c.include;
-      EXPECT_EQ(r.out, std::string(c.refusal) + "\n");
+      EXPECT_EQ(status, 1) << c.file << ": " << c.include;
+      EXPECT_EQ(out, std::string(c.refusal) + "\n");
     } else {
-      EXPECT_EQ(r.status, 0) << c.file << ": " << c.include << "\n" << r.out;
+      EXPECT_EQ(status, 0) << c.file << ": " << c.include << "\n" << out;
     }
     std::filesystem::remove_all(root);
   }
 }
 
 TEST(CheckLayersTest, TheTreeKeepsItsLayers) {
-  CheckRun r = CheckLayers(RT_SOURCE_DIR);
-  EXPECT_EQ(r.status, 0) << r.out;
+  const auto [status, out] = CheckLayers(RT_SOURCE_DIR);
+  EXPECT_EQ(status, 0) << out;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/store/lio.h"
 #include "core/store/new_files.h"
 #include "core/store/records.h"
+#include "tests/tools/run_command.h"
 
 class DataDirTest : public ::testing::Test {
  protected:
@@ -45,15 +46,7 @@ class DataDirTest : public ::testing::Test {
   std::pair<int, std::string> TxtoolOut(const std::string& args) {
     return Capture(RT_BINARY_DIR "/txtool " + args + " 2>/dev/null </dev/null");
   }
-  static std::pair<int, std::string> Capture(const std::string& cmd) {
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[512];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
-    return {WEXITSTATUS(status), out};
-  }
+  static std::pair<int, std::string> Capture(const std::string& cmd) { return RunCommand(cmd); }
   // OpenFiles' message when it ends the program; the files stay open when
   // it does not.
   std::string OpenMessage() {
