@@ -8,6 +8,7 @@
 
 #include "core/store/options.h"
 #include "tests/calc/pass_fixture.h"
+#include "tests/run_command.h"
 
 namespace {
 
@@ -23,17 +24,12 @@ class TxtoolCalcTest : public PassTest {
     CloseFiles();
     std::string cmd = "TXDATA='" + dir_ + "' TXPATH='" + dir_ + "' " RT_BINARY_DIR "/txtool " +
                       args + " 2>'" + dir_ + "/err' </dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
+    auto [status, out] = RunCommand(cmd);
     std::ifstream e(dir_ + "/err");
     std::string err((std::istreambuf_iterator<char>(e)), {});
     lioInit();
     OpenFiles();
-    return {WEXITSTATUS(status), out, err};
+    return {status, out, err};
   }
 };
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/tools/run_command.h"
+#include "tests/run_command.h"
 
 namespace {
 

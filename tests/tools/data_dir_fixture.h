@@ -18,7 +18,7 @@
 #include "core/store/lio.h"
 #include "core/store/new_files.h"
 #include "core/store/records.h"
-#include "tests/tools/run_command.h"
+#include "tests/run_command.h"
 
 class DataDirTest : public ::testing::Test {
  protected:

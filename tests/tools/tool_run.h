@@ -19,6 +19,7 @@
 #include "core/store/dir_lock.h"
 #include "core/store/lio.h"
 #include "core/store/records.h"
+#include "tests/run_command.h"
 
 namespace tooltest {
 
@@ -48,13 +49,8 @@ class ToolTest : public ::testing::Test {
     std::string e = env.empty() ? "TXDATA='" + data_ + "' TXPATH='" + data_ + "'" : env;
     std::string cmd = "cd '" + dir_ + "' && env " + e + " " RT_BINARY_DIR "/txtool " + args +
                       " 2>'" + dir_ + "/err' </dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
-    return {WEXITSTATUS(status), out, ReadBytes(dir_ + "/err")};
+    auto [status, out] = RunCommand(cmd);
+    return {status, out, ReadBytes(dir_ + "/err")};
   }
   void Init(const std::string& dir = "") {
     Result r = Run("init '" + (dir.empty() ? data_ : dir) + "'");
