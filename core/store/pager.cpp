@@ -184,9 +184,14 @@ bool WriteThrough(File& f, const void* buf, long n, int64_t offset) {
 // Writes the pages of the update to the file. Pages that follow one another
 // without a gap go out in one write of up to kRunBytes (a bulk update such
 // as an import dirties long runs of new sub-records): the same bytes at the
-// same offsets, in far fewer system calls.
+// same offsets, in far fewer system calls. With the file's bytes at hand
+// (cached), a short gap between two pages is bridged by the file's own
+// bytes, so that the scattered records of one return go out in one write:
+// what the gap gets is what it holds already, and the journal's checksums
+// cover the pages alone.
 bool WritePages(File& f) {
   constexpr size_t kRunBytes = 1 << 20;
+  constexpr int64_t kBridge = 16384;
   std::string run;
   int64_t runStart = 0;
   auto flush = [&] {
@@ -194,9 +199,21 @@ bool WritePages(File& f) {
     run.clear();
     return ok;
   };
+  const int64_t fileSize = f.cache ? CachedSize(f) : -1;
   for (const auto& [offset, bytes] : f.dirty) {
-    if (!run.empty() && (offset != runStart + static_cast<int64_t>(run.size()) ||
-                         run.size() + bytes.size() > kRunBytes)) {
+    const int64_t runEnd = runStart + static_cast<int64_t>(run.size());
+    if (!run.empty() && offset != runEnd) {
+      const int64_t gap = offset - runEnd;
+      bool bridged = false;
+      if (gap > 0 && gap <= kBridge && offset <= fileSize &&
+          run.size() + static_cast<size_t>(gap) + bytes.size() <= kRunBytes) {
+        const size_t at = run.size();
+        run.resize(at + static_cast<size_t>(gap));
+        bridged = CachedRead(f, run.data() + at, static_cast<long>(gap), runEnd) == gap;
+        if (!bridged) run.resize(at);
+      }
+      if (!bridged && !flush()) return false;
+    } else if (!run.empty() && run.size() + bytes.size() > kRunBytes) {
       if (!flush()) return false;
     }
     if (run.empty()) runStart = offset;
