@@ -350,11 +350,13 @@ bool EndJournal(const Plan& plan, bool sync, bool* begun) {
     // header is zeroed only for readers that open the files next (they see
     // no journal), so it needs no sync. An empty journal is no journal
     // either: after an erase it is cut to nothing, so that the erased
-    // records' bytes do not stay in it.
+    // records' bytes do not stay in it; that one is synced, or a power cut
+    // could bring them back.
     static const char zeros[kJournalHeaderSize] = {};
-    *begun = St().erases ? fio::Truncate(k.fd, 0) : fio::Write(k.fd, zeros, sizeof zeros, 0);
-    k.endUnsynced = *begun && sync;
-    return *begun;
+    const bool erases = St().erases;
+    *begun = erases ? fio::Truncate(k.fd, 0) : fio::Write(k.fd, zeros, sizeof zeros, 0);
+    k.endUnsynced = *begun && sync && !erases;
+    return *begun && (!sync || !erases || fio::Sync(k.fd));
   }
   *begun = fio::Unlink(plan.journalPath.c_str());
   return *begun && (!sync || fio::SyncDirOf(plan.journalPath));
