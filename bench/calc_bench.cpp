@@ -4,7 +4,11 @@
 // F, R and SE, the pension, social security, IRA and invoice worksheets,
 // Forms 2106 and 4137 of the taxpayer, Forms 2119, 2441 and 3903, and
 // Forms 2210, 4562, 5695, 6251 and 8606. Each iteration selects the next
-// return, marks it changed as an edit would, and runs the pass.
+// return, marks it changed as an edit would, and runs the pass: as the
+// calculation screen runs it (drawing the pass screen, its messages and
+// result) or quiet, as txtool and the recalculation on leaving a screen
+// run it. The commits do not sync (TXSYNC off): this is the pass's own
+// cost; durability_bench has it with the syncs.
 //
 // Counters per pass: records read and written by the pass, and the read
 // and write system calls of the process (from /proc/self/io), which are the
@@ -173,16 +177,19 @@ struct Returns : BenchStore {
 };
 
 Returns& TheReturns() {
+  setenv("TXSYNC", "off", 1);
   static Returns r;
   return r;
 }
 
 // range(0) 1: every pass is the return's first (Schedules C, E, F and
-// Form 2119 included); 0: a later pass after an edit. Only the pass is
-// timed; selecting the return and saving the edit are not.
+// Form 2119 included); 0: a later pass after an edit. range(1) 1: the
+// quiet pass; 0: the one that draws its screen. Only the pass is timed;
+// selecting the return and saving the edit are not.
 void BM_CalcPass(benchmark::State& state) {
   TheReturns();
   const bool first = state.range(0) == 1;
+  const bool quiet = state.range(1) == 1;
   // What reading /proc/self/io costs in system calls itself.
   const IoCounts p0 = ProcessIo(), p1 = ProcessIo();
   const IoCounts probe{p1.reads - p0.reads, p1.writes - p0.writes};
@@ -205,7 +212,7 @@ void BM_CalcPass(benchmark::State& state) {
     const IoCounts before = ProcessIo();
     state.ResumeTiming();
 
-    benchmark::DoNotOptimize(CalcPass(0));
+    benchmark::DoNotOptimize(quiet ? CalcPassQuiet() : CalcPass(0));
 
     state.PauseTiming();
     const IoCounts after = ProcessIo();
@@ -222,7 +229,10 @@ void BM_CalcPass(benchmark::State& state) {
   state.counters["file_writes"] = static_cast<double>(fileWrites) / n;
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CalcPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(kReturns);
+BENCHMARK(BM_CalcPass)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"first", "quiet"})
+    ->Unit(benchmark::kMicrosecond)->Iterations(kReturns);
 
 }  // namespace
 

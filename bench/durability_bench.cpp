@@ -57,13 +57,13 @@ void StoreReturn(int32_t ref) {
 }
 
 void BM_PutRec(benchmark::State& state) {
+  Syncs(state);  // before the files are opened, which takes TXSYNC
   Store store;
   {
     StoreUnit unit("setup");
     for (int i = 1; i <= 1000; ++i) Put(i, "W010", i);
     unit.Commit();
   }
-  Syncs(state);
   int i = 0;
   for (auto _ : state) {
     i = i % 1000 + 1;
@@ -74,6 +74,7 @@ void BM_PutRec(benchmark::State& state) {
 BENCHMARK(BM_PutRec)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_CalcPass(benchmark::State& state) {
+  Syncs(state);
   Store store;
   constexpr int kReturns = 100;
   {
@@ -81,7 +82,6 @@ void BM_CalcPass(benchmark::State& state) {
     for (int ref = 1; ref <= kReturns; ++ref) StoreReturn(ref);
     unit.Commit();
   }
-  Syncs(state);
   int ref = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -100,8 +100,8 @@ void BM_Import1000(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     {
+      Syncs(state);  // the last Store's end unset it
       Store store;
-      Syncs(state);
       state.ResumeTiming();
       StoreUnit unit("import");
       for (int i = 1; i <= 1000; ++i) Put(1 + i / 5, i % 2 ? "W010" : "A010", i);

@@ -31,7 +31,10 @@ awk -v n="$returns" 'BEGIN {
     for (i = 1; i <= count; ++i) {
       key = sprintf("%05d%-6s0000", r, ids[i]);
       vals = sprintf("{\"0\": %d, \"1\": %d, \"5\": %d, \"12\": %d, \"40\": %d}", 1000 + r, 250 * i, r * i, 77, 12345);
-      text = sprintf("RECORD %s OF RETURN %d    WITH SOME TEXT", ids[i], r);
+      # Import checks each record as leaving its screen would: the text of
+      # the W-2 worksheet is one a preparer could type there (T, then the
+      # employer at position 21); the other records hold amounts only.
+      text = ids[i] == "W010" ? sprintf("T                   EMPLOYER %d", r) : "";
       printf ",\n{\"key\": \"%s\", \"values\": %s, \"text\": \"%s\"}", key, vals, text > "in.json";
       gsub(/"/, "\"\"", vals);
       printf "%s,\"%s\",\"%s\"\n", key, vals, text > "in.csv";

@@ -96,7 +96,8 @@ void SyncFile(const std::string& path) {
   ::close(fd);
 }
 
-// Syncs at commit on for the lifetime of the object (both sides read it).
+// Syncs at commit on for the lifetime of the object (both sides read it;
+// lio when it opens a file).
 struct SyncsOn {
   std::string saved;
   bool had;
@@ -221,9 +222,9 @@ void LioCommitSynced(benchmark::State& state) {
   const std::string path = W().path("commit.key");
   for (auto _ : state) {
     state.PauseTiming();
+    SyncsOn syncs;  // before the open, which takes TXSYNC
     int slot = LioFresh(path, true);
     SyncFile(path);
-    SyncsOn syncs;
     state.ResumeTiming();
     for (int i = 0; i < kCommits; ++i) {
       lioBegin();

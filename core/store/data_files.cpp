@@ -70,7 +70,7 @@ bool RecoverDataFiles(const std::vector<std::string>& paths, std::string* text) 
   *text = r.text;
   if (!r.text.empty()) DebugLog("%s\n", r.text.c_str());
   return r.what == Recovery::kNone || r.what == Recovery::kRolledBack ||
-         r.what == Recovery::kDiscarded;
+         r.what == Recovery::kCompleted || r.what == Recovery::kDiscarded;
 }
 
 const std::string& LastRecovery() { return lastRecovery; }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -14,9 +15,10 @@
 
 namespace {
 
-// The magic's last byte is the version of the checksum: 1 for FNV-1a over
-// the bytes one after another, 2 (written now) for WordLanes.
-constexpr char kMagic[8] = {'T', '8', '7', 'J', 'N', 'L', 0, 2};
+// The magic's last byte is the version: 1 for FNV-1a over the bytes one
+// after another, 2 for WordLanes, 3 (written now) for WordLanes and the
+// checksums of the pages' new bytes.
+constexpr char kMagic[8] = {'T', '8', '7', 'J', 'N', 'L', 0, 3};
 constexpr size_t kVersionAt = 7;
 constexpr size_t kHead = kJournalHeaderSize;
 
@@ -46,23 +48,32 @@ uint32_t Fnv(const std::string& s, size_t from) {
 // torn or garbled journal as one FNV-1a over the bytes (every step is a
 // bijection of the lane, so a changed word always changes its lane), and
 // many times as fast: that one waits on a multiply for every byte.
-uint32_t WordLanes(const std::string& s, size_t from) {
+// Whole words are loaded as one 64-bit load each (and byte-swapped on a
+// big-endian machine): the four multiplies then run side by side, about
+// one instruction a byte.
+uint64_t LoadWord(const uint8_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
+}
+
+uint32_t WordLanes(const uint8_t* p, size_t n) {
   constexpr uint64_t kPrime = 1099511628211ull;
   uint64_t lane[4];
   for (uint64_t i = 0; i < 4; ++i) lane[i] = 14695981039346656037ull ^ i;
-  const uint8_t* p = reinterpret_cast<const uint8_t*>(s.data());
-  const size_t n = s.size() > from ? s.size() - from : 0;
-  auto word = [&](size_t at, size_t len) {
-    uint64_t w = 0;
-    for (size_t b = 0; b < len; ++b) w |= static_cast<uint64_t>(p[from + at + b]) << (8 * b);
-    return w;
-  };
   size_t at = 0;
   for (; at + 32 <= n; at += 32) {
-    for (size_t i = 0; i < 4; ++i) lane[i] = (lane[i] ^ word(at + 8 * i, 8)) * kPrime;
+    for (size_t i = 0; i < 4; ++i) lane[i] = (lane[i] ^ LoadWord(p + at + 8 * i)) * kPrime;
   }
   for (size_t i = 0; at < n; at += 8, ++i) {
-    lane[i] = (lane[i] ^ word(at, std::min<size_t>(8, n - at))) * kPrime;
+    uint64_t w = 0;
+    if (n - at >= 8) {
+      w = LoadWord(p + at);
+    } else {
+      for (size_t b = 0; at + b < n; ++b) w |= static_cast<uint64_t>(p[at + b]) << (8 * b);
+    }
+    lane[i] = (lane[i] ^ w) * kPrime;
   }
   uint32_t h = 2166136261u;
   for (uint64_t v : lane) {
@@ -72,7 +83,9 @@ uint32_t WordLanes(const std::string& s, size_t from) {
 }
 
 uint32_t Checksum(const std::string& s, char version) {
-  return version == 1 ? Fnv(s, kJournalHeaderSize) : WordLanes(s, kJournalHeaderSize);
+  if (version == 1) return Fnv(s, kJournalHeaderSize);
+  const size_t n = s.size() > kHead ? s.size() - kHead : 0;
+  return WordLanes(reinterpret_cast<const uint8_t*>(s.data()) + kHead, n);
 }
 
 // The journal's bytes. `trust` receives what forbids using them ("" when
@@ -120,7 +133,8 @@ bool Inactive(const std::string& bytes) {
 
 // The files and pages of a journal of exactly these bytes, its header
 // checked.
-bool DecodeBody(const std::string& in, Journal* j) {
+bool DecodeBody(const std::string& in, bool newSums, Journal* j) {
+  j->newSums = newSums;
   const uint64_t files = Get(in, 12, 4);
   const uint64_t pages = Get(in, 16, 4);
   size_t at = kHead;
@@ -139,18 +153,45 @@ bool DecodeBody(const std::string& in, Journal* j) {
     j->files.push_back(f);
   }
   for (uint64_t i = 0; i < pages; ++i) {
-    if (!room(14)) return false;
+    if (!room(newSums ? 22 : 14)) return false;
     JournalPage p;
     p.file = static_cast<int>(Get(in, at, 2));
     p.offset = static_cast<int64_t>(Get(in, at + 2, 8));
     size_t len = Get(in, at + 10, 4);
     at += 14;
+    if (newSums) {
+      p.newLength = static_cast<int64_t>(len);
+      p.newSum = static_cast<uint32_t>(Get(in, at, 4));
+      len = Get(in, at + 4, 4);
+      at += 8;
+    }
     if (!room(len) || p.file >= static_cast<int>(files)) return false;
     p.bytes = in.substr(at, len);
     at += len;
     j->pages.push_back(p);
   }
   return at == in.size();
+}
+
+// Whether every file has the new length of the journal and every page the
+// bytes the update wrote there: then the update is complete, and rolling
+// it back would undo a commit. A journal without the new bytes' checksums
+// never says so.
+bool UpdateComplete(const Journal& j, const std::vector<int>& fds) {
+  if (!j.newSums) return false;
+  for (size_t i = 0; i < j.files.size(); ++i) {
+    if (fio::Size(fds[i]) != j.files[i].newSize) return false;
+  }
+  std::string buf;
+  for (const JournalPage& p : j.pages) {
+    buf.resize(static_cast<size_t>(p.newLength));
+    if (fio::Read(fds[static_cast<size_t>(p.file)], buf.data(), static_cast<long>(buf.size()),
+                  p.offset) != static_cast<long>(buf.size()) ||
+        JournalChecksum(buf.data(), buf.size()) != p.newSum) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -183,7 +224,7 @@ bool SyncsEnabled() {
 std::string EncodeJournal(const Journal& j) {
   size_t size = kHead;
   for (const JournalFile& f : j.files) size += 18 + f.name.size();
-  for (const JournalPage& p : j.pages) size += 14 + p.bytes.size();
+  for (const JournalPage& p : j.pages) size += 22 + p.bytes.size();
   std::string out;
   out.reserve(size);
   out.append(kMagic, sizeof kMagic);
@@ -200,6 +241,8 @@ std::string EncodeJournal(const Journal& j) {
   for (const JournalPage& p : j.pages) {
     Put(out, static_cast<uint64_t>(p.file), 2);
     Put(out, static_cast<uint64_t>(p.offset), 8);
+    Put(out, static_cast<uint64_t>(p.newLength), 4);
+    Put(out, p.newSum, 4);
     Put(out, p.bytes.size(), 4);
     out += p.bytes;
   }
@@ -218,12 +261,16 @@ bool DecodeJournal(const std::string& in, Journal* j) {
   // before this one is not taken for a torn one.
   if (in.size() < kHead || std::memcmp(in.data(), kMagic, kVersionAt) != 0) return false;
   const char version = in[kVersionAt];
-  if (version != 1 && version != 2) return false;
+  if (version < 1 || version > 3) return false;
   const size_t total = Get(in, 8, 4);
   if (total < kHead || total > in.size()) return false;
   // What lies past the journal's length is left over from a longer one.
   const std::string whole = in.substr(0, total);
-  return Get(whole, 20, 4) == Checksum(whole, version) && DecodeBody(whole, j);
+  return Get(whole, 20, 4) == Checksum(whole, version) && DecodeBody(whole, version == 3, j);
+}
+
+uint32_t JournalChecksum(const void* bytes, size_t n) {
+  return WordLanes(static_cast<const uint8_t*>(bytes), n);
 }
 
 bool JournalIsHot(const std::string& journalPath) {
@@ -313,9 +360,12 @@ RecoveryResult RollBackJournal(const std::string& journalPath,
   }
   for (const JournalPage& p : j.pages) {
     // Compared without adding: a forged offset near 2^63 must not wrap.
-    const int64_t oldSize = j.files[static_cast<size_t>(p.file)].oldSize;
-    if (p.offset < 0 || p.offset > oldSize ||
-        static_cast<int64_t>(p.bytes.size()) > oldSize - p.offset) {
+    const JournalFile& f = j.files[static_cast<size_t>(p.file)];
+    const bool originals = !j.newSums || !p.bytes.empty();
+    if (p.offset < 0 || (originals && (p.offset > f.oldSize ||
+                                       static_cast<int64_t>(p.bytes.size()) > f.oldSize - p.offset)) ||
+        p.newLength < 0 || (p.newLength > 0 && p.newLength > f.newSize - p.offset) ||
+        p.offset > f.newSize) {
       closeAll();
       res.what = Recovery::kForeign;
       res.text = journalPath + ": the journal does not belong to these data files: a page lies "
@@ -323,6 +373,20 @@ RecoveryResult RollBackJournal(const std::string& journalPath,
                  "\"; nothing was rolled back";
       return res;
     }
+  }
+  if (UpdateComplete(j, fds)) {
+    // The commit got as far as the files' sync: the files hold it.
+    closeAll();
+    if (!fio::Unlink(journalPath.c_str()) || !fio::SyncDirOf(journalPath)) {
+      res.what = Recovery::kFailed;
+      res.text = journalPath + ": the journal of a completed update cannot be removed: " +
+                 strerror(errno);
+      return res;
+    }
+    res.what = Recovery::kCompleted;
+    res.text = journalPath + ": the last update was found complete in the files (" +
+               std::to_string(j.pages.size()) + " pages); its journal was removed";
+    return res;
   }
   bool ok = true;
   for (const JournalPage& p : j.pages) {

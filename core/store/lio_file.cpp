@@ -76,11 +76,30 @@ int rewriteHeader(Slot& s, F&& edit) {
   return 0;
 }
 
+// Whether header writes are owed until the end of the update: inside one
+// the files change only at its commit, so writing the header at every flush
+// and marking it again at the next write gives the same bytes as writing it
+// once, as the last flush and marking left it, at the end.
+bool deferHeader() {
+  const Unit& u = state().unit;
+  return u.depth > 0 && !u.doomed;
+}
+
 // Writes the slot's counts into the header and marks it consistent. A
 // header that already says so is not written again, and a file opened for
 // reading is never written.
 int flushSlot(Slot& s) {
   if (s.readOnly) return 0;
+  if (deferHeader()) {
+    s.flushed[0] = s.freeHead;
+    s.flushed[1] = s.inUse;
+    s.flushed[2] = s.keyCount;
+    s.flushed[3] = s.root;
+    s.wasFlushed = true;
+    s.headerDue = true;
+    s.marked = false;
+    return 0;
+  }
   int r = rewriteHeader(s, [&](uint8_t* h) {
     putLe32(h + kHdrFreeHead, s.freeHead);
     putLe32(h + kHdrInUse, s.inUse);
@@ -92,12 +111,33 @@ int flushSlot(Slot& s) {
   return r;
 }
 
+// Writes the header owed by the update's flushes and markings: the counts
+// of its last flush (the file's own when it had none) with the in-use flag
+// as the last marking left it.
+int writeHeaderDue(Slot& s) {
+  if (!s.headerDue) return 0;
+  s.headerDue = false;
+  const bool flushed = s.wasFlushed;
+  s.wasFlushed = false;
+  return rewriteHeader(s, [&](uint8_t* h) {
+    if (flushed) {
+      putLe32(h + kHdrFreeHead, s.flushed[0]);
+      putLe32(h + kHdrInUse, s.flushed[1]);
+      putLe32(h + kHdrKeyCount, s.flushed[2]);
+      putLe32(h + kHdrRoot, s.flushed[3]);
+    }
+    h[kHdrInUseFlag] = s.marked ? 1 : 0;
+  });
+}
+
 // Puts every slot's counts back as they were when the update began.
 void restoreCounts() {
   State& st = state();
   for (int i = 0; i < kLioSlots; ++i) {
     const SlotCounts& c = st.unit.saved[i];
     Slot& s = st.slots[i];
+    s.headerDue = false;
+    s.wasFlushed = false;
     if (!c.valid || !s.open) continue;
     s.marked = c.marked;
     s.inUse = c.inUse;
@@ -129,7 +169,10 @@ int64_t fileLength(const Slot& s) { return pager::Size(s.pg); }
 int writeRecord(Slot& s, int32_t rec, const void* buf) {
   if (s.readOnly) return LIO_EREADONLY;
   ++state().version;
-  if (!s.marked) {
+  if (!s.marked && deferHeader()) {
+    s.marked = true;
+    s.headerDue = true;
+  } else if (!s.marked) {
     int r = rewriteHeader(s, [](uint8_t* h) { h[kHdrInUseFlag] = 1; });
     if (r < 0) return r;
     s.marked = true;
@@ -306,6 +349,14 @@ int lioEnd() {
     st.unit.doomed = false;
     pager::Discard();
     return LIO_EVALUE;
+  }
+  for (Slot& s : st.slots) {
+    if (s.open && writeHeaderDue(s) < 0) {
+      st.writeError = std::strerror(errno);
+      restoreCounts();
+      pager::Discard();
+      return LIO_EWRITE;
+    }
   }
   if (!pager::Commit()) {
     // EBUSY: readers kept the update from being written.

@@ -31,6 +31,12 @@ struct Slot {
   int kind = 0;
   int recordSize = 0;
   bool marked = false;  // the in-use flag was written since the last flush
+  // Inside an update the header is written once, at its end (see
+  // writeHeaderDue): `headerDue` when a flush or the marking is owed,
+  // `flushed` the counts of the last flush in it (`wasFlushed`).
+  bool headerDue = false;
+  bool wasFlushed = false;
+  int32_t flushed[4] = {};
   int32_t inUse = 0;
   int32_t keyCount = 0;
   int32_t freeHead = 0;

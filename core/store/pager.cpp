@@ -54,6 +54,13 @@ struct File {
   std::shared_ptr<Cache> cache;          // null: every read goes to the file
   std::map<int64_t, std::string> dirty;  // offset -> bytes written in the update
   int64_t dirtyEnd = 0;                  // end of the last dirty page
+  // Taken once at the open rather than at every commit: whether commits
+  // sync, the journal beside the file, and the file's name in a journal
+  // (for the journal path `nameIn`).
+  bool sync = true;
+  std::string besideJournal;
+  std::string nameIn;
+  std::string journalName;
 };
 
 // The journal file kept open between updates while this process holds its
@@ -66,6 +73,11 @@ struct File {
 struct KeptJournal {
   int fd = -1;
   std::string path;
+  // The header was zeroed after the last commit without a sync: the
+  // journal on disk may still be whole. That is safe (it says its update
+  // is complete), unless the files change outside a commit before it is
+  // synced; see SettleKeptJournal.
+  bool endUnsynced = false;
 };
 
 struct PagerState {
@@ -172,9 +184,14 @@ bool WriteThrough(File& f, const void* buf, long n, int64_t offset) {
 // Writes the pages of the update to the file. Pages that follow one another
 // without a gap go out in one write of up to kRunBytes (a bulk update such
 // as an import dirties long runs of new sub-records): the same bytes at the
-// same offsets, in far fewer system calls.
+// same offsets, in far fewer system calls. With the file's bytes at hand
+// (cached), a short gap between two pages is bridged by the file's own
+// bytes, so that the scattered records of one return go out in one write:
+// what the gap gets is what it holds already, and the journal's checksums
+// cover the pages alone.
 bool WritePages(File& f) {
   constexpr size_t kRunBytes = 1 << 20;
+  constexpr int64_t kBridge = 16384;
   std::string run;
   int64_t runStart = 0;
   auto flush = [&] {
@@ -182,9 +199,21 @@ bool WritePages(File& f) {
     run.clear();
     return ok;
   };
+  const int64_t fileSize = f.cache ? CachedSize(f) : -1;
   for (const auto& [offset, bytes] : f.dirty) {
-    if (!run.empty() && (offset != runStart + static_cast<int64_t>(run.size()) ||
-                         run.size() + bytes.size() > kRunBytes)) {
+    const int64_t runEnd = runStart + static_cast<int64_t>(run.size());
+    if (!run.empty() && offset != runEnd) {
+      const int64_t gap = offset - runEnd;
+      bool bridged = false;
+      if (gap > 0 && gap <= kBridge && offset <= fileSize &&
+          run.size() + static_cast<size_t>(gap) + bytes.size() <= kRunBytes) {
+        const size_t at = run.size();
+        run.resize(at + static_cast<size_t>(gap));
+        bridged = CachedRead(f, run.data() + at, static_cast<long>(gap), runEnd) == gap;
+        if (!bridged) run.resize(at);
+      }
+      if (!bridged && !flush()) return false;
+    } else if (!run.empty() && run.size() + bytes.size() > kRunBytes) {
       if (!flush()) return false;
     }
     if (run.empty()) runStart = offset;
@@ -202,6 +231,7 @@ void ForgetAllCaches() {
 // The original bytes the update overwrites, and the lengths it changes.
 struct Plan {
   std::string journalPath;
+  bool sync = true;
   Journal journal;
   std::vector<File*> files;  // parallel to journal.files
 };
@@ -211,8 +241,8 @@ bool PlanCommit(Plan& plan) {
   for (File& f : s.files) {
     if (!f.open || f.dirty.empty()) continue;
     if (plan.journalPath.empty()) {
-      plan.journalPath =
-          s.journalPath.empty() ? JournalPathIn(DirectoryOf(f.path)) : s.journalPath;
+      plan.journalPath = s.journalPath.empty() ? f.besideJournal : s.journalPath;
+      plan.sync = f.sync;
     }
     JournalFile jf;
     jf.oldSize = f.cache ? CachedSize(f) : fio::Size(f.fd);
@@ -224,12 +254,24 @@ bool PlanCommit(Plan& plan) {
   for (size_t i = 0; i < plan.files.size(); ++i) {
     File& f = *plan.files[i];
     JournalFile& jf = plan.journal.files[i];
-    jf.name = JournalFileName(plan.journalPath, f.path);
+    if (f.nameIn != plan.journalPath) {
+      f.nameIn = plan.journalPath;
+      f.journalName = JournalFileName(plan.journalPath, f.path);
+    }
+    jf.name = f.journalName;
     for (const auto& [offset, bytes] : f.dirty) {
-      if (offset >= jf.oldSize) continue;  // beyond the old end: cut off on roll-back
+      // Every page gets the checksum of its new bytes, so that the journal
+      // tells whether the update reached the file; the original bytes only
+      // within the old length (past it the roll-back cuts the file off).
       JournalPage p;
       p.file = static_cast<int>(i);
       p.offset = offset;
+      p.newLength = static_cast<int64_t>(bytes.size());
+      p.newSum = JournalChecksum(bytes.data(), bytes.size());
+      if (offset >= jf.oldSize) {
+        plan.journal.pages.push_back(std::move(p));
+        continue;
+      }
       p.bytes.resize(static_cast<size_t>(std::min<int64_t>(bytes.size(), jf.oldSize - offset)));
       long got = f.cache ? CachedRead(f, p.bytes.data(), static_cast<long>(p.bytes.size()), offset)
                          : fio::Read(f.fd, p.bytes.data(), static_cast<long>(p.bytes.size()), offset);
@@ -241,6 +283,16 @@ bool PlanCommit(Plan& plan) {
     }
   }
   return true;
+}
+
+// Syncs the kept journal's zeroed header. Needed before the files change
+// outside a commit: a whole journal on disk with its update's pages since
+// overwritten would be taken for an incomplete update and rolled back.
+bool SettleKeptJournal() {
+  KeptJournal& k = St().kept;
+  if (!k.endUnsynced) return true;
+  k.endUnsynced = false;
+  return fio::Sync(k.fd);
 }
 
 // Closes the kept journal, leaving the file where it is.
@@ -272,6 +324,7 @@ bool WriteJournal(const Plan& plan, bool sync) {
   bool ok = fio::Write(fd, bytes.data(), static_cast<long>(bytes.size()), 0) &&
             (!sync || fio::Sync(fd)) && (!fresh || !sync || fio::SyncDirOf(plan.journalPath));
   int saved = errno;
+  if (ok && sync) k.endUnsynced = false;  // the new journal is on disk
   if (fresh && ok && HoldsWriterLock(plan.journalPath)) {
     k.fd = fd;
     k.path = plan.journalPath;
@@ -293,11 +346,17 @@ bool WriteJournal(const Plan& plan, bool sync) {
 bool EndJournal(const Plan& plan, bool sync, bool* begun) {
   KeptJournal& k = St().kept;
   if (k.fd >= 0) {
-    // An empty journal is no journal either: after an erase it is cut to
-    // nothing, so that the erased records' bytes do not stay in it.
+    // The update is on disk already: the journal says it is complete. The
+    // header is zeroed only for readers that open the files next (they see
+    // no journal), so it needs no sync. An empty journal is no journal
+    // either: after an erase it is cut to nothing, so that the erased
+    // records' bytes do not stay in it; that one is synced, or a power cut
+    // could bring them back.
     static const char zeros[kJournalHeaderSize] = {};
-    *begun = St().erases ? fio::Truncate(k.fd, 0) : fio::Write(k.fd, zeros, sizeof zeros, 0);
-    return *begun && (!sync || fio::Sync(k.fd));
+    const bool erases = St().erases;
+    *begun = erases ? fio::Truncate(k.fd, 0) : fio::Write(k.fd, zeros, sizeof zeros, 0);
+    k.endUnsynced = *begun && sync && !erases;
+    return *begun && (!sync || !erases || fio::Sync(k.fd));
   }
   *begun = fio::Unlink(plan.journalPath.c_str());
   return *begun && (!sync || fio::SyncDirOf(plan.journalPath));
@@ -347,6 +406,8 @@ int Open(const std::string& path, bool readOnly) {
   f.fd = fd;
   f.readOnly = readOnly;
   f.path = path;
+  f.sync = SyncsEnabled();
+  f.besideJournal = JournalPathIn(DirectoryOf(path));
   struct stat st;
   if (HoldsDataDirLock(path) && ::fstat(fd, &st) == 0) {
     for (const File& other : s.files) {
@@ -411,7 +472,7 @@ bool Write(int id, const void* buf, long n, int64_t offset) {
       errno = EBUSY;
       return false;
     }
-    bool ok = WriteThrough(*f, buf, n, offset);
+    bool ok = SettleKeptJournal() && WriteThrough(*f, buf, n, offset);
     int saved = errno;
     EndExclusive();
     errno = saved;
@@ -475,7 +536,6 @@ bool Commit() {
     errno = EIO;
     return false;
   }
-  const bool sync = SyncsEnabled();
   // The files are the writer's alone from the journal's first byte to its
   // end: readers wait (and none reads half an update).
   if (!BeginExclusive()) {
@@ -484,7 +544,9 @@ bool Commit() {
     return false;
   }
   Plan plan;
-  if (!PlanCommit(plan) || !WriteJournal(plan, sync)) {
+  const bool planned = PlanCommit(plan);
+  const bool sync = plan.sync;
+  if (!planned || !WriteJournal(plan, sync)) {
     int saved = errno;
     DropPages();
     EndExclusive();
@@ -521,8 +583,12 @@ void LockReleased() {
   PagerState& s = St();
   for (File& f : s.files) f.cache.reset();
   // Outside Commit the kept journal is always ended; it goes before
-  // another program may open the files.
-  if (s.kept.fd >= 0) RemoveJournal(std::string(s.kept.path), false);
+  // another program may open the files, which may write them outside a
+  // commit: its zeroed header is synced first.
+  if (s.kept.fd >= 0) {
+    SettleKeptJournal();
+    RemoveJournal(std::string(s.kept.path), false);
+  }
 }
 
 void Reset() {

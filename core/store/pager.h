@@ -4,10 +4,12 @@
 // Outside an update, writes go straight to the file. During an update (from
 // Begin to Commit) they are kept in memory, page by page, and reads see
 // them; Commit then makes the whole update durable through the rollback
-// journal (journal.h): the original bytes of every page it overwrites are
-// written to the journal and synced, the pages are written to the files
-// and synced, and the journal is removed (or, while the directory is held
-// exclusively, its header zeroed and synced). A failure on the way puts the
+// journal (journal.h): the original bytes of every page it overwrites, and
+// the checksum of every page it writes, are written to the journal and
+// synced, the pages are written to the files and synced, and the journal is
+// removed (or, while the directory is held exclusively, its header zeroed
+// without a sync: the journal tells by itself that its update is complete;
+// after an erase it is emptied and synced). A failure on the way puts the
 // original bytes back, so the files hold either all of the update or none
 // of it. Discard forgets an update that did not complete.
 #pragma once

@@ -64,21 +64,53 @@ class JournalTest : public StoreTest {
   std::string JournalFilePath() const { return Path(kJournalName); }
 };
 
-// The same journal with the checksum of the first version: FNV-1a over
-// the bytes from offset 24 one after another.
-std::string AsVersion1(std::string bytes) {
-  uint32_t h = 2166136261u;
-  for (size_t i = kJournalHeaderSize; i < bytes.size(); ++i) {
-    h = (h ^ static_cast<uint8_t>(bytes[i])) * 16777619u;
-  }
-  bytes[7] = 1;
-  for (int b = 0; b < 4; ++b) bytes[20 + static_cast<size_t>(b)] = static_cast<char>(h >> (8 * b));
-  return bytes;
+void PutLE(std::string& out, uint64_t v, int n) {
+  for (int i = 0; i < n; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-// Written by this program, and by the one before it (a hot journal left
-// by a crash before an upgrade).
-class HotJournalTest : public JournalTest, public ::testing::WithParamInterface<bool> {};
+// The journal as the programs before this one wrote it: version 1 (FNV-1a
+// over the bytes from offset 24 one after another) or 2 (the word lanes),
+// whose pages hold only their original bytes.
+std::string AsOldVersion(const Journal& j, int version) {
+  std::string out("T87JNL", 6);
+  out.push_back(0);
+  out.push_back(static_cast<char>(version));
+  PutLE(out, 0, 4);
+  PutLE(out, j.files.size(), 4);
+  PutLE(out, j.pages.size(), 4);
+  PutLE(out, 0, 4);
+  for (const JournalFile& f : j.files) {
+    PutLE(out, f.name.size(), 2);
+    out += f.name;
+    PutLE(out, static_cast<uint64_t>(f.oldSize), 8);
+    PutLE(out, static_cast<uint64_t>(f.newSize), 8);
+  }
+  for (const JournalPage& p : j.pages) {
+    PutLE(out, static_cast<uint64_t>(p.file), 2);
+    PutLE(out, static_cast<uint64_t>(p.offset), 8);
+    PutLE(out, p.bytes.size(), 4);
+    out += p.bytes;
+  }
+  std::string total;
+  PutLE(total, out.size(), 4);
+  out.replace(8, 4, total);
+  uint32_t h = 2166136261u;
+  if (version == 1) {
+    for (size_t i = kJournalHeaderSize; i < out.size(); ++i) {
+      h = (h ^ static_cast<uint8_t>(out[i])) * 16777619u;
+    }
+  } else {
+    h = JournalChecksum(out.data() + kJournalHeaderSize, out.size() - kJournalHeaderSize);
+  }
+  std::string sum;
+  PutLE(sum, h, 4);
+  out.replace(20, 4, sum);
+  return out;
+}
+
+// Written by this program, and by the ones before it (a hot journal left
+// by a crash before an upgrade): the version, 0 for the current one.
+class HotJournalTest : public JournalTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(HotJournalTest, IsRolledBackAtOpen) {
   Store(1, "W010", 100, "FIRST");
@@ -87,8 +119,7 @@ TEST_P(HotJournalTest, IsRolledBackAtOpen) {
   Store(1, "W010", 111, "FIRST CHANGED");
   Journal j = JournalBackTo(before);
   CloseFiles();
-  const std::string bytes = EncodeJournal(j);
-  WriteBytes(JournalFilePath(), GetParam() ? AsVersion1(bytes) : bytes);
+  WriteBytes(JournalFilePath(), GetParam() == 0 ? EncodeJournal(j) : AsOldVersion(j, GetParam()));
   OpenFiles();
   EXPECT_NE(LastRecovery().find("rolled back"), std::string::npos) << LastRecovery();
   EXPECT_EQ(Snapshot(), before);
@@ -100,10 +131,60 @@ TEST_P(HotJournalTest, IsRolledBackAtOpen) {
   EXPECT_EQ(rb.num[3], 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, HotJournalTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return i.param ? std::string("FirstVersion") : std::string("Current");
+INSTANTIATE_TEST_SUITE_P(Versions, HotJournalTest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return i.param == 0 ? std::string("Current")
+                                               : "Version" + std::to_string(i.param);
                          });
+
+// A whole journal whose update reached the files (every page holds the
+// bytes of its checksum, every file its new length) is a commit: the files
+// are kept. One page short of that, or a file of another length, and the
+// update is rolled back.
+TEST_F(JournalTest, WholeJournalTellsACompleteUpdateFromAnIncompleteOne) {
+  Store(1, "W010", 100, "FIRST");
+  auto before = Snapshot();
+  Store(2, "W010", 200, "SECOND");
+  auto after = Snapshot();
+  CloseFiles();
+  struct Case {
+    const char* what;
+    int spoil;  // -1: none; 0: a page's new bytes differ; 1: a file is longer
+    bool kept;
+  } cases[] = {
+      {"complete", -1, true},
+      {"a page not written", 0, false},
+      {"a file of another length", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, bytes] : after) WriteBytes(Path(name.c_str()), bytes);
+    Journal j = JournalBackTo(before);
+    for (JournalPage& p : j.pages) {
+      const std::string& now = after.at(j.files[static_cast<size_t>(p.file)].name);
+      p.newLength = static_cast<int64_t>(now.size());
+      p.newSum = JournalChecksum(now.data(), now.size());
+    }
+    if (c.spoil == 0) {
+      std::string other = after.at(kScreenDataName);
+      other[other.size() - 1] ^= 1;
+      WriteBytes(Path(kScreenDataName), other);
+    } else if (c.spoil == 1) {
+      j.files[1].newSize += 256;
+    }
+    WriteBytes(JournalFilePath(), EncodeJournal(j));
+    OpenFiles();
+    EXPECT_NE(LastRecovery().find(c.kept ? "found complete" : "rolled back"), std::string::npos)
+        << LastRecovery();
+    EXPECT_FALSE(std::filesystem::exists(JournalFilePath()));
+    EXPECT_EQ(Stored(2, "W010"), c.kept ? 1 : 0);
+    if (!c.kept) {
+      EXPECT_EQ(Snapshot(), before);
+    }
+    CloseFiles();
+  }
+  OpenFiles();
+}
 
 TEST_F(JournalTest, IncompleteJournalIsRemovedAndFilesKept) {
   Store(1, "W010", 100, "FIRST");

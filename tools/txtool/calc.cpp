@@ -1,5 +1,6 @@
 // txtool calc REF... and txtool calc --all: the complete calculation pass
-// over stored returns, without a terminal. The records are written as the
+// over stored returns, without a terminal, so the pass runs quiet: it
+// neither clears nor draws a screen nobody sees. The records are written as the
 // interactive pass writes them, each return's pass as one update. With one
 // REF each message the pass kept is printed as its code and text, then the
 // refund (line 63) or the amount owed (line 65) as the CALC screen says it;
@@ -72,7 +73,7 @@ int CmdCalc(const std::vector<std::string>& args) {
     }
     if (several) {
       try {
-        CalcPass(0);
+        CalcPassQuiet();
       } catch (const DataFilesFull& full) {
         // This pass was abandoned whole; the returns before it stay
         // calculated, the ones after it are not tried.
@@ -83,7 +84,7 @@ int CmdCalc(const std::vector<std::string>& args) {
         return 1;
       }
     } else {
-      CalcPass(0);
+      CalcPassQuiet();
     }
     const int* codes = CalcMessageCodes();
     for (int i = 0; i < CalcMessageCount(); ++i) {

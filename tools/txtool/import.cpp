@@ -173,7 +173,7 @@ void ComputeAsTyped(long ref, std::vector<const Record*> mine, bool calc) {
   }
   TaxpayerRec().text[kTpStatusChanged] = 'C';
   SaveTaxpayer();
-  if (calc) CalcPass(0);
+  if (calc) CalcPassQuiet();
   CurrentRef() = 0;
   ClearTaxpayer();
 }

@@ -110,7 +110,7 @@ int CmdPrint(const std::vector<std::string>& args) {
       fprintf(stderr, "txtool: %s (use --calc)\n", kMustCalculate);
       return 1;
     }
-    CalcPass(0);
+    CalcPassQuiet();
     MakeCurrentRecord(Areas().form);
     if (TaxpayerRec().text[kTpStatusChanged] != ' ') {
       fprintf(stderr, "txtool: the calculation did not complete; nothing printed\n");

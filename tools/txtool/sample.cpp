@@ -92,8 +92,8 @@ int CmdSample(const std::string& dirArg) {
   // The import has computed each record as leaving its screens would.
   // Pensions, benefits and the IRA depend on each other: a second pass
   // settles what the first left (calculation message 5 asks the same).
-  CalcPass(0);
-  CalcPass(0);
+  CalcPassQuiet();
+  CalcPassQuiet();
   CurrentRef() = 0;
   printf("A sample return is in reference %ld: %s\n", ref, kSearchKey);
   return 0;
