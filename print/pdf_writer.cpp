@@ -84,17 +84,39 @@ PdfFrame PdfFrameOn(PdfPaper paper) {
 struct Cairo {
   bool tried = false;
   bool ok = false;
-#define RT_CAIRO_FUNCTIONS(X)                                                                   \
-  X(cairo_pdf_surface_create_for_stream) X(cairo_surface_status) X(cairo_surface_destroy)       \
-  X(cairo_surface_finish) X(cairo_create) X(cairo_destroy) X(cairo_toy_font_face_create)        \
-  X(cairo_set_source_rgb) X(cairo_move_to) X(cairo_show_glyphs) X(cairo_set_line_width)          \
-  X(cairo_line_to) X(cairo_stroke) X(cairo_show_page) X(cairo_scaled_font_text_to_glyphs)        \
-  X(cairo_glyph_free)                                                                           \
-  X(cairo_ft_font_face_create_for_ft_face) X(cairo_font_face_status) X(cairo_font_face_destroy) \
-  X(cairo_scaled_font_create) X(cairo_scaled_font_status) X(cairo_scaled_font_text_extents)     \
-  X(cairo_scaled_font_destroy) X(cairo_set_scaled_font) X(cairo_font_options_create)            \
-  X(cairo_font_options_destroy) X(cairo_font_options_set_hint_style)                            \
-  X(cairo_font_options_set_hint_metrics) X(cairo_matrix_init_scale) X(cairo_matrix_init_identity)
+// clang-format off
+#define RT_CAIRO_FUNCTIONS(X) \
+  X(cairo_pdf_surface_create_for_stream) \
+  X(cairo_surface_status) \
+  X(cairo_surface_destroy) \
+  X(cairo_surface_finish) \
+  X(cairo_create) \
+  X(cairo_destroy) \
+  X(cairo_toy_font_face_create) \
+  X(cairo_set_source_rgb) \
+  X(cairo_move_to) \
+  X(cairo_show_glyphs) \
+  X(cairo_set_line_width) \
+  X(cairo_line_to) \
+  X(cairo_stroke) \
+  X(cairo_show_page) \
+  X(cairo_scaled_font_text_to_glyphs) \
+  X(cairo_glyph_free) \
+  X(cairo_ft_font_face_create_for_ft_face) \
+  X(cairo_font_face_status) \
+  X(cairo_font_face_destroy) \
+  X(cairo_scaled_font_create) \
+  X(cairo_scaled_font_status) \
+  X(cairo_scaled_font_text_extents) \
+  X(cairo_scaled_font_destroy) \
+  X(cairo_set_scaled_font) \
+  X(cairo_font_options_create) \
+  X(cairo_font_options_destroy) \
+  X(cairo_font_options_set_hint_style) \
+  X(cairo_font_options_set_hint_metrics) \
+  X(cairo_matrix_init_scale) \
+  X(cairo_matrix_init_identity)
+// clang-format on
 #define RT_FREETYPE_FUNCTIONS(X) X(FT_Init_FreeType) X(FT_New_Face)
 #define RT_CAIRO_POINTER(name) decltype(&::name) name = nullptr;
   RT_CAIRO_FUNCTIONS(RT_CAIRO_POINTER)
