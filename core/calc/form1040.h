@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/calc/form_lines.h"
+
 uint16_t Form1040Front(uint16_t event);
 uint16_t Form1040Back(uint16_t event);
 
@@ -65,6 +67,37 @@ enum : int {
   kL6cParents = 54,
   kL6OtherDependents = 55,
   kL6eExemptions = 59,
+};
+// The lines of "1040A" by name.
+inline constexpr FormLine kLines[] = {
+    {"6E", kL6eExemptions},
+    {"7", kL7Wages},
+    {"8", kL8TaxableInterest},
+    {"9", kL9TaxExemptInterest},
+    {"10", kL10Dividends},
+    {"11", kL11StateRefunds},
+    {"12", kL12AlimonyReceived},
+    {"13", kL13Business},
+    {"14", kL14CapitalGain},
+    {"15", kL15OtherGains},
+    {"16A", kL16aPensions},
+    {"16B", kL16bTaxablePensions},
+    {"17", kL17Rents},
+    {"18", kL18Farm},
+    {"19", kL19Unemployment},
+    {"20A", kL20aSocSec},
+    {"20B", kL20bTaxableSocSec},
+    {"21", kL21OtherIncome},
+    {"22", kL22TotalIncome},
+    {"23", kL23Reimbursed},
+    {"24A", kL24aIra},
+    {"24B", kL24bSpouseIra},
+    {"25", kL25HealthInsurance},
+    {"26", kL26Keogh},
+    {"27", kL27EarlyWithdrawal},
+    {"28", kL28AlimonyPaid},
+    {"29", kL29Adjustments},
+    {"30", kL30Agi},
 };
 }  // namespace form1040_front
 
@@ -134,5 +167,45 @@ enum : int {
   kL61MedicareCredit = 80,
   kL61WindfallProfit = 81,
   kL64WantApplied = 82,
+};
+// The lines of "1040B" by name; line 45 is the sum of its forms' credits.
+inline constexpr FormLine kLines[] = {
+    {"31", kL31Agi},
+    {"32A", kL32aBoxes},
+    {"32B", kL32bEarnedIncome},
+    {"33A", kL33aItemized},
+    {"33B", kL33bStandard},
+    {"34", kL34},
+    {"35", kL35Exemptions},
+    {"36", kL36TaxableIncome},
+    {"37", kL37Tax, kL37Form8615Tax},
+    {"39", kL39},
+    {"40", kL40ChildCare},
+    {"41", kL41Elderly},
+    {"42", kL42Credits},
+    {"43", kL43},
+    {"44", kL44ForeignTax},
+    {"45", kL45First, kL45Last},
+    {"46", kL46},
+    {"47", kL47},
+    {"48", kL48SelfEmployment},
+    {"49", kL49Amt},
+    {"50", kL50Recapture},
+    {"51", kL51TipsTax},
+    {"52", kL52IraTax},
+    {"53", kL53TotalTax},
+    {"54", kL54Withheld},
+    {"55", kL55Estimated},
+    {"56", kL56Eic},
+    {"57", kL57Form4868},
+    {"58", kL58ExcessFica},
+    {"59", kL59Gasoline},
+    {"60", kL60Ric},
+    {"61", kL61Payments},
+    {"62", kL62Overpaid},
+    {"63", kL63Refund},
+    {"64", kL64Applied},
+    {"65", kL65Owed},
+    {"66", kL65Penalty},
 };
 }  // namespace form1040_back

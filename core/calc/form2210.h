@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/calc/form_lines.h"
+
 uint16_t Form2210(uint16_t event);
 
 extern const char kErase2210[];  // "ERASE ALL OF FORM 2210"
@@ -64,6 +66,36 @@ enum : int {
   kL15Withholding = 96,  // the withholding assigned to the columns
   kPaymentAmount = 100,  // the eight estimated payments: 100..107
   kWaived = 109,
+};
+// The lines of "2210A" that are one amount, by name (the installment
+// columns of lines 14 to 26 are not).
+inline constexpr FormLine kLines[] = {
+    {"H", kLH},
+    {"1", kL1},
+    {"2", kL2},
+    {"3", kL3},
+    {"4", kL4},
+    {"5", kL5},
+    {"6", kL6},
+    {"7", kL7},
+    {"8", kL8},
+    {"9", kL9},
+    {"10", kL10},
+    {"11", kL11},
+    {"12", kL12},
+    {"13", kL13},
+    {"A", kLA},
+    {"B", kLB},
+    {"C", kLC},
+    {"D", kLD},
+    {"F", kLF},
+    {"G", kLG},
+    {"27", kL27},
+    {"28", kL28},
+    {"29", kL29},
+    {"30", kL30},
+    {"31", kL31},
+    {"32", kL32},
 };
 }  // namespace form2210
 

@@ -15,6 +15,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/calc/form_lines.h"
+
 uint16_t Form2106(uint16_t event);
 uint16_t Form2119(uint16_t event);
 uint16_t Form2441(uint16_t event);
@@ -96,6 +98,33 @@ enum : int {
   kTxWritten = 14,         // line 10b
   kTxDepreciated1 = 17,    // vehicle 1 fully depreciated; 18 vehicle 2
 };
+// The lines of Part I of "2106A" + T or S by name.
+inline constexpr FormLine kLines[] = {
+    {"1", kL1},
+    {"2", kL2},
+    {"3", kL3},
+    {"4", kL4},
+    {"5", kL5},
+    {"6A", kL6a},
+    {"6B", kL6b},
+    {"7A", kL7a},
+    {"7B", kL7b},
+    {"8A", kL8a},
+    {"8B", kL8b},
+    {"9", kL9},
+    {"10A", kL10a},
+    {"10B", kL10b},
+    {"11A", kL11a},
+    {"11B", kL11b},
+    {"12A", kL12a},
+    {"12B", kL12b},
+    {"13", kL13},
+    {"14A", kL14a},
+    {"14B", kL14b},
+    {"15", kL15},
+    {"16", kL16},
+    {"17", kL17},
+};
 }  // namespace form2106
 
 // Values and text bytes of "2119A".
@@ -126,6 +155,22 @@ enum : int {
   kTxL1b = 11,        // bought or built a new residence
   kTxL1c = 12,        // plans to within the replacement period
   kTxForm6252 = 13,   // reported as an installment sale
+};
+// The lines of "2119A" by name.
+inline constexpr FormLine kLines[] = {
+    {"4", kL4},
+    {"5", kL5},
+    {"6", kL6},
+    {"7", kL7},
+    {"8", kL8},
+    {"9", kL9},
+    {"10", kL10},
+    {"11", kL11},
+    {"12", kL12},
+    {"13", kL13},
+    {"14", kL14},
+    {"15", kL15},
+    {"16", kL16},
 };
 }  // namespace form2119
 
@@ -171,6 +216,19 @@ enum : int {
   kTxCursor = 0,     // the cursor's place on the worksheet screen
   kTxSchedules = 5,  // "YES" or "NO ": filed Schedule C, D, E or F
 };
+// The lines of "2441A" by name.
+inline constexpr FormLine kLines[] = {
+    {"1", kL1},
+    {"2", kL2},
+    {"3A", kL3a, kL3aOther},
+    {"3B", kL3b, kL3bOther},
+    {"3C", kL3c},
+    {"4", kL4},
+    {"5", kL5},
+    {"6", kL6},
+    {"7", kL7},
+    {"8", kL8},
+};
 }  // namespace form2441
 
 // Values and text bytes of "3903A". Sections B, C and D are three blocks of
@@ -204,6 +262,28 @@ enum : int {
   kTxL24 = 11,
   kTxSpouseAlsoWorks = 12,
 };
+// The lines of "3903A" by name.
+inline constexpr FormLine kLines[] = {
+    {"1", kL1},
+    {"2", kL2},
+    {"3", kL3},
+    {"4", kL4},
+    {"5", kL5},
+    {"6", kL6},
+    {"7", kL7},
+    {"8", kL8},
+    {"9", kL9},
+    {"10", kL10},
+    {"16", kL16},
+    {"22", kL22},
+    {"23", kL23},
+    {"24", kL24},
+    {"25", kL25},
+    {"26", kL26},
+    {"27", kL27},
+    {"28", kL28},
+    {"29", kL29},
+};
 }  // namespace form3903
 
 // Values of "4137A". Printed line 7 is two values: the social security
@@ -221,6 +301,19 @@ enum : int {
   kL8 = 11,
   kL9 = 12,
   kL10 = 15,
+};
+// The lines of "4137A" + T or S by name.
+inline constexpr FormLine kLines[] = {
+    {"1", kL1},
+    {"2", kL2},
+    {"3", kL3},
+    {"4", kL4},
+    {"5", kL5},
+    {"6", kL6},
+    {"7", kL7, kL7Railroad},
+    {"8", kL8},
+    {"9", kL9},
+    {"10", kL10},
 };
 }  // namespace form4137
 

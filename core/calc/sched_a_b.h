@@ -11,6 +11,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/calc/form_lines.h"
+
 uint16_t ScheduleA(uint16_t event);
 uint16_t ScheduleBInterest(uint16_t event);
 uint16_t ScheduleBDividends(uint16_t event);
@@ -58,6 +60,40 @@ enum : int {
   kL5Withheld = 60,
   kL5Other = 61,
 };
+// The lines of "A010" by name.
+inline constexpr FormLine kLines[] = {
+    {"1A", kL1a},
+    {"1B", kL1b},
+    {"1C", kL1c, kL1cLast},
+    {"2", kL2},
+    {"3", kL3},
+    {"4", kL4},
+    {"5", kL5},
+    {"6", kL6},
+    {"7", kL7},
+    {"8", kL8},
+    {"9A", kL9a},
+    {"9B", kL9b},
+    {"10", kL10},
+    {"11", kL11},
+    {"12A", kL12a},
+    {"12B", kL12b},
+    {"13", kL13},
+    {"14A", kL14a},
+    {"14B", kL14b},
+    {"15", kL15},
+    {"16", kL16},
+    {"17", kL17},
+    {"18", kL18},
+    {"19", kL19},
+    {"20", kL20},
+    {"21", kL21},
+    {"22", kL22},
+    {"23", kL23},
+    {"24", kL24},
+    {"25", kL25Other},
+    {"26", kL26},
+};
 }  // namespace sched_a
 
 // Values of "B010" (Part I) and "B020" (Part II), by line.
@@ -79,5 +115,18 @@ enum : int {
   kL7Nontaxable = 22,
   kL8 = 23,
   kL9 = 24,
+};
+// The lines of "B010" by name.
+inline constexpr FormLine kInterestLines[] = {
+    {"2", kL2Received},
+    {"3", kL3Taxable},
+};
+// The lines of "B020" by name.
+inline constexpr FormLine kDividendLines[] = {
+    {"5", kL5Dividends},
+    {"6", kL6CapitalGain},
+    {"7", kL7Nontaxable},
+    {"8", kL8},
+    {"9", kL9},
 };
 }  // namespace sched_b

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/calc/form_lines.h"
+
 uint16_t ScheduleC(uint16_t event);
 
 extern const char kEraseSchedC[];  // "ERASE ALL OF THIS SCHEDULE C"
@@ -61,5 +63,46 @@ enum : int {
   kP3L6 = 65,
   kP3L7Ending = 66,
   kP3L8Cogs = 68,
+};
+// The lines of Part I and Part II by name.
+inline constexpr FormLine kLines[] = {
+    {"1A", kL1aGross},
+    {"1B", kL1bReturns},
+    {"1C", kL1c},
+    {"2", kL2Cogs},
+    {"3", kL3GrossProfit},
+    {"4", kL4OtherIncome},
+    {"5", kL5GrossIncome},
+    {"6", kL6},
+    {"7", kL7},
+    {"8", kL8},
+    {"9", kL9},
+    {"10", kL10},
+    {"11", kL11},
+    {"12", kL12},
+    {"13", kL13},
+    {"14", kL14},
+    {"15", kL15},
+    {"16", kL16},
+    {"17A", kL17a},
+    {"17B", kL17b},
+    {"18", kL18},
+    {"19", kL19},
+    {"20", kL20},
+    {"21", kL21},
+    {"22", kL22},
+    {"23", kL23},
+    {"24", kL24},
+    {"25", kL25},
+    {"26A", kL26a},
+    {"26C", kL26c20Percent},
+    {"26D", kL26dMeals},
+    {"27", kL27},
+    {"28A", kL28aWages},
+    {"28B", kL28bJobsCredit},
+    {"28C", kL28cWages},
+    {"29", kL29First, kLastDeduction},
+    {"30", kL30Deductions},
+    {"31", kL31Net},
 };
 }  // namespace sched_c

@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/calc/form_lines.h"
+
 uint16_t SchedDShortTerm(uint16_t event);
 uint16_t SchedDLongTerm(uint16_t event);
 uint16_t SchedDBack(uint16_t event);
@@ -28,3 +30,8 @@ int32_t AlternativeTaxLine23(int filingStatus);
 // above the threshold). `parts`, when given, receives lines 20 to 28.
 int32_t MaximumRateTax(int32_t taxable, int32_t longTerm, int32_t net, int filingStatus,
                        int32_t* parts = nullptr);
+
+// The lines of "D010", "D020" and "D030" by name (core/calc/form_lines.h).
+FormLines SchedDShortTermLines();
+FormLines SchedDLongTermLines();
+FormLines SchedDBackLines();

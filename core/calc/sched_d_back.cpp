@@ -51,6 +51,38 @@ enum : int {
   kBarterLast = 45,
   kL48BarterTotal = 46,
 };
+// The lines of "D030" by name; lines 42 to 47 are one value each from
+// kBarterFirst on.
+constexpr FormLine kLines[] = {
+    {"18", kL18Combined},
+    {"19", kL19Allowable},
+    {"20", kL20Taxable},
+    {"21", kL21Gain},
+    {"22", kL22},
+    {"23", kL23Amount},
+    {"24", kL24},
+    {"25", kL25},
+    {"26", kL26Tax},
+    {"27", kL27},
+    {"28", kL28AltTax},
+    {"29", kL29StLoss},
+    {"30", kL30LtGain},
+    {"31", kL31},
+    {"32", kL32},
+    {"33", kL33StCarryover},
+    {"34", kL34LtLoss},
+    {"35", kL35StGain},
+    {"36", kL36},
+    {"37", kL37},
+    {"38", kL38LtCarryover},
+    {"42", kBarterFirst},
+    {"43", kBarterFirst + 1},
+    {"44", kBarterFirst + 2},
+    {"45", kBarterFirst + 3},
+    {"46", kBarterFirst + 4},
+    {"47", kBarterFirst + 5},
+    {"48", kL48BarterTotal},
+};
 constexpr int kTxtPlaceholder = 18;
 
 constexpr int32_t kLossLimit[5] = {-3000, -3000, -1500, -3000, -3000};
@@ -118,6 +150,8 @@ void Calculate() {
 }
 
 }  // namespace
+
+FormLines SchedDBackLines() { return kLines; }
 
 int32_t CapitalLossLimit(int filingStatus) { return kLossLimit[StatusIndex(filingStatus)]; }
 

@@ -16,6 +16,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/calc/form_lines.h"
+
 uint16_t SchedERental(uint16_t event);
 uint16_t SchedETotals(uint16_t event);
 uint16_t SchedEPartII(uint16_t event);
@@ -118,6 +120,72 @@ enum : int {
   kL42 = 15,
   kL43 = 16,
 };
+// The lines of "E010 " + letter by name; lines 6 to 18 are one value each
+// from kL6 on.
+inline constexpr FormLine kPropertyLines[] = {
+    {"4", kL4Rents},
+    {"5", kL5Royalties},
+    {"6", kL6},
+    {"7", kL6 + 1},
+    {"8", kL6 + 2},
+    {"9", kL6 + 3},
+    {"10", kL6 + 4},
+    {"11", kL6 + 5},
+    {"12", kL6 + 6},
+    {"13", kL6 + 7},
+    {"14", kL6 + 8},
+    {"15", kL6 + 9},
+    {"16", kL6 + 10},
+    {"17", kL6 + 11},
+    {"18", kL6 + 12},
+    {"19", kL19First, kL19Last},
+    {"20", kL20},
+    {"21", kL21},
+    {"22", kL22},
+    {"23", kL23},
+    {"24", kL24},
+};
+// The lines of "E020".
+inline constexpr FormLine kTotalLines[] = {
+    {"25", kL25},
+    {"26", kL26},
+    {"27", kL27},
+    {"28", kL28},
+    {"29", kL29},
+};
+// The lines of "E030".
+inline constexpr FormLine kPartIILines[] = {
+    {"30F", kL30f},
+    {"30G", kL30g},
+    {"30H", kL30h},
+    {"30I", kL30i},
+    {"30J", kL30j},
+    {"31", kL31},
+    {"32", kL32},
+    {"33", kL33},
+};
+// The lines of "E040".
+inline constexpr FormLine kPartIIILines[] = {
+    {"34C", kL34c},
+    {"34D", kL34d},
+    {"34E", kL34e},
+    {"34F", kL34f},
+    {"35", kL35},
+    {"36", kL36},
+    {"37", kL37},
+};
+// The lines of "E050".
+inline constexpr FormLine kPartIVtoVILines[] = {
+    {"38C", kL38c},
+    {"38D", kL38d},
+    {"38E", kL38e},
+    {"38", kL38},
+    {"39", kL39},
+    {"40", kL40},
+    {"41", kL41},
+    {"42", kL42},
+    {"43", kL43},
+};
 // Value 0, unused by every Schedule E record, carries the page number of
 // the continuation headers while a page prints.
 constexpr int kPageNumber = 0;
@@ -189,6 +257,67 @@ enum : int {
   kL49 = 77,
   kL50 = 78,
 };
+// The lines of "F010 " + letter by name.
+inline constexpr FormLine kLines[] = {
+    {"1", kL1},
+    {"2", kL2},
+    {"3", kL3},
+    {"4", kL4},
+    {"5A", kL5a},
+    {"5B", kL5b},
+    {"6", kL6},
+    {"7A", kL7a},
+    {"7B", kL7b},
+    {"8", kL8},
+    {"9", kL9},
+    {"10", kL10},
+    {"11", kL11},
+    {"12", kL12},
+    {"13", kL13},
+    {"14", kL14},
+    {"15", kL15},
+    {"16", kL16},
+    {"17", kL17},
+    {"18", kL18},
+    {"19", kL19},
+    {"20", kL20},
+    {"21", kL21},
+    {"22", kL22},
+    {"23A", kL23a},
+    {"23B", kL23b},
+    {"24A", kL24a},
+    {"24B", kL24b},
+    {"24C", kL24c},
+    {"25", kL25},
+    {"26", kL26},
+    {"27", kL27},
+    {"28", kL28},
+    {"29", kL29},
+    {"30", kL30},
+    {"31", kL31},
+    {"32", kL32},
+    {"33", kL33},
+    {"34", kL34},
+    {"35", kL35First, kL35Last},
+    {"36", kL36},
+    {"37", kL37},
+    {"39", kL39},
+    {"40A", kL40a},
+    {"40B", kL40b},
+    {"41", kL41},
+    {"42A", kL42a},
+    {"42B", kL42b},
+    {"43", kL43},
+    {"44", kL44},
+    {"45", kL45},
+    {"46", kL46},
+    {"47", kL47},
+    {"48", kL48},
+    {"49", kL49},
+    {"50", kL50},
+    {"51", kL51},
+    {"52", kL52},
+};
 }  // namespace sched_f
 
 // Schedule R ("R010"); W1 to W6 are the lines of the further credit limit
@@ -221,6 +350,22 @@ enum : int {
   kW2a = 40,
   kW2bBondInterest = 41,
   kW2bNolDeduction = 42,
+};
+// The lines of "R010" by name.
+inline constexpr FormLine kLines[] = {
+    {"10", kL10},
+    {"11", kL11},
+    {"12", kL12},
+    {"13A", kL13a},
+    {"13B", kL13b},
+    {"13C", kL13c},
+    {"14", kL14},
+    {"15", kL15},
+    {"16", kL16},
+    {"17", kL17},
+    {"18", kL18},
+    {"19", kL19},
+    {"21", kL21},
 };
 }  // namespace sched_r
 
@@ -270,5 +415,27 @@ enum : int {
   kWs7 = 56,
   kWs5Base = 58,
   kWs6Base = 59,
+};
+// The lines of "S010 " + T or S by name.
+inline constexpr FormLine kLines[] = {
+    {"1", kL1SchedF},
+    {"2", kL2SchedC},
+    {"3", kL3},
+    {"4", kL4},
+    {"5", kL5},
+    {"6", kL6},
+    {"7", kL7},
+    {"8", kL8},
+    {"9", kL9},
+    {"10", kL10},
+    {"11A", kL11a},
+    {"11B", kL11b},
+    {"11C", kL11c},
+    {"12A", kL12a},
+    {"12B", kL12b},
+    {"12C", kL12c},
+    {"12D", kL12d},
+    {"13", kL13},
+    {"14", kL14},
 };
 }  // namespace sched_se

@@ -26,6 +26,19 @@ enum : int {
   kL9Half,
   kL10Taxable,
 };
+// The lines of the worksheet by name.
+constexpr FormLine kLines[] = {
+    {"1", kL1Benefits},
+    {"2", kL2Half},
+    {"3", kL3Income},
+    {"4", kL4},
+    {"5", kL5Adjustments},
+    {"6", kL6},
+    {"7", kL7Base},
+    {"8", kL8},
+    {"9", kL9Half},
+    {"10", kL10Taxable},
+};
 
 constexpr int kBoxFields[] = {2, 3, 4, 5};  // the boxes A to D, chosen here
 enum Box { kBoxA, kBoxB, kBoxC, kBoxD };
@@ -90,6 +103,8 @@ void Calculate() {
 }
 
 }  // namespace
+
+FormLines SocialSecurityWorksheetLines() { return kLines; }
 
 uint16_t SocialSecurityWorksheet(uint16_t event) {
   switch (event) {

@@ -16,6 +16,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/calc/form_lines.h"
+
 uint16_t W2Worksheet(uint16_t event);
 uint16_t OtherIncomeWorksheet(uint16_t event);
 uint16_t EicWorksheet(uint16_t event);
@@ -79,3 +81,7 @@ extern const char kEraseIra[];  // "ERASE ALL OF IRA WORKSHEET"
 constexpr int kTpIraWorksheet = 422;  // '0', '1' or '2', written by W060
 constexpr int kTpOptionalSeT = 423;   // 'Y': taxpayer used an optional SE method
 constexpr int kTpOptionalSeS = 424;   // the same for the spouse
+
+// The lines of "W030" and "W050" by name (core/calc/form_lines.h).
+FormLines EicWorksheetLines();
+FormLines SocialSecurityWorksheetLines();

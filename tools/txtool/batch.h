@@ -96,12 +96,13 @@ struct LineRef {
   int value;
   int last = -1;  // the line is the sum of values value..last (line 37's boxes)
 };
-// Reads a --lines name: "RECORD.LNN" for a named line (Form 1040, Schedules
-// A, B, C, D, E, R and SE, Forms 2441 and 6251, the earned income credit
-// and social security worksheets), "RECORD.vN" for numeric value N of any
-// record. A record kept per letter under a four-character group is named
-// with its letter ("C010A", "S010T"). False, with *error, when the name is
-// none of these.
+// Reads a --lines name: "RECORD.LNN" for a line named in its form's table
+// (core/calc/form_lines.h: Form 1040, Schedules A to F, R and SE, Forms
+// 2106, 2119, 2210, 2441, 3903, 4137, 4562, 5695, 6251 and 8606, the earned
+// income credit and social security worksheets), "RECORD.vN" for numeric
+// value N of any record. A record kept per letter is named with its letter
+// ("C010A", "S010T", "2106AT", "4562AB"). False, with *error, when the
+// name is none of these.
 bool ParseLine(const std::string& name, LineRef* line, std::string* error);
 
 // Fills `records` with the return of `row`, as a preparer would key it:
