@@ -70,32 +70,11 @@ enum : int {
 // The lines of "2210A" that are one amount, by name (the installment
 // columns of lines 14 to 26 are not).
 inline constexpr FormLine kLines[] = {
-    {"H", kLH},
-    {"1", kL1},
-    {"2", kL2},
-    {"3", kL3},
-    {"4", kL4},
-    {"5", kL5},
-    {"6", kL6},
-    {"7", kL7},
-    {"8", kL8},
-    {"9", kL9},
-    {"10", kL10},
-    {"11", kL11},
-    {"12", kL12},
-    {"13", kL13},
-    {"A", kLA},
-    {"B", kLB},
-    {"C", kLC},
-    {"D", kLD},
-    {"F", kLF},
-    {"G", kLG},
-    {"27", kL27},
-    {"28", kL28},
-    {"29", kL29},
-    {"30", kL30},
-    {"31", kL31},
-    {"32", kL32},
+    {"H", kLH},   {"1", kL1},   {"2", kL2},   {"3", kL3},   {"4", kL4},   {"5", kL5},
+    {"6", kL6},   {"7", kL7},   {"8", kL8},   {"9", kL9},   {"10", kL10}, {"11", kL11},
+    {"12", kL12}, {"13", kL13}, {"A", kLA},   {"B", kLB},   {"C", kLC},   {"D", kLD},
+    {"F", kLF},   {"G", kLG},   {"27", kL27}, {"28", kL28}, {"29", kL29}, {"30", kL30},
+    {"31", kL31}, {"32", kL32},
 };
 }  // namespace form2210
 

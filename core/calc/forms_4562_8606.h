@@ -63,16 +63,8 @@ enum : int {
 };
 // The lines of "4562A" + letter by name.
 inline constexpr FormLine kFrontLines[] = {
-    {"2", kL2},
-    {"3", kL3},
-    {"4", kL4},
-    {"5", kL5},
-    {"7", kL7},
-    {"8", kL8},
-    {"9", kL9},
-    {"10", kL10},
-    {"11", kL11},
-    {"12", kL12},
+    {"2", kL2}, {"3", kL3}, {"4", kL4},   {"5", kL5},   {"7", kL7},
+    {"8", kL8}, {"9", kL9}, {"10", kL10}, {"11", kL11}, {"12", kL12},
 };
 // "4562B": Part III section A, nine rows of listed property.
 enum : int {
@@ -119,13 +111,7 @@ enum : int {
 };
 // The lines of "5695A" by name.
 inline constexpr FormLine kLines[] = {
-    {"1", kL1},
-    {"2", kL2},
-    {"3", kL3},
-    {"4", kL4},
-    {"5", kL5},
-    {"6", kL6},
-    {"7", kL7},
+    {"1", kL1}, {"2", kL2}, {"3", kL3}, {"4", kL4}, {"5", kL5}, {"6", kL6}, {"7", kL7},
 };
 }  // namespace form5695
 
@@ -165,51 +151,15 @@ enum : int {
 // The lines of "6251A" by name; lines 4a to 4r and 5a to 5i are one value
 // each from kL4a and kL5a on.
 inline constexpr FormLine kLines[] = {
-    {"1", kL1},
-    {"2", kL2},
-    {"3", kL3},
-    {"4A", kL4a},
-    {"4B", kL4b},
-    {"4C", kL4c},
-    {"4D", kL4d},
-    {"4E", kL4e},
-    {"4F", kL4a + 5},
-    {"4G", kL4a + 6},
-    {"4H", kL4a + 7},
-    {"4I", kL4a + 8},
-    {"4J", kL4a + 9},
-    {"4K", kL4a + 10},
-    {"4L", kL4a + 11},
-    {"4M", kL4a + 12},
-    {"4N", kL4a + 13},
-    {"4O", kL4a + 14},
-    {"4P", kL4a + 15},
-    {"4Q", kL4a + 16},
-    {"4R", kL4r},
-    {"4S", kL4s},
-    {"5A", kL5a},
-    {"5B", kL5a + 1},
-    {"5C", kL5a + 2},
-    {"5D", kL5a + 3},
-    {"5E", kL5a + 4},
-    {"5F", kL5f},
-    {"5G", kL5a + 6},
-    {"5H", kL5a + 7},
-    {"5I", kL5i},
-    {"5J", kL5j},
-    {"6", kL6},
-    {"7", kL7},
-    {"8", kL8},
-    {"9", kL9},
-    {"10", kL10},
-    {"11", kL11},
-    {"12", kL12},
-    {"13", kL13},
-    {"14", kL14},
-    {"15", kL15},
-    {"16", kL16},
-    {"17", kL17},
-    {"18", kL18},
+    {"1", kL1},        {"2", kL2},        {"3", kL3},        {"4A", kL4a},      {"4B", kL4b},
+    {"4C", kL4c},      {"4D", kL4d},      {"4E", kL4e},      {"4F", kL4a + 5},  {"4G", kL4a + 6},
+    {"4H", kL4a + 7},  {"4I", kL4a + 8},  {"4J", kL4a + 9},  {"4K", kL4a + 10}, {"4L", kL4a + 11},
+    {"4M", kL4a + 12}, {"4N", kL4a + 13}, {"4O", kL4a + 14}, {"4P", kL4a + 15}, {"4Q", kL4a + 16},
+    {"4R", kL4r},      {"4S", kL4s},      {"5A", kL5a},      {"5B", kL5a + 1},  {"5C", kL5a + 2},
+    {"5D", kL5a + 3},  {"5E", kL5a + 4},  {"5F", kL5f},      {"5G", kL5a + 6},  {"5H", kL5a + 7},
+    {"5I", kL5i},      {"5J", kL5j},      {"6", kL6},        {"7", kL7},        {"8", kL8},
+    {"9", kL9},        {"10", kL10},      {"11", kL11},      {"12", kL12},      {"13", kL13},
+    {"14", kL14},      {"15", kL15},      {"16", kL16},      {"17", kL17},      {"18", kL18},
     {"19", kL19},
 };
 }  // namespace form6251
@@ -240,20 +190,8 @@ enum : int {
 };
 // The lines of "8606A" + T or S by name.
 inline constexpr FormLine kLines[] = {
-    {"1A", kL1a},
-    {"1B", kL1a + 1},
-    {"1C", kL1c},
-    {"2", kL2},
-    {"3", kL3},
-    {"4", kL4},
-    {"5", kL5},
-    {"6", kL6},
-    {"7", kL7},
-    {"8", kL8},
-    {"9", kL9},
-    {"10", kL10},
-    {"11", kL11},
-    {"12", kL12},
-    {"13", kL13},
+    {"1A", kL1a}, {"1B", kL1a + 1}, {"1C", kL1c}, {"2", kL2},   {"3", kL3},
+    {"4", kL4},   {"5", kL5},       {"6", kL6},   {"7", kL7},   {"8", kL8},
+    {"9", kL9},   {"10", kL10},     {"11", kL11}, {"12", kL12}, {"13", kL13},
 };
 }  // namespace form8606

@@ -62,36 +62,16 @@ enum : int {
 };
 // The lines of "A010" by name.
 inline constexpr FormLine kLines[] = {
-    {"1A", kL1a},
-    {"1B", kL1b},
-    {"1C", kL1c, kL1cLast},
-    {"2", kL2},
-    {"3", kL3},
-    {"4", kL4},
-    {"5", kL5},
-    {"6", kL6},
-    {"7", kL7},
-    {"8", kL8},
-    {"9A", kL9a},
-    {"9B", kL9b},
-    {"10", kL10},
-    {"11", kL11},
-    {"12A", kL12a},
-    {"12B", kL12b},
-    {"13", kL13},
-    {"14A", kL14a},
-    {"14B", kL14b},
-    {"15", kL15},
-    {"16", kL16},
-    {"17", kL17},
-    {"18", kL18},
-    {"19", kL19},
-    {"20", kL20},
-    {"21", kL21},
-    {"22", kL22},
-    {"23", kL23},
-    {"24", kL24},
-    {"25", kL25Other},
+    {"1A", kL1a},   {"1B", kL1b}, {"1C", kL1c, kL1cLast},
+    {"2", kL2},     {"3", kL3},   {"4", kL4},
+    {"5", kL5},     {"6", kL6},   {"7", kL7},
+    {"8", kL8},     {"9A", kL9a}, {"9B", kL9b},
+    {"10", kL10},   {"11", kL11}, {"12A", kL12a},
+    {"12B", kL12b}, {"13", kL13}, {"14A", kL14a},
+    {"14B", kL14b}, {"15", kL15}, {"16", kL16},
+    {"17", kL17},   {"18", kL18}, {"19", kL19},
+    {"20", kL20},   {"21", kL21}, {"22", kL22},
+    {"23", kL23},   {"24", kL24}, {"25", kL25Other},
     {"26", kL26},
 };
 }  // namespace sched_a
@@ -123,10 +103,6 @@ inline constexpr FormLine kInterestLines[] = {
 };
 // The lines of "B020" by name.
 inline constexpr FormLine kDividendLines[] = {
-    {"5", kL5Dividends},
-    {"6", kL6CapitalGain},
-    {"7", kL7Nontaxable},
-    {"8", kL8},
-    {"9", kL9},
+    {"5", kL5Dividends}, {"6", kL6CapitalGain}, {"7", kL7Nontaxable}, {"8", kL8}, {"9", kL9},
 };
 }  // namespace sched_b

@@ -56,21 +56,12 @@ enum : int {
 
 // The lines of the two pages by name.
 constexpr FormLine kShortTermLines[] = {
-    {"1", kSales},
-    {"2B", kSalesTotal},
-    {"3", kForm2119},
-    {"4", kInstallment},
-    {"6", kCarryover},
-    {"8", kNet},
+    {"1", kSales},       {"2B", kSalesTotal}, {"3", kForm2119},
+    {"4", kInstallment}, {"6", kCarryover},   {"8", kNet},
 };
 constexpr FormLine kLongTermLines[] = {
-    {"9B", kSalesTotal},
-    {"10", kForm2119},
-    {"11", kInstallment},
-    {"13", kDistributions},
-    {"14", kForm4797},
-    {"15", kCarryover},
-    {"17", kNet},
+    {"9B", kSalesTotal}, {"10", kForm2119},  {"11", kInstallment}, {"13", kDistributions},
+    {"14", kForm4797},   {"15", kCarryover}, {"17", kNet},
 };
 
 int32_t AsLoss(int32_t a) { return a < 0 ? a : Neg32(a); }
@@ -147,8 +138,12 @@ void LongTerm() {
 
 }  // namespace
 
-FormLines SchedDShortTermLines() { return kShortTermLines; }
-FormLines SchedDLongTermLines() { return kLongTermLines; }
+FormLines SchedDShortTermLines() {
+  return kShortTermLines;
+}
+FormLines SchedDLongTermLines() {
+  return kLongTermLines;
+}
 
 uint16_t SchedDShortTerm(uint16_t event) {
   if (event == kEventOpen) Mod().eraseTitle = kEraseSchedDShort;

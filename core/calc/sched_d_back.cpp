@@ -151,7 +151,9 @@ void Calculate() {
 
 }  // namespace
 
-FormLines SchedDBackLines() { return kLines; }
+FormLines SchedDBackLines() {
+  return kLines;
+}
 
 int32_t CapitalLossLimit(int filingStatus) { return kLossLimit[StatusIndex(filingStatus)]; }
 

@@ -32,18 +32,9 @@ enum : int {
 };
 // The lines of the worksheet by name.
 constexpr FormLine kLines[] = {
-    {"1A", kL1aWages},
-    {"1B", kL1bOther},
-    {"1", kL1Total},
-    {"2A", kL2aNetSe},
-    {"2B", kL2bOptional},
-    {"2", kL2SelfEmployment},
-    {"3", kL3Earned},
-    {"4", kL4Agi},
-    {"5", kL5Credit},
-    {"6A", kL6aCredit},
-    {"6B", kL6bCredit},
-    {"6C", kL6cCredit},
+    {"1A", kL1aWages},    {"1B", kL1bOther},        {"1", kL1Total},    {"2A", kL2aNetSe},
+    {"2B", kL2bOptional}, {"2", kL2SelfEmployment}, {"3", kL3Earned},   {"4", kL4Agi},
+    {"5", kL5Credit},     {"6A", kL6aCredit},       {"6B", kL6bCredit}, {"6C", kL6cCredit},
 };
 
 // The question fields of the first page the module answers itself.
@@ -108,7 +99,9 @@ void Calculate() {
 
 }  // namespace
 
-FormLines EicWorksheetLines() { return kLines; }
+FormLines EicWorksheetLines() {
+  return kLines;
+}
 
 // The credit rises by 14% of the income (in $25 steps) to $851 and falls
 // by 10% of the income from $6,925 on, to nothing at $15,432.

@@ -28,16 +28,8 @@ enum : int {
 };
 // The lines of the worksheet by name.
 constexpr FormLine kLines[] = {
-    {"1", kL1Benefits},
-    {"2", kL2Half},
-    {"3", kL3Income},
-    {"4", kL4},
-    {"5", kL5Adjustments},
-    {"6", kL6},
-    {"7", kL7Base},
-    {"8", kL8},
-    {"9", kL9Half},
-    {"10", kL10Taxable},
+    {"1", kL1Benefits}, {"2", kL2Half}, {"3", kL3Income}, {"4", kL4},     {"5", kL5Adjustments},
+    {"6", kL6},         {"7", kL7Base}, {"8", kL8},       {"9", kL9Half}, {"10", kL10Taxable},
 };
 
 constexpr int kBoxFields[] = {2, 3, 4, 5};  // the boxes A to D, chosen here
@@ -104,7 +96,9 @@ void Calculate() {
 
 }  // namespace
 
-FormLines SocialSecurityWorksheetLines() { return kLines; }
+FormLines SocialSecurityWorksheetLines() {
+  return kLines;
+}
 
 uint16_t SocialSecurityWorksheet(uint16_t event) {
   switch (event) {
