@@ -71,7 +71,7 @@ inline constexpr FormLine kLines[] = {
     {"14B", kL14b}, {"15", kL15}, {"16", kL16},
     {"17", kL17},   {"18", kL18}, {"19", kL19},
     {"20", kL20},   {"21", kL21}, {"22", kL22},
-    {"23", kL23},   {"24", kL24}, {"25", kL25Other},
+    {"23", kL23},   {"24", kL24}, {"25", kL25Handicapped, kL25Other},
     {"26", kL26},
 };
 }  // namespace sched_a

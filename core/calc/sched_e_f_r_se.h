@@ -325,7 +325,7 @@ enum : int {
 };
 // The lines of "S010 " + T or S by name.
 inline constexpr FormLine kLines[] = {
-    {"1", kL1SchedF}, {"2", kL2SchedC}, {"3", kL3},     {"4", kL4},     {"5", kL5},
+    {"1", kL1},       {"2", kL2},       {"3", kL3},     {"4", kL4},     {"5", kL5},
     {"6", kL6},       {"7", kL7},       {"8", kL8},     {"9", kL9},     {"10", kL10},
     {"11A", kL11a},   {"11B", kL11b},   {"11C", kL11c}, {"12A", kL12a}, {"12B", kL12b},
     {"12C", kL12c},   {"12D", kL12d},   {"13", kL13},   {"14", kL14},

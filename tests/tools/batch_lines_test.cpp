@@ -25,6 +25,11 @@ TEST(BatchFormLinesTest, NamesReadTheFormsEnums) {
     int last;
   } cases[] = {
       {"1040B.L45", "1040B", form1040_back::kL45First, form1040_back::kL45Last},
+      // Schedule SE lines 1 and 2 are the schedule's amount plus partnerships';
+      // Schedule A line 25 adds its two kinds of deduction.
+      {"S010T.L1", "S010 T", sched_se::kL1, sched_se::kL1},
+      {"S010S.L2", "S010 S", sched_se::kL2, sched_se::kL2},
+      {"A010.L25", "A010", sched_a::kL25Handicapped, sched_a::kL25Other},
       {"A010.L1C", "A010", sched_a::kL1c, sched_a::kL1cLast},
       {"B010.L2", "B010", sched_b::kL2Received, sched_b::kL2Received},
       {"C010A.L17B", "C010 A", sched_c::kL17b, sched_c::kL17b},
