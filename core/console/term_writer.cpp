@@ -9,10 +9,27 @@
 
 namespace {
 
+// A capability of the terminal description without its padding: "$<5>",
+// "$<2*/>" and the like ask for delays after the sequence on slow serial
+// lines and are not bytes to send (vt100 and its kin carry them in cup,
+// sgr0, bold, rev and clear). A terminal emulator needs none, and sent
+// raw they show as text on the screen.
 std::string Cap(const char* name) {
   const char* s = tigetstr(const_cast<char*>(name));
   if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return "";
-  return s;
+  std::string out;
+  for (const char* p = s; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* q = p + 2;
+      while (*q == '.' || *q == '*' || *q == '/' || (*q >= '0' && *q <= '9')) ++q;
+      if (*q == '>' && q > p + 2) {
+        p = q;
+        continue;
+      }
+    }
+    out += *p;
+  }
+  return out;
 }
 
 // What a cell shows: its character where printable, a blank for code 0

@@ -25,8 +25,12 @@ class TermWriterTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(pipe(fds_), 0);
     fcntl(fds_[0], F_SETFL, O_NONBLOCK);
+    StartOn("xterm-256color");
+  }
+  // Starts the writer on the description `term` and draws the blank grid.
+  void StartOn(const char* term) {
     int err = 0;
-    ASSERT_EQ(setupterm("xterm-256color", fds_[1], &err), OK) << "no xterm-256color description";
+    ASSERT_EQ(setupterm(term, fds_[1], &err), OK) << "no " << term << " description";
     writer_.Start(fds_[1]);
     writer_.SetLook(kWhiteOnBlack, {false, false, 7, 0});
     writer_.SetLook(kBlackOnGrey, {false, false, 0, 7});
@@ -112,6 +116,27 @@ TEST_F(TermWriterTest, ForgettingDrawsEverythingAgain) {
   EXPECT_NE(all.find("A"), std::string::npos) << all;
   Update(1, 0);
   EXPECT_EQ(Written(), "");
+}
+
+// vt100's description asks for padding ("$<5>" after cup, "$<2>" after
+// sgr0, bold and rev): delays for a serial line, never bytes to send.
+TEST_F(TermWriterTest, SendsNoPaddingOfTheDescription) {
+  StartOn("vt100");
+  // As on a terminal without colours: entry fields reversed, data bold.
+  writer_.SetLook(kBlackOnGrey, {false, true, -1, -1});
+  writer_.SetLook(kYellowOnBlue, {true, false, -1, -1});
+  writer_.Forget();
+  Put(10, 5, "_____", kBlackOnGrey);
+  Put(0, 23, "MSG", kYellowOnBlue);
+  Update(10, 5);
+  const std::string all = Written();
+  EXPECT_EQ(all.find("$<"), std::string::npos) << all;
+  EXPECT_NE(all.find("\033[7m_____"), std::string::npos) << all;
+  EXPECT_NE(all.find("\033[1mMSG"), std::string::npos) << all;
+  Put(10, 5, "1", kBlackOnGrey);
+  Put(0, 23, "X", kYellowOnBlue);
+  Update(11, 5);
+  EXPECT_EQ(Written(), "1\033[24;1H\033[m\017\033[1mX\033[6;12H\033[m\017\033[7m");
 }
 
 }  // namespace
