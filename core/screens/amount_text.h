@@ -9,6 +9,7 @@ extern const char kMsgWholeDollars[];  // "WHOLE DOLLARS ONLY"
 // the start (before or after a leading minus sign) are dropped, and for a
 // field with no decimals a fraction of zeros (".00") is dropped. Returns
 // "WHOLE DOLLARS ONLY" when such a field gets other cents, else null; any
-// other fault is left for ParseNum to report. Text that holds no digit is
-// copied as typed, so that "," or "$" alone stay an invalid number.
+// other fault is left for ParseNum to report. Text that holds no digit, or
+// a comma that does not separate thousands ("12,50", "1,2,5"), is copied
+// as typed, so that ParseNum refuses it as an invalid number.
 const char* AmountText(const char* typed, int decimals, char* out);

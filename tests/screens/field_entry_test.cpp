@@ -46,6 +46,7 @@ TEST_F(FieldEntryTest, NumbersAreParsedStoredAndRedrawn) {
       {kTypeWhole, "$1,250.00\r", 1250, "    1,250 "},  {kTypeWhole, "1250.\r", 1250, "    1,250 "},
       {kTypeWhole, "-$1,250\r", -1250, "    1,250-"},  {kTypeWhole, "$1,250.0-\r", -1250, "    1,250-"},
       {kTypeCents, "$1,250.5\r", 125050, " 1,250.50 "}, {kTypeCents, "$ 3,131.70\r", 313170, " 3,131.70 "},
+      {kTypeWhole, "1,234,567\r", 1234567, "1,234,567 "},  {kTypeWhole, "1,250-\r", -1250, "    1,250-"},
   };
   for (const NumberCase& c : kCases) {
     SCOPED_TRACE(c.script);
@@ -81,6 +82,16 @@ TEST_F(FieldEntryTest, RejectedNumbersKeepTheOldValue) {
       {kTypeWhole, 9, kFlagEntry, "1,234$", "INVALID INTEGER"},
       {kTypeWhole, 9, kFlagEntry, "$$5", "INVALID INTEGER"},
       {kTypeWhole, 9, kFlagEntry, ",", "INVALID INTEGER"},
+      // Commas only between thousands: a decimal comma or a slip of the
+      // finger is not read as a larger amount.
+      {kTypeCents, 9, kFlagEntry, "12,50", "INVALID INTEGER"},
+      {kTypeWhole, 9, kFlagEntry, "1,2,5", "INVALID INTEGER"},
+      {kTypeWhole, 9, kFlagEntry, "1,2500", "INVALID INTEGER"},
+      {kTypeWhole, 9, kFlagEntry, "1250,", "INVALID INTEGER"},
+      {kTypeWhole, 9, kFlagEntry, ",125", "INVALID INTEGER"},
+      {kTypeWhole, 9, kFlagEntry, "1234,567", "INVALID INTEGER"},
+      {kTypeWhole, 9, kFlagEntry, "1,,250", "INVALID INTEGER"},
+      {kTypeCents, 9, kFlagEntry, "1,250.5,0", "INVALID INTEGER"},
       {kTypeCents, 9, kFlagEntry, "$1.234", "INVALID INTEGER"},
       {kTypeWhole, 9, kFlagEntry | kFlagNotNegative, "-$1,250", "MUST NOT BE NEGATIVE"},
       {kTypeWhole, 9, kFlagEntry, "-5-", "INVALID INTEGER"},
