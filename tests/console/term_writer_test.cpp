@@ -29,6 +29,8 @@ class TermWriterTest : public ::testing::Test {
   }
   // Starts the writer on the description `term` and draws the blank grid.
   void StartOn(const char* term) {
+    // The description set up before this one is let go.
+    if (cur_term != nullptr) del_curterm(cur_term);
     int err = 0;
     ASSERT_EQ(setupterm(term, fds_[1], &err), OK) << "no " << term << " description";
     writer_.Start(fds_[1]);
