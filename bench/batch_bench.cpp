@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/console/bios.h"
 #include "core/calc/leave_events.h"
+#include "core/console/bios.h"
 #include "core/console/memory_bios.h"
 #include "entry/record_pages.h"
 #include "tools/txtool/batch.h"
@@ -38,12 +38,12 @@ std::vector<std::string> Rows(int n) {
     std::string r = std::to_string(i + 1) + ",1987," + std::to_string(mstat) + ",";
     r += std::to_string(20 + rng() % 60) + "," + (joint ? std::to_string(20 + rng() % 60) : "0");
     r += "," + std::to_string(depx) + "," + std::to_string(depx > 0 ? rng() % (depx + 1) : 0);
-    for (int v : {amount(90, 120000), joint ? amount(60, 60000) : 0, amount(30, 8000),
-                  amount(60, 5000), amount(10, 20000) - amount(5, 6000),
-                  amount(10, 40000) - amount(5, 10000), amount(10, 20000) - amount(5, 8000),
-                  amount(10, 5000), amount(15, 30000), amount(15, 14000), amount(5, 6000),
-                  amount(40, 4000), amount(20, 5000), amount(10, 6000), amount(40, 12000),
-                  amount(10, 50000), amount(40, 5000), amount(70, 15000)})
+    for (int v :
+         {amount(90, 120000), joint ? amount(60, 60000) : 0, amount(30, 8000), amount(60, 5000),
+          amount(10, 20000) - amount(5, 6000), amount(10, 40000) - amount(5, 10000),
+          amount(10, 20000) - amount(5, 8000), amount(10, 5000), amount(15, 30000),
+          amount(15, 14000), amount(5, 6000), amount(40, 4000), amount(20, 5000), amount(10, 6000),
+          amount(40, 12000), amount(10, 50000), amount(40, 5000), amount(70, 15000)})
       r += "," + std::to_string(v);
     rows.push_back(r);
   }

@@ -232,7 +232,8 @@ void BM_CalcPass(benchmark::State& state) {
 BENCHMARK(BM_CalcPass)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"first", "quiet"})
-    ->Unit(benchmark::kMicrosecond)->Iterations(kReturns);
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kReturns);
 
 }  // namespace
 

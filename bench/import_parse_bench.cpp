@@ -7,9 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "tools/txtool/import_doc.h"
 
@@ -29,17 +28,18 @@ std::string Document(int returns) {
              r > 1 ? ",\n" : "", r, 1 + r % 5, 3 + r % 4, r, r);
     out += line;
     for (int i = 1; i <= 9; ++i) {
-      snprintf(line, sizeof line,
-               ",\n{\"key\": \"%05d%s0000\", \"values\": {\"0\": %d, \"1\": %d, \"5\": %d, "
-               "\"12\": 77, \"40\": 12345}, \"text\": \"RECORD %s OF RETURN %d    WITH SOME TEXT\"}",
-               r, kIds[i - 1], 1000 + r, 250 * i, r * i, kIds[i - 1], r);
+      snprintf(
+          line, sizeof line,
+          ",\n{\"key\": \"%05d%s0000\", \"values\": {\"0\": %d, \"1\": %d, \"5\": %d, "
+          "\"12\": 77, \"40\": 12345}, \"text\": \"RECORD %s OF RETURN %d    WITH SOME TEXT\"}",
+          r, kIds[i - 1], 1000 + r, 250 * i, r * i, kIds[i - 1], r);
       out += line;
     }
   }
   out += "],\n\"search\": [\n";
   for (int r = 1; r <= returns; ++r) {
-    snprintf(line, sizeof line, "%s{\"key\": \"T%05d%05d\", \"ref\": %d}", r > 1 ? ",\n" : "", r,
-             r, r);
+    snprintf(line, sizeof line, "%s{\"key\": \"T%05d%05d\", \"ref\": %d}", r > 1 ? ",\n" : "", r, r,
+             r);
     out += line;
   }
   out += "]}\n";

@@ -40,9 +40,15 @@
 // The end of a key's handling, one function per kind of key, so that
 // callgrind's --dump-before names what the dump before it holds.
 extern "C" {
-__attribute__((noinline)) void KeystrokeAfterStart() { asm volatile(""); }
-__attribute__((noinline)) void KeystrokeAfterTypedCharacter() { asm volatile(""); }
-__attribute__((noinline)) void KeystrokeAfterEnter() { asm volatile(""); }
+__attribute__((noinline)) void KeystrokeAfterStart() {
+  asm volatile("");
+}
+__attribute__((noinline)) void KeystrokeAfterTypedCharacter() {
+  asm volatile("");
+}
+__attribute__((noinline)) void KeystrokeAfterEnter() {
+  asm volatile("");
+}
 }
 
 namespace {

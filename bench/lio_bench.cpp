@@ -128,7 +128,8 @@ int LioFresh(const std::string& path, bool fill) {
   if (fill) {
     lioBegin();
     for (int i = 0; i < kKeys; ++i) {
-      if (lioInsert(slot, W().keys[static_cast<size_t>(i)].c_str(), i + 1) != i + 1) Fail("lioInsert");
+      if (lioInsert(slot, W().keys[static_cast<size_t>(i)].c_str(), i + 1) != i + 1)
+        Fail("lioInsert");
     }
     if (lioFlush(slot) != 0 || lioEnd() != 0) Fail("lioEnd");
   }
@@ -153,7 +154,8 @@ void LioInsert(benchmark::State& state) {
     state.ResumeTiming();
     for (int i = 0; i < kKeys; ++i) {
       lioBegin();
-      if (lioInsert(slot, W().keys[static_cast<size_t>(i)].c_str(), i + 1) != i + 1) Fail("lioInsert");
+      if (lioInsert(slot, W().keys[static_cast<size_t>(i)].c_str(), i + 1) != i + 1)
+        Fail("lioInsert");
       LioCommit(slot);
     }
     state.PauseTiming();
@@ -228,7 +230,8 @@ void LioCommitSynced(benchmark::State& state) {
     state.ResumeTiming();
     for (int i = 0; i < kCommits; ++i) {
       lioBegin();
-      if (lioInsert(slot, W().extra[static_cast<size_t>(i)].c_str(), kKeys + i + 1) != kKeys + i + 1)
+      if (lioInsert(slot, W().extra[static_cast<size_t>(i)].c_str(), kKeys + i + 1) !=
+          kKeys + i + 1)
         Fail("lioInsert");
       LioCommit(slot);
     }
@@ -445,12 +448,9 @@ int main(int argc, char** argv) {
     const char* op;
     void (*lio)(benchmark::State&);
     void (*sql)(benchmark::State&);
-  } entries[] = {{"insert", LioInsert, SqlInsert},
-                 {"search", LioSearch, SqlSearch},
-                 {"scan", LioScan, SqlScan},
-                 {"walk", LioWalk, SqlWalk},
-                 {"delete", LioDelete, SqlDelete},
-                 {"commit", LioCommitSynced, SqlCommitSynced}};
+  } entries[] = {{"insert", LioInsert, SqlInsert}, {"search", LioSearch, SqlSearch},
+                 {"scan", LioScan, SqlScan},       {"walk", LioWalk, SqlWalk},
+                 {"delete", LioDelete, SqlDelete}, {"commit", LioCommitSynced, SqlCommitSynced}};
   for (const Entry& e : entries) {
     benchmark::RegisterBenchmark((std::string("lio/") + e.op).c_str(), e.lio)
         ->Iterations(iterations)

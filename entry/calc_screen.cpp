@@ -19,9 +19,9 @@ struct MessageScreen {
   int value;
 };
 const MessageScreen kMessageScreens[] = {
-    {1, "EIC", -1},  {2, "EICC", 13}, {3, "W2", -1},    {4, "DS", 0},      {5, "WP", -1},
-    {6, "8606", -1}, {7, "6251", -1}, {8, "6251", -1},  {9, "6251", -1},   {10, "6251", -1},
-    {11, "2210", -1}, {12, "W2", -1}, {13, "CN", -1},   {14, "FN", -1},    {15, "SE", -1},
+    {1, "EIC", -1},   {2, "EICC", 13},  {3, "W2", -1},    {4, "DS", 0},     {5, "WP", -1},
+    {6, "8606", -1},  {7, "6251", -1},  {8, "6251", -1},  {9, "6251", -1},  {10, "6251", -1},
+    {11, "2210", -1}, {12, "W2", -1},   {13, "CN", -1},   {14, "FN", -1},   {15, "SE", -1},
     {16, "2106", -1}, {17, "4137", -1}, {18, "8606", -1}, {19, "6251", -1},
 };
 
@@ -88,7 +88,8 @@ uint16_t CalcScreen(uint16_t event) {
     ScreenCodePrompt();
     const int key = Con().lastExitKey;
     if (key == kKeyUp || key == kKeyF7 || key == kKeyDown || key == kKeyF8) {
-      const int next = std::clamp(current + (key == kKeyUp || key == kKeyF7 ? -1 : 1), 0, count - 1);
+      const int next =
+          std::clamp(current + (key == kKeyUp || key == kKeyF7 ? -1 : 1), 0, count - 1);
       DrawMessage(current, false);
       DrawMessage(next, true);
       current = next;

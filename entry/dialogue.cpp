@@ -50,10 +50,10 @@ constexpr int kNotCalculatedCol = kExistsMarkerCol - 15;
 // The exit keys of field entry on a data screen: the data-screen set and
 // Ctrl-R, which gives the field back the value it had when the screen was
 // opened (F6 does the same for the whole screen).
-const uint16_t kDialogueExitKeys[] = {
-    kKeyF1,  kKeyPgUp, kKeyF2,   kKeyPgDn,  kKeyF3, kKeyLeft, kKeyF4,  kKeyRight, kKeyF5,
-    kKeyF6,  kKeyF7,   kKeyHome, kKeyF8,    kKeyEnd, kKeyF9,  kKeyUp,  kKeyEnter, kKeyF10,
-    kKeyDown, kKeyCtrlR, 0};
+const uint16_t kDialogueExitKeys[] = {kKeyF1,   kKeyPgUp,  kKeyF2, kKeyPgDn, kKeyF3,    kKeyLeft,
+                                      kKeyF4,   kKeyRight, kKeyF5, kKeyF6,   kKeyF7,    kKeyHome,
+                                      kKeyF8,   kKeyEnd,   kKeyF9, kKeyUp,   kKeyEnter, kKeyF10,
+                                      kKeyDown, kKeyCtrlR, 0};
 
 // The record as the visit opened it (read, computed and shown), for Ctrl-R
 // and F6; nothing of it is written until the screen is left.
@@ -159,8 +159,7 @@ bool OpenScreen(const DirEntry& entry) {
   Scr().N = DefFieldCount(def);
 
   m.instanceFlag = CallScreenProc(kEventOpen);
-  if (m.instanceFlag == kMultiInstance && Prog().selector == ' ' && SelectLoop() == 0)
-    return false;
+  if (m.instanceFlag == kMultiInstance && Prog().selector == ' ' && SelectLoop() == 0) return false;
 
   const int found = GetRec(work, m.recordKey, 0);
   Prog().selector = RecordSelector();
@@ -210,7 +209,9 @@ void RestoreOpened(int n) {
 
 }  // namespace
 
-void SetDialogueScreenLookup(DialogueScreenLookup lookup) { Lookup() = std::move(lookup); }
+void SetDialogueScreenLookup(DialogueScreenLookup lookup) {
+  Lookup() = std::move(lookup);
+}
 
 DialogueScreen DialogueScreenOf(const DirEntry& entry) {
   if (Lookup()) return Lookup()(entry);

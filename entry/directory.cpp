@@ -8,10 +8,10 @@
 #include <string>
 
 #include "core/calc/calc_pass.h"
-#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form1040.h"
 #include "core/calc/form2210.h"
 #include "core/calc/forms_2106_4137.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/sched_a_b.h"
 #include "core/calc/sched_c.h"
 #include "core/calc/sched_d.h"
@@ -368,7 +368,8 @@ void ScreenCodePrompt() {
     } else if (key == kKeyCtrlX) {
       in.clear();
     } else if (key >= 32 && key <= 126 &&
-               static_cast<int>(in.size()) < (words || (in.empty() && key == '?') ? kWordsWidth : kCodeWidth)) {
+               static_cast<int>(in.size()) <
+                   (words || (in.empty() && key == '?') ? kWordsWidth : kCodeWidth)) {
       in += static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key);
     } else {
       Beep();

@@ -5,6 +5,8 @@
 // Directory and file names the operator types keep their case (Linux names
 // are case-sensitive). A directory name is taken from the root: "tax" is
 // "/tax".
+#include "entry/diskettes.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,11 +17,10 @@
 #include <string>
 
 #include "core/console/console.h"
-#include "core/console/safe_file.h"
 #include "core/console/paths.h"
+#include "core/console/safe_file.h"
 #include "core/lookup/taxpayer_arg.h"
 #include "core/store/records.h"
-#include "entry/diskettes.h"
 #include "entry/program.h"
 #include "entry/support.h"
 
@@ -58,7 +59,9 @@ std::string DataDirectory() {
 }
 
 // "\"path\"", as the messages show a path.
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string Quoted(const std::string& path) {
+  return "\"" + path + "\"";
+}
 
 bool WriteAll(int fd, const char* buf, size_t n) {
   while (n > 0) {

@@ -49,7 +49,9 @@ const char kStatus[] = "F3=MENU  F7=UP  F8=DOWN  F9=LEFT  F10=RIGHT";
 // the colours of the fields.
 bool redraw = false;
 
-char& TextAt(RecBuf& rb, int pos) { return rb.text[static_cast<size_t>(pos - 1)]; }
+char& TextAt(RecBuf& rb, int pos) {
+  return rb.text[static_cast<size_t>(pos - 1)];
+}
 
 void CheckEntry() {
   const char* typed = Scr().typed;
@@ -67,8 +69,7 @@ void CheckEntry() {
       return;
     }
     case kCheckPrintStart:
-      if (typed[0] != '1' && typed[0] != '2' && typed[0] != '3')
-        SetCheckMessage(kMsgBadPrintStart);
+      if (typed[0] != '1' && typed[0] != '2' && typed[0] != '3') SetCheckMessage(kMsgBadPrintStart);
       return;
     case kCheckPaper:
       if (typed[0] != 'L' && typed[0] != 'A') SetCheckMessage(kMsgBadPaper);

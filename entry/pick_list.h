@@ -8,8 +8,8 @@
 #include <vector>
 
 struct PickList {
-  int top = 4;     // first row of the lines
-  int rows = 18;   // rows the lines may use
+  int top = 4;    // first row of the lines
+  int rows = 18;  // rows the lines may use
   std::vector<std::string> lines;
   std::string status;  // row 23, non-entry colour
   int current = 0;     // the line under the cursor

@@ -39,7 +39,8 @@ int ChoosePreparer(int mode) {
   for (;;) {
     ShowMsg("ENTER PREPARER NUMBER, OR PRESS ENTER KEY TO QUIT", 2);
     char typed[kDisplaySize];
-    const int width = numberField->width + 1 < kDisplaySize ? numberField->width + 1 : kDisplaySize - 1;
+    const int width =
+        numberField->width + 1 < kDisplaySize ? numberField->width + 1 : kDisplaySize - 1;
     KeyIn(numberField->col, numberField->row, typed, width, "n");
     if (typed[0] == '\0') return 0;
 

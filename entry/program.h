@@ -5,7 +5,6 @@
 #include "core/screens/version.h"
 #include "entry/directory.h"
 
-
 struct ProgramState {
   const DirEntry* current = nullptr;   // the entry being shown
   const DirEntry* previous = nullptr;  // the entry shown before it
@@ -13,13 +12,13 @@ struct ProgramState {
   char selector = ' ';                 // current instance letter, blank = none
   // The screen-code input buffer: a code of 5 characters, or "?" and words.
   char input[32] = {};
-  bool disketteMode = false;           // "-w"
-  bool startAtMenu = false;            // "-m"
-  bool warnedNearlyFull = false;       // the 95% warning was shown this run
-  bool leaveMenus = false;             // a taxpayer was chosen from a list in a menu
-  std::string notice;                  // said on row 23 when the menu is drawn next
-  int pendingField = 0;                // field the next data screen opens on (0: the first)
-  void (*redraw)() = nullptr;          // draws the screen in use again after a list over it
+  bool disketteMode = false;      // "-w"
+  bool startAtMenu = false;       // "-m"
+  bool warnedNearlyFull = false;  // the 95% warning was shown this run
+  bool leaveMenus = false;        // a taxpayer was chosen from a list in a menu
+  std::string notice;             // said on row 23 when the menu is drawn next
+  int pendingField = 0;           // field the next data screen opens on (0: the first)
+  void (*redraw)() = nullptr;     // draws the screen in use again after a list over it
 };
 
 ProgramState& Prog();

@@ -25,7 +25,9 @@ bool MarkedChanged() {
 
 }  // namespace
 
-bool RecalcWhenLeft() { return OptionsBlock()[kOptNoRecalc] != 1; }
+bool RecalcWhenLeft() {
+  return OptionsBlock()[kOptNoRecalc] != 1;
+}
 
 bool RecalcIfChanged() {
   if (!RecalcWhenLeft() || !MarkedChanged()) return true;

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/calc/summary.h"
 #include "core/console/console.h"
 #include "core/lookup/taxpayer_arg.h"
 #include "core/screens/picture.h"
 #include "core/store/records.h"
 #include "core/store/taxpayer.h"
-#include "core/calc/summary.h"
 #include "entry/menus.h"
 #include "entry/pick_list.h"
 #include "entry/program.h"

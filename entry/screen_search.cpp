@@ -53,10 +53,11 @@ std::vector<const DirEntry*> MenuLinesHolding(const std::vector<std::string>& wo
       for (int col : kMenuColumns) {
         const std::string codes = CodesAt(row, col);
         if (codes.empty()) continue;
-        const std::string line = Upper(row.substr(static_cast<size_t>(col) + kCodeColumn,
-                                                  kMenuCellWidth - kCodeColumn));
+        const std::string line =
+            Upper(row.substr(static_cast<size_t>(col) + kCodeColumn, kMenuCellWidth - kCodeColumn));
         if (!HoldsAll(line, words)) continue;
-        if (const DirEntry* e = FindCode(codes.substr(0, codes.find(',')).c_str())) found.push_back(e);
+        if (const DirEntry* e = FindCode(codes.substr(0, codes.find(',')).c_str()))
+          found.push_back(e);
       }
     }
   }

@@ -33,4 +33,3 @@ std::string CodesAt(const std::string& row, int col) {
     if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ',' || c == '?')) return "";
   return codes;
 }
-

@@ -43,7 +43,6 @@ unsigned FreeMemory() {
   return info.fordblks > UINT_MAX ? UINT_MAX : static_cast<unsigned>(info.fordblks);
 }
 
-
 // The number of "-dN", or -1 when `arg` is not "-d" followed by digits only.
 int DebugDigits(const char* arg) {
   if (std::strncmp(arg, "-d", 2) != 0 || !arg[2]) return -1;

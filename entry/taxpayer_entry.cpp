@@ -77,7 +77,8 @@ bool OfferedNumber(const FieldDesc& refField, char typed[kNumberText]) {
                   "ENTER KEY TAKES NEXT FREE NUMBER %05ld, OR TYPE ANOTHER; F5 TO QUIT",
                   static_cast<long>(offered));
   else
-    std::snprintf(message, sizeof message, "ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER; F5 TO QUIT");
+    std::snprintf(message, sizeof message,
+                  "ENTER UNASSIGNED TAXPAYER REFERENCE NUMBER; F5 TO QUIT");
   ShowMsg(message, 2);
   KeyIn(refField.col, refField.row, typed, 6, "");
   if (Con().lastExitKey != kKeyEnter) return false;

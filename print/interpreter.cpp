@@ -157,7 +157,8 @@ int PrintLine() {
       }
       case '#': {
         int n = *at++ - kBias;
-        int kept = n < static_cast<int>(sizeof p.picture) - 1 ? n : static_cast<int>(sizeof p.picture) - 1;
+        int kept =
+            n < static_cast<int>(sizeof p.picture) - 1 ? n : static_cast<int>(sizeof p.picture) - 1;
         std::memcpy(p.picture, at, static_cast<size_t>(kept));
         p.picture[kept] = '\0';
         if (char* dash = std::strchr(p.picture, '-')) *dash = '>';

@@ -48,9 +48,9 @@ void InstanceId(char* out, const char* screenCode, char letter);
 void OwnerHeader(char owner);
 
 // Marks into the work text.
-void XMark(int k, char byte);    // w[k] = 'X' when byte is 'Y', else blank
+void XMark(int k, char byte);      // w[k] = 'X' when byte is 'Y', else blank
 void YesNoPair(int k, char byte);  // w[k] = 'X' for 'Y', w[k+1] = 'X' for 'N'
-void Answer(int k, char byte);   // w[k..k+2] = "YES", "NO " or blanks
+void Answer(int k, char byte);     // w[k..k+2] = "YES", "NO " or blanks
 // The value formatted with `picture` as written, copied to w[k] without
 // its terminator; returns the number of characters copied.
 int AmountNote(int k, const char* picture, int32_t value);

@@ -133,14 +133,14 @@ Cairo& C() {
     if (lib == nullptr) lib = dlopen("libcairo.so", RTLD_NOW | RTLD_LOCAL);
     if (lib != nullptr) {
       c.ok = true;
-#define RT_CAIRO_LOOKUP(name)                                          \
+#define RT_CAIRO_LOOKUP(name)                                      \
   c.name = reinterpret_cast<decltype(&::name)>(dlsym(lib, #name)); \
   c.ok = c.ok && c.name != nullptr;
       RT_CAIRO_FUNCTIONS(RT_CAIRO_LOOKUP)
       void* ft = dlopen("libfreetype.so.6", RTLD_NOW | RTLD_LOCAL);
       if (ft != nullptr) {
         const bool cairoOk = c.ok;
-#define RT_FREETYPE_LOOKUP(name)                                       \
+#define RT_FREETYPE_LOOKUP(name)                                  \
   c.name = reinterpret_cast<decltype(&::name)>(dlsym(ft, #name)); \
   c.ok = c.ok && c.name != nullptr;
         RT_FREETYPE_FUNCTIONS(RT_FREETYPE_LOOKUP)
@@ -195,8 +195,8 @@ bool LoadFaces(cairo_font_face_t* face[2]) {
     }
   }
   for (int b = 0; b < 2; ++b)
-    face[b] = c.cairo_toy_font_face_create(
-        kFont, CAIRO_FONT_SLANT_NORMAL, b ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    face[b] = c.cairo_toy_font_face_create(kFont, CAIRO_FONT_SLANT_NORMAL,
+                                           b ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   return c.cairo_font_face_status(face[0]) == CAIRO_STATUS_SUCCESS &&
          c.cairo_font_face_status(face[1]) == CAIRO_STATUS_SUCCESS;
 }
@@ -256,7 +256,7 @@ struct PdfState {
   int lineOnPage = 0;
   PdfFrame frame;
   std::vector<cairo_glyph_t> glyphs;
-  std::vector<std::pair<int, size_t>> faceRuns;  // face, end of its glyphs
+  std::vector<std::pair<int, size_t>> faceRuns;       // face, end of its glyphs
   std::vector<std::pair<double, double>> underlines;  // left end, baseline
 };
 
@@ -268,12 +268,14 @@ PdfState& Pdf() {
 cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
   FILE* f = static_cast<FILE*>(closure);
   return std::fwrite(data, 1, length, f) == length ? CAIRO_STATUS_SUCCESS
-                                                    : CAIRO_STATUS_WRITE_ERROR;
+                                                   : CAIRO_STATUS_WRITE_ERROR;
 }
 
 // A byte that prints as a blank: a blank, or a control byte (as on the
 // printer and the screen).
-bool Blank(unsigned char byte) { return PrintedChar(byte) == ' '; }
+bool Blank(unsigned char byte) {
+  return PrintedChar(byte) == ' ';
+}
 
 void DrawPage() {
   PdfState& s = Pdf();

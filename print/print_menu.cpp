@@ -15,7 +15,8 @@
 namespace {
 
 const char kTitle[] = "1987 Form 1040 Tax Return Print Menu";
-const char kNotice[] = "Proof copies and IRS forms on the printer, into a file, a PDF or the screen";
+const char kNotice[] =
+    "Proof copies and IRS forms on the printer, into a file, a PDF or the screen";
 constexpr int kFirstRow = 4;
 constexpr int kSecondColumn = 40;
 constexpr int kWhichColumn = 45;

@@ -192,7 +192,9 @@ void PrintRun(int item) {
   ClrLin(0, kPromptRow);
   int result = SelectOutput();
   if (result == 0) return;
-  Device device = result == 'S' ? Device::kScreen : result == 'P' ? Device::kPrinter : Device::kFile;
+  Device device = result == 'S'   ? Device::kScreen
+                  : result == 'P' ? Device::kPrinter
+                                  : Device::kFile;
   if (device == Device::kFile && IsPdfName(OutputFileName())) {
     device = Device::kPdf;
     // A second PDF document after the first would leave a file no reader

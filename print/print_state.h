@@ -34,26 +34,26 @@ struct PrintState {
   PrintAreas areas;
 
   // The entry being printed.
-  PageId page = kPageCount;           // kPageCount: none
+  PageId page = kPageCount;  // kPageCount: none
   const PrintTemplate* tpl = nullptr;
   char selector = ' ';
   bool irsForms = false;  // the operator chose IRS forms for this run
   bool irsPage = false;   // this entry prints in IRS mode
   bool ffFirst = false;   // the page-break rule in force: form feed first
   bool quit = false;
-  bool printed = false;   // the page routine called PrintSection
+  bool printed = false;  // the page routine called PrintSection
 
   // Interpreter.
   const unsigned char* cursor = nullptr;
   char picture[kTemplatePicture + 1] = {};
-  int lineCount = 0;      // lines of the current form (parity: underline)
-  int pageCount = 0;      // pages of the run
+  int lineCount = 0;  // lines of the current form (parity: underline)
+  int pageCount = 0;  // pages of the run
 
   // Output.
   Device device = Device::kNone;
   FILE* stream = nullptr;  // printer bytes go here (printer, file)
   int margin = 5;
-  PreviewPages preview;    // the pages of a screen run, for the preview
+  PreviewPages preview;  // the pages of a screen run, for the preview
 
   // Printer sequences, converted from caret notation at start-up.
   char startUnderline[16] = {};

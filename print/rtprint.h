@@ -4,11 +4,11 @@
 #include <cstdint>
 
 struct PrintCommandLine {
-  int debugLevel = 0;      // one per "-d"
+  int debugLevel = 0;          // one per "-d"
   bool formFeedFirst = false;  // "-f"
-  bool startEdit = false;  // "-m": start rtedit when the menu is left
-  bool diskette = false;   // "-w"
-  int32_t taxpayer = 0;    // "-tN": the return to select at start, 0 none
+  bool startEdit = false;      // "-m": start rtedit when the menu is left
+  bool diskette = false;       // "-w"
+  int32_t taxpayer = 0;        // "-tN": the return to select at start, 0 none
 };
 
 // Scans argv[1] .. argv[argc - 1]; other arguments are ignored.

@@ -53,8 +53,8 @@ void DrawView(const PagerView& v, const std::string& found) {
 void DrawPrompt(const PagerView& v) {
   const int lines = PageLines(v, v.page);
   const int last = std::min(lines, v.top + kPreviewRows);
-  std::string text = "PAGE " + std::to_string(v.page + 1) + " OF " +
-                     std::to_string(v.pages->size());
+  std::string text =
+      "PAGE " + std::to_string(v.page + 1) + " OF " + std::to_string(v.pages->size());
   if (lines > 0)
     text += ", LINES " + std::to_string(v.top + 1) + "-" + std::to_string(last) + " OF " +
             std::to_string(lines);
@@ -113,8 +113,8 @@ void ShowPreview() {
   if (p.preview.empty()) return;
   PagerView v;
   v.pages = &p.preview;
-  std::string pattern;   // the last search text
-  std::string message;   // shown in place of the prompt until the next key
+  std::string pattern;  // the last search text
+  std::string message;  // shown in place of the prompt until the next key
   bool beep = false;
   for (;;) {
     DrawView(v, v.matchPage >= 0 ? pattern : std::string());
@@ -146,25 +146,46 @@ void ShowPreview() {
       }
     };
     switch (key) {
-      case ' ': case 's': case 'S': case 'f': case 'F': case kKeyPgDn: case kKeyF2:
+      case ' ':
+      case 's':
+      case 'S':
+      case 'f':
+      case 'F':
+      case kKeyPgDn:
+      case kKeyF2:
         if (!forward(kPreviewRows)) return;
         break;
-      case kKeyEnter: case 'l': case 'L': case 'j': case 'J': case kKeyDown:
+      case kKeyEnter:
+      case 'l':
+      case 'L':
+      case 'j':
+      case 'J':
+      case kKeyDown:
         if (!forward(1)) return;
         break;
-      case 'h': case 'H': case 'd': case 'D':
+      case 'h':
+      case 'H':
+      case 'd':
+      case 'D':
         if (!forward(kHalfScreen)) return;
         break;
-      case 'p': case 'P':
+      case 'p':
+      case 'P':
         if (atEnd || !GoToPage(v, v.page + 1)) return;
         break;
-      case 'b': case 'B': case kKeyPgUp: case kKeyF1:
+      case 'b':
+      case 'B':
+      case kKeyPgUp:
+      case kKeyF1:
         if (!Back(v, kPreviewRows)) Beep();
         break;
-      case 'k': case 'K': case kKeyUp:
+      case 'k':
+      case 'K':
+      case kKeyUp:
         if (!Back(v, 1)) Beep();
         break;
-      case 'u': case 'U':
+      case 'u':
+      case 'U':
         if (!Back(v, kHalfScreen)) Beep();
         break;
       case kKeyHome:
@@ -173,7 +194,8 @@ void ShowPreview() {
       case kKeyEnd:
         GoToEnd(v);
         break;
-      case 'g': case 'G': {
+      case 'g':
+      case 'G': {
         const std::string count = std::to_string(p.preview.size());
         const std::string question = "GO TO PAGE (1-" + count + "): ";
         std::string answer = AskLine(question.c_str(), static_cast<int>(count.size()));
@@ -186,7 +208,8 @@ void ShowPreview() {
         }
         break;
       }
-      case '/': case '?': {
+      case '/':
+      case '?': {
         std::string answer = AskLine(key == '/' ? "/" : "?", kSearchWidth);
         // An empty answer searches again for the last text.
         if (!answer.empty()) pattern = answer;
@@ -199,7 +222,10 @@ void ShowPreview() {
       case 'N':
         find(false);
         break;
-      case 'q': case 'Q': case kKeyEscape: case kKeyF3:
+      case 'q':
+      case 'Q':
+      case kKeyEscape:
+      case kKeyF3:
         return;
       default:
         Beep();

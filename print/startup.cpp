@@ -78,7 +78,8 @@ void EndPrint(int code) {
   if (DebugLevel() != 0) CloseDebugLogWith("-------END-------\n");
   // An internal error's message stood on row 22: it is acknowledged before
   // the screen goes to the data-entry program.
-  if (code < 0 && Cl().startEdit && !LastErrExitText().empty()) ShowMsg(LastErrExitText().c_str(), 1);
+  if (code < 0 && Cl().startEdit && !LastErrExitText().empty())
+    ShowMsg(LastErrExitText().c_str(), 1);
   if (Cl().diskette) ShowMsg("MOUNT DISKETTE WITH DATA-ENTRY PROGRAM, THEN", 1);
   SetCur(0, 23);
   EchoOff();

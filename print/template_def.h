@@ -86,24 +86,41 @@ constexpr int kTemplatePicture = 39;
 // a lower-case letter, the values of an upper-case one; 0 for a letter that
 // names no area. The compiler refuses a variable that reaches beyond its
 // area; the interpreter's buffers (page_api.h) are of these sizes.
-constexpr int kAreaHeaderText = 76;    // n: page header
-constexpr int kAreaWorkText = 200;     // w: work text
-constexpr int kAreaWorkValues = 128;   // W: work numerics
+constexpr int kAreaHeaderText = 76;   // n: page header
+constexpr int kAreaWorkText = 200;    // w: work text
+constexpr int kAreaWorkValues = 128;  // W: work numerics
 constexpr int TemplateAreaSize(char letter) {
   switch (letter) {
-    case 'a': return 512;  // taxpayer record text
-    case 'b': return 100;  // taxpayer record text from byte 412
-    case 'c': return 131;  // options block from byte 140
-    case 'd': return 175;  // preparer text
-    case 'f': case 'g': case 'h': return 512;  // the page's screen records
-    case 'n': return kAreaHeaderText;
-    case 'w': return kAreaWorkText;
-    case 'A': return 280;  // taxpayer record values
-    case 'B': return 270;  // summary area
-    case 'D': return 4;    // preparer values
-    case 'F': case 'G': case 'H': return 130;
-    case 'W': return kAreaWorkValues;
-    default: return 0;
+    case 'a':
+      return 512;  // taxpayer record text
+    case 'b':
+      return 100;  // taxpayer record text from byte 412
+    case 'c':
+      return 131;  // options block from byte 140
+    case 'd':
+      return 175;  // preparer text
+    case 'f':
+    case 'g':
+    case 'h':
+      return 512;  // the page's screen records
+    case 'n':
+      return kAreaHeaderText;
+    case 'w':
+      return kAreaWorkText;
+    case 'A':
+      return 280;  // taxpayer record values
+    case 'B':
+      return 270;  // summary area
+    case 'D':
+      return 4;  // preparer values
+    case 'F':
+    case 'G':
+    case 'H':
+      return 130;
+    case 'W':
+      return kAreaWorkValues;
+    default:
+      return 0;
   }
 }
 
@@ -112,7 +129,7 @@ struct PrintTemplate {
   const char* name;            // the NAME of its source
   const unsigned char* bytes;  // the encoded template, ending in 0x7F
   size_t size;
-  const uint16_t* sections;    // offsets of sections 1, 2, ...; ends with 0
+  const uint16_t* sections;  // offsets of sections 1, 2, ...; ends with 0
 };
 
 // The compiled template named `name`, or nullptr when there is none.

@@ -202,9 +202,9 @@ void WriteCalcRecord() {
 // this one left, when that differs), what goes to next year's estimated
 // tax, and the filing status.
 void ShowPassResult(bool hadBefore, int32_t before) {
-  static const char* const kStatusNames[] = {
-      "SINGLE", "MARRIED FILING JOINT RETURN", "MARRIED FILING SEPARATE RETURN",
-      "HEAD OF HOUSEHOLD", "QUALIFYING WIDOW(ER) WITH DEPENDENT CHILD"};
+  static const char* const kStatusNames[] = {"SINGLE", "MARRIED FILING JOINT RETURN",
+                                             "MARRIED FILING SEPARATE RETURN", "HEAD OF HOUSEHOLD",
+                                             "QUALIFYING WIDOW(ER) WITH DEPENDENT CHILD"};
   const int count = CalcMessageCount();
   int row = 3;
   ColDesc();
@@ -342,7 +342,7 @@ uint16_t RunPass(bool show) {
   RunModuleOn(second, "W010");
   MarkIfChanged(second, secondCopy);
   WriteRecord(second, NonZero(kSum2106Excess) || NonZero(kSum2106Excess + 1) ||
-                           NonZero(kSum4137Adjust) || NonZero(kSum4137Adjust + 1));
+                          NonZero(kSum4137Adjust) || NonZero(kSum4137Adjust + 1));
   if (Worksheets().w2Spouse && Present(second)) NoteMessage(12);
 
   // 9-11. Schedule SE, Schedule B Part II, Form 2119 when the filing status changed.
@@ -363,9 +363,10 @@ uint16_t RunPass(bool show) {
   RunModule("D030");
 
   // 14-15. Pensions, social security benefits.
-  Visit("W040", Instance::kSingle, 0,
-        [] { return NonZero(kSum8606Ira) || NonZero(kSum8606Ira + 1) ||
-                 NonZero(kSum8606TaxableIra) || NonZero(kSum8606TaxableIra + 1); });
+  Visit("W040", Instance::kSingle, 0, [] {
+    return NonZero(kSum8606Ira) || NonZero(kSum8606Ira + 1) || NonZero(kSum8606TaxableIra) ||
+           NonZero(kSum8606TaxableIra + 1);
+  });
   Visit("W050");
 
   // 16-19. Form 1040 front page, IRA worksheet, Form 8606, front page again.
@@ -414,8 +415,8 @@ uint16_t RunPass(bool show) {
   if (Summary(kSumFilingStatus) != kFilingJoint) {
     if (NonZero(kSumSchedCProfit + 1) || NonZero(kSumSchedCGross + 1)) NoteMessage(13);
     if (NonZero(kSumSchedFProfit + 1) || NonZero(kSumSchedFGross + 1)) NoteMessage(14);
-    if (NonZero(kSum2106Excess + 1) || NonZero(kSumReimbursed + 1) ||
-        NonZero(kSumUnreimbursed + 1)) NoteMessage(16);
+    if (NonZero(kSum2106Excess + 1) || NonZero(kSumReimbursed + 1) || NonZero(kSumUnreimbursed + 1))
+      NoteMessage(16);
   }
 
   // 32-33. The messages into "CALC".

@@ -38,4 +38,3 @@ struct CalcPassStats {
   std::vector<std::string> written;  // ids of the records written (or removed), in order
 };
 const CalcPassStats& LastCalcPassStats();
-

@@ -122,7 +122,8 @@ void Calculate() {
   Summary(kSumAdvanceEic) = v[kL53AdvanceEic];
   v[kL53ParachuteTax] = Rate(kParachuteRate, v[kL53ParachutePayments]);
   Summary(kSumParachuteTax) = v[kL53ParachuteTax];
-  v[kL53TotalTax] = Add32(SumLines(v, kL47, kL52IraTax), Add32(v[kL53AdvanceEic], v[kL53ParachuteTax]));
+  v[kL53TotalTax] =
+      Add32(SumLines(v, kL47, kL52IraTax), Add32(v[kL53AdvanceEic], v[kL53ParachuteTax]));
 
   // Lines 54 to 61.
   v[kL54Withheld] = Summary(kSumWithheld);
@@ -131,8 +132,8 @@ void Calculate() {
   Summary(kSumGasoline) = v[kL59Gasoline];
   Summary(kSumMedicareCredit) = v[kL61MedicareCredit];
   Summary(kSumWindfallProfit) = v[kL61WindfallProfit];
-  v[kL61Payments] =
-      Add32(SumLines(v, kL54Withheld, kL60Ric), Add32(v[kL61MedicareCredit], v[kL61WindfallProfit]));
+  v[kL61Payments] = Add32(SumLines(v, kL54Withheld, kL60Ric),
+                          Add32(v[kL61MedicareCredit], v[kL61WindfallProfit]));
 
   // Lines 62 to 65: the overpayment is refunded except the part the user
   // wants applied to next year (its sign ignored; more than the overpayment

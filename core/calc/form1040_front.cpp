@@ -89,7 +89,8 @@ void Calculate() {
 }  // namespace
 
 int32_t Line14CapitalGain() {
-  return FormPresent(kPresentSchedD) ? Summary(kSumSchedDLine14) : Summary(kSumCapGainDistributions);
+  return FormPresent(kPresentSchedD) ? Summary(kSumSchedDLine14)
+                                     : Summary(kSumCapGainDistributions);
 }
 
 uint16_t Form1040Front(uint16_t event) {

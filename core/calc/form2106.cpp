@@ -45,7 +45,8 @@ void Calculate() {
 
   // Section D, column (f), and line 21 of each vehicle.
   v[kPartIIDTotal] = Add32(v[kPartIIDDepreciation], v[kPartIIDSection179]);
-  v[kPartIIDTotal + kSectionD2] = Add32(v[kPartIIDDepreciation + kSectionD2], v[kPartIIDSection179 + kSectionD2]);
+  v[kPartIIDTotal + kSectionD2] =
+      Add32(v[kPartIIDDepreciation + kSectionD2], v[kPartIIDSection179 + kSectionD2]);
   v[kPartIIL21] = v[kPartIIDTotal];
   v[kPartIIL21 + kVehicle2] = v[kPartIIDTotal + kSectionD2];
 
@@ -66,7 +67,8 @@ void Calculate() {
     v[kPartIIL11] = Smaller(business, kFirstMiles);
     v[kPartIIL12] = Sub32(business, v[kPartIIL11]);
     // Miles of vehicles not fully depreciated earn the full rate.
-    int32_t m = Add32(Yes(t, kTxDepreciated1) ? 0 : v[kPartIIL3], Yes(t, kTxDepreciated1 + 1) ? 0 : v[kPartIIL3 + kVehicle2]);
+    int32_t m = Add32(Yes(t, kTxDepreciated1) ? 0 : v[kPartIIL3],
+                      Yes(t, kTxDepreciated1 + 1) ? 0 : v[kPartIIL3 + kVehicle2]);
     m = Smaller(m, v[kPartIIL11]);
     v[kPartIIL13] = Add32(Rate(kReducedRate, Sub32(v[kPartIIL11], m)), Rate(kFullRate, m));
     v[kPartIIL14] = Rate(kReducedRate, v[kPartIIL12]);

@@ -47,7 +47,8 @@ void Calculate() {
 
   // Lines 9 and 10: the once-in-a-lifetime exclusion.
   if (excludes) {
-    const int32_t limit = Summary(kSumFilingStatus) == kFilingSeparate ? kExclusionSeparate : kExclusion;
+    const int32_t limit =
+        Summary(kSumFilingStatus) == kFilingSeparate ? kExclusionSeparate : kExclusion;
     v[kL9] = Smaller(v[kL8], limit);
     v[kL10] = FloorZero(Sub32(v[kL8], v[kL9]));
     Summary(kSum2119ShortGain) = 0;

@@ -96,8 +96,8 @@ int32_t AddPart(int c, int p, int32_t days, int32_t amount) {
   if (penalty > 0) {
     if (DebugLevel() > 0)
       DebugLog("  per=%d, col=%d, days=%3ld, pct=%3d, amt=%6ld, ans=%6ld\n", p, c,
-               static_cast<long>(days), static_cast<int>(kPeriodRate[p]),
-               static_cast<long>(amount), static_cast<long>(penalty));
+               static_cast<long>(days), static_cast<int>(kPeriodRate[p]), static_cast<long>(amount),
+               static_cast<long>(penalty));
     Table& t = Penalties();
     if (t.count < kMaxPenaltyParts) t.parts[t.count++] = PenaltyPart{p, c, days, penalty, 0};
   }
@@ -136,7 +136,9 @@ void PeriodPenalty(int32_t* v, int c, int p, int32_t& remaining, Payment* list, 
   v[kL24Penalty + 2 * c + 6 * p] = sum;
 }
 
-const char* PaymentDate(const char* text, int k) { return text + kDateText + kDateWidth * k; }
+const char* PaymentDate(const char* text, int k) {
+  return text + kDateText + kDateWidth * k;
+}
 
 // Lines A to H: the 1986 tax.
 void Tax1986(int32_t* v) {
@@ -183,11 +185,12 @@ void Installments(int32_t* v, const char* text) {
       }
     }
   }
-  const int32_t t = Add32(Add32(Summary(kSumWithheld), Summary(kSumExcessFica)),
-                          Summary(kSumMedicareCredit));
+  const int32_t t =
+      Add32(Add32(Summary(kSumWithheld), Summary(kSumExcessFica)), Summary(kSumMedicareCredit));
   const int32_t withheld = Add32(t, 1) / 4;
   v[kL15Withholding] = v[kL15Withholding + 1] = v[kL15Withholding + 2] = withheld;
-  v[kL15Withholding + 3] = Sub32(Sub32(Sub32(t, v[kL15Withholding]), v[kL15Withholding + 1]), v[kL15Withholding + 2]);
+  v[kL15Withholding + 3] =
+      Sub32(Sub32(Sub32(t, v[kL15Withholding]), v[kL15Withholding + 1]), v[kL15Withholding + 2]);
   v[kL19] = Add32(v[kL15], v[kL15Withholding]);
   for (int c = 0; c < kColumns; ++c) {
     if (c > 0) {
@@ -209,13 +212,15 @@ int PaymentList(const int32_t* v, const char* text, Payment* list) {
   const Dates& dt = Converted();
   int n = 0;
   for (int a = 0; a < 3; ++a)
-    if (v[kL15Withholding + 1 + a] > 0) list[n++] = Payment{v[kL15Withholding + 1 + a], dt.due[a + 1]};
+    if (v[kL15Withholding + 1 + a] > 0)
+      list[n++] = Payment{v[kL15Withholding + 1 + a], dt.due[a + 1]};
   for (int k = 0; k < kPayments; ++k) {
     if (v[kPaymentAmount + k] <= 0) continue;
     const int32_t d = DayNumber(PaymentDate(text, k));
     if (d <= dt.boundary[kPeriods]) list[n++] = Payment{v[kPaymentAmount + k], d};
   }
-  std::stable_sort(list, list + n, [](const Payment& a, const Payment& b) { return a.day < b.day; });
+  std::stable_sort(list, list + n,
+                   [](const Payment& a, const Payment& b) { return a.day < b.day; });
   return n;
 }
 
@@ -279,8 +284,12 @@ int32_t DayNumber(const char* date) {
   return n;
 }
 
-int PenaltyPartCount() { return Penalties().count; }
-PenaltyPart* PenaltyParts() { return Penalties().parts; }
+int PenaltyPartCount() {
+  return Penalties().count;
+}
+PenaltyPart* PenaltyParts() {
+  return Penalties().parts;
+}
 
 uint16_t Form2210(uint16_t event) {
   if (event == kEventOpen) {

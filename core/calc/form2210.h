@@ -49,8 +49,8 @@ enum : int {
   kL18 = 49,
   kL19 = 52,
   kL20 = 56,
-  kL21 = 60,  // underpayment
-  kL22 = 64,  // overpayment
+  kL21 = 60,      // underpayment
+  kL22 = 64,      // overpayment
   kPenalty = 69,  // line 32 less the amount waived, to Form 1040
   // Lines 24 to 26: column c, period p has its days at kL24Days + 2c + 6p
   // and its penalty in the value after; column (d) only in period 3.
@@ -81,11 +81,11 @@ inline constexpr FormLine kLines[] = {
 // One part of the penalty: interest on one amount of underpayment of one
 // installment column for the days it stayed unpaid within one rate period.
 struct PenaltyPart {
-  int period;       // 0: 9%, 1: 10%, 2: 11%
-  int column;       // installment 0..3
+  int period;  // 0: 9%, 1: 10%, 2: 11%
+  int column;  // installment 0..3
   int32_t days;
   int32_t penalty;
-  uint8_t shown;    // two bits the print program sets as it prints the part
+  uint8_t shown;  // two bits the print program sets as it prints the part
 };
 
 // The largest table that can arise: 4 columns x 3 periods x (11 payments

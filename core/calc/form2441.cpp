@@ -39,9 +39,9 @@ constexpr int32_t kW2Amounts[] = {30000, 40000, 20000, 30000, 30000};
 
 // The Schedule C, E and F totals whose presence means the return files
 // one of those schedules.
-constexpr int kScheduleTotals[] = {
-    kSumSchedCGross, kSumSchedCGross + 1, kSumSchedCProfit, kSumSchedCProfit + 1, kSumSchedE,
-    kSumSchedFGross, kSumSchedFGross + 1, kSumSchedFProfit, kSumSchedFProfit + 1};
+constexpr int kScheduleTotals[] = {kSumSchedCGross,      kSumSchedCGross + 1, kSumSchedCProfit,
+                                   kSumSchedCProfit + 1, kSumSchedE,          kSumSchedFGross,
+                                   kSumSchedFGross + 1,  kSumSchedFProfit,    kSumSchedFProfit + 1};
 
 bool FilesScheduleCDEF() {
   for (int k : kScheduleTotals)

@@ -12,8 +12,8 @@
 // it whose tax would be positive gets message 7, and its tax is not used.
 #include "core/calc/arith.h"
 #include "core/calc/calc_messages.h"
-#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form1040.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/forms_present.h"
 #include "core/calc/module_protocol.h"
 #include "core/calc/summary.h"
@@ -32,10 +32,10 @@ constexpr int kMsgNoScheduleA = 19;
 constexpr int32_t kExemption[] = {30000, 40000, 20000, 30000, 40000};
 constexpr int32_t kPhaseOut[] = {112500, 150000, 75000, 112500, 150000};
 
-constexpr int32_t kRateMedical = 25;     // 2.5% of adjusted gross income
-constexpr int32_t kRateNolLimit = 900;   // 90% of line 6
-constexpr int32_t kRatePhaseOut = 250;   // 25% of the excess
-constexpr int32_t kRateMinimumTax = 210; // 21%
+constexpr int32_t kRateMedical = 25;      // 2.5% of adjusted gross income
+constexpr int32_t kRateNolLimit = 900;    // 90% of line 6
+constexpr int32_t kRatePhaseOut = 250;    // 25% of the excess
+constexpr int32_t kRateMinimumTax = 210;  // 21%
 
 // The filing status as a table index; anything outside 1..5 counts as single.
 int StatusIndex() {
@@ -43,7 +43,9 @@ int StatusIndex() {
   return status >= 1 && status <= 5 ? status - 1 : 0;
 }
 
-int32_t Abs32(int32_t x) { return x < 0 ? Neg32(x) : x; }
+int32_t Abs32(int32_t x) {
+  return x < 0 ? Neg32(x) : x;
+}
 
 void Calculate() {
   int32_t* v = CurrentRecord().num.data();

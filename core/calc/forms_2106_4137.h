@@ -125,9 +125,9 @@ enum : int {
   kL16 = 20,
 };
 enum : int {
-  kTxL2 = 0,    // rooms rented or used for business
-  kTxL3a = 1,   // lines 3a to 3d: 1 to 4
-  kTxL3d = 4,   // elects the exclusion
+  kTxL2 = 0,   // rooms rented or used for business
+  kTxL3a = 1,  // lines 3a to 3d: 1 to 4
+  kTxL3d = 4,  // elects the exclusion
   kTxL3eYou = 5,
   kTxL3eSpouse = 6,
   kTxL3eBoth = 7,

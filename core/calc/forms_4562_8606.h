@@ -47,8 +47,8 @@ enum : int {
   kL4 = 7,
   kSection179Cost = 8,  // the cost of all section 179 property
   kL5 = 9,
-  kL6Basis = 10,       // ten rows, 6a to 6h: 10..19
-  kL6Deduction = 20,   // column (g) of the same rows: 20..29
+  kL6Basis = 10,      // ten rows, 6a to 6h: 10..19
+  kL6Deduction = 20,  // column (g) of the same rows: 20..29
   kL6DeductionLast = 29,
   kL7 = 32,  // listed property, column (g) of "4562B"
   kL8 = 33,
@@ -56,8 +56,8 @@ enum : int {
   kL9 = 41,
   kL10 = 42,
   kL11 = 43,
-  kL12Cost = 44,        // three rows: 44..46
-  kL12Amount = 47,      // this year's amortization of the rows: 47..49
+  kL12Cost = 44,    // three rows: 44..46
+  kL12Amount = 47,  // this year's amortization of the rows: 47..49
   kL12AmountLast = 49,
   kL12 = 50,
 };
@@ -68,11 +68,11 @@ inline constexpr FormLine kFrontLines[] = {
 };
 // "4562B": Part III section A, nine rows of listed property.
 enum : int {
-  kListedBusinessUse = 0,     // percent, rows 0..8
-  kListedBasis = 10,          // 10..18
-  kListedDepreciation = 20,   // column (g), 20..28
+  kListedBusinessUse = 0,    // percent, rows 0..8
+  kListedBasis = 10,         // 10..18
+  kListedDepreciation = 20,  // column (g), 20..28
   kListedDepreciationLast = 28,
-  kListedSection179 = 30,     // column (h), 30..38
+  kListedSection179 = 30,  // column (h), 30..38
   kListedSection179Last = 38,
   kListedTotalG = 40,
   kListedTotalH = 41,

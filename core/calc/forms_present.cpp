@@ -8,7 +8,9 @@ bool CurrentPresent() {
   return rec.exists != 0 || rec.changed != 0;
 }
 
-void UpdatePresentBit(uint32_t mask) { SetPresentBit(mask, CurrentPresent()); }
+void UpdatePresentBit(uint32_t mask) {
+  SetPresentBit(mask, CurrentPresent());
+}
 
 void SetPresentBit(uint32_t mask, bool present) {
   int32_t& bits = Summary(kFormsPresentSummary);

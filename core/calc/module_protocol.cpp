@@ -51,7 +51,9 @@ void ClearFieldFlags(int field, uint8_t bits) {
   if (FieldDesc* f = FieldAt(field)) f->flags = static_cast<uint8_t>(f->flags & ~bits);
 }
 
-void ClearEntryFlag(int field) { ClearFieldFlags(field, kFlagEntry); }
+void ClearEntryFlag(int field) {
+  ClearFieldFlags(field, kFlagEntry);
+}
 
 int SelectorTest(char letter) {
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');

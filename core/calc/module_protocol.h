@@ -50,17 +50,27 @@ void MakeCurrent(RecBuf& rb);
 RecBuf& CurrentRecord();
 
 // The selector letter of the record key (blank for none).
-inline char RecordSelector() { return Mod().recordKey[kSelectorPosition]; }
-inline void SetRecordSelector(char letter) { Mod().recordKey[kSelectorPosition] = letter; }
+inline char RecordSelector() {
+  return Mod().recordKey[kSelectorPosition];
+}
+inline void SetRecordSelector(char letter) {
+  Mod().recordKey[kSelectorPosition] = letter;
+}
 
 // The field being checked or drawn: its number (1-based, 0 for none) and
 // its check code.
-inline int CurrentFieldNumber() { return Scr().cur.num; }
-inline int CurrentCheckCode() { return Scr().cur.check; }
+inline int CurrentFieldNumber() {
+  return Scr().cur.num;
+}
+inline int CurrentCheckCode() {
+  return Scr().cur.check;
+}
 
 // The field-check message: a module refuses an entry (event 4) or a save
 // (event 5) by setting it; `text` must outlive the check (a literal).
-inline void SetCheckMessage(const char* text) { Scr().checkMsg = text; }
+inline void SetCheckMessage(const char* text) {
+  Scr().checkMsg = text;
+}
 
 // Edits of the current screen's field table; a field number outside the
 // table is ignored.

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form1040.h"
+#include "core/calc/form2210.h"
 #include "core/calc/forms_2106_4137.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/sched_a_b.h"
 #include "core/calc/sched_c.h"
 #include "core/calc/sched_d.h"
 #include "core/calc/sched_e_f_r_se.h"
-#include "core/calc/form2210.h"
 #include "core/calc/worksheets.h"
 
 namespace {

@@ -28,7 +28,9 @@ constexpr int kOwnerField = 2;  // on the first page
 constexpr int kTxtLetter = 0;
 constexpr int kTxtOwner = 1;
 
-int32_t Abs32(int32_t a) { return a < 0 ? Neg32(a) : a; }
+int32_t Abs32(int32_t a) {
+  return a < 0 ? Neg32(a) : a;
+}
 
 void Calculate() {
   RecBuf& rec = CurrentRecord();

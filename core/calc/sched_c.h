@@ -47,7 +47,7 @@ enum : int {
   kL26dMeals = 37,
   kL27 = 38,
   kL28cWages = 39,
-  kL29First = 40,  // line 29, five rows
+  kL29First = 40,       // line 29, five rows
   kLastDeduction = 44,  // the fifth row of line 29
   kL26bNotLimited = 45,
   kL26bLimited = 46,

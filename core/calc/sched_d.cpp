@@ -32,10 +32,10 @@ namespace {
 
 enum : int {
   kRows1099b = 9,
-  kSales = 0,    // + row r = 1..9: column (d)
-  kCost = 10,    // + r: column (e)
-  kLoss = 20,    // + r: column (f)
-  kGain = 30,    // + r: column (g)
+  kSales = 0,  // + row r = 1..9: column (d)
+  kCost = 10,  // + r: column (e)
+  kLoss = 20,  // + r: column (f)
+  kGain = 30,  // + r: column (g)
   kOtherRows = 3,
   kOtherSales = 40,  // + r = 0..2
   kOtherCost = 45,
@@ -64,7 +64,9 @@ constexpr FormLine kLongTermLines[] = {
     {"14", kForm4797},   {"15", kCarryover}, {"17", kNet},
 };
 
-int32_t AsLoss(int32_t a) { return a < 0 ? a : Neg32(a); }
+int32_t AsLoss(int32_t a) {
+  return a < 0 ? a : Neg32(a);
+}
 
 // One page, k = 0 short-term, k = 1 long-term.
 void TransactionPage(int k) {

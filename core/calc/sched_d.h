@@ -19,7 +19,7 @@ extern const char kEraseSchedDBack[];   // "ERASE BACK PAGE OF SCHEDULE D"
 
 // The filing-status tables of the back page, for filing status 1..5 (any
 // other status reads as single).
-int32_t CapitalLossLimit(int filingStatus);     // line 19, negative
+int32_t CapitalLossLimit(int filingStatus);         // line 19, negative
 int32_t AlternativeTaxThreshold(int filingStatus);  // taxable income must exceed it
 int32_t AlternativeTaxLine23(int filingStatus);
 

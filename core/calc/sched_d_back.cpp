@@ -93,7 +93,9 @@ int StatusIndex(int filingStatus) {
   return filingStatus >= 1 && filingStatus <= 5 ? filingStatus - 1 : 0;
 }
 
-int32_t Abs32(int32_t a) { return a < 0 ? Neg32(a) : a; }
+int32_t Abs32(int32_t a) {
+  return a < 0 ? Neg32(a) : a;
+}
 
 void Calculate() {
   RecBuf& rec = CurrentRecord();
@@ -119,8 +121,8 @@ void Calculate() {
   // applies.
   ClearLines(v, kL20Taxable, kL28AltTax);
   Summary(kSumSchedDTax) = 0;
-  Summary(kSumSchedDTax) =
-      MaximumRateTax(Summary(kSumLine34LessExemptions), lt, v[kL18Combined], status, v + kL20Taxable);
+  Summary(kSumSchedDTax) = MaximumRateTax(Summary(kSumLine34LessExemptions), lt, v[kL18Combined],
+                                          status, v + kL20Taxable);
 
   // Part V, only when the loss is over the limit.
   ClearLines(v, kL29StLoss, kL38LtCarryover);
@@ -155,7 +157,9 @@ FormLines SchedDBackLines() {
   return kLines;
 }
 
-int32_t CapitalLossLimit(int filingStatus) { return kLossLimit[StatusIndex(filingStatus)]; }
+int32_t CapitalLossLimit(int filingStatus) {
+  return kLossLimit[StatusIndex(filingStatus)];
+}
 
 int32_t MaximumRateTax(int32_t taxable, int32_t longTerm, int32_t net, int filingStatus,
                        int32_t* parts) {
@@ -174,8 +178,12 @@ int32_t MaximumRateTax(int32_t taxable, int32_t longTerm, int32_t net, int filin
   line(kL28AltTax) = Add32(line(kL26Tax), line(kL27));
   return line(kL28AltTax);
 }
-int32_t AlternativeTaxThreshold(int filingStatus) { return kThreshold[StatusIndex(filingStatus)]; }
-int32_t AlternativeTaxLine23(int filingStatus) { return kLine23[StatusIndex(filingStatus)]; }
+int32_t AlternativeTaxThreshold(int filingStatus) {
+  return kThreshold[StatusIndex(filingStatus)];
+}
+int32_t AlternativeTaxLine23(int filingStatus) {
+  return kLine23[StatusIndex(filingStatus)];
+}
 
 uint16_t SchedDBack(uint16_t event) {
   switch (event) {

@@ -107,7 +107,8 @@ void ShareOtherDescriptions() {
 void DropCopiedDescriptions() {
   RecBuf& rec = CurrentRecord();
   for (int i = 0; i < 5; ++i)
-    if (copiedOther[i]) std::memset(rec.text.data() + kSchedEOtherText[i], ' ', kSchedEOtherWidth[i]);
+    if (copiedOther[i])
+      std::memset(rec.text.data() + kSchedEOtherText[i], ' ', kSchedEOtherWidth[i]);
 }
 
 void CalcRental() {
@@ -155,7 +156,8 @@ void CalcTotals() {
 // numbers and subtracted; income is columns g (7..11) and j (25..29).
 void CalcPartII() {
   int32_t* v = CurrentRecord().num.data();
-  for (int total : {kL30f, kL30g, kL30h, kL30i, kL30j}) v[total] = SumLines(v, total - 5, total - 1);
+  for (int total : {kL30f, kL30g, kL30h, kL30i, kL30j})
+    v[total] = SumLines(v, total - 5, total - 1);
   v[kL31] = Add32(v[kL30g], v[kL30j]);
   v[kL32] = Neg32(Add32(Add32(v[kL30f], v[kL30h]), v[kL30i]));
   v[kL33] = Add32(v[kL31], v[kL32]);

@@ -45,8 +45,8 @@ constexpr int kSchedEOtherText[5] = {44, 66, 88, 110, 132};
 constexpr int kSchedEOtherWidth[5] = {15, 22, 22, 22, 22};
 
 // Messages.
-extern const char kMsgMustBePS[];     // "MUST BE \"P\", \"S\" or BLANK"
-extern const char kMsgMustBe1To9[];   // "MUST BE 1 thru 9"
+extern const char kMsgMustBePS[];    // "MUST BE \"P\", \"S\" or BLANK"
+extern const char kMsgMustBe1To9[];  // "MUST BE 1 thru 9"
 // Check codes the modules give their checked fields.
 constexpr int kCheckPartnerKind = 1;  // E030 P/S fields
 constexpr int kCheckBox = 1;          // R010 Part I box number
@@ -64,7 +64,7 @@ namespace sched_e {
 enum : int {
   kL4Rents = 1,
   kL5Royalties = 2,
-  kL6 = 3,        // 3..15: lines 6 advertising to 18 wages and salaries
+  kL6 = 3,         // 3..15: lines 6 advertising to 18 wages and salaries
   kL19First = 16,  // 16..20: line 19 other, five rows
   kL19Last = 20,
   kL20 = 21,
@@ -325,9 +325,9 @@ enum : int {
 };
 // The lines of "S010 " + T or S by name.
 inline constexpr FormLine kLines[] = {
-    {"1", kL1},       {"2", kL2},       {"3", kL3},     {"4", kL4},     {"5", kL5},
-    {"6", kL6},       {"7", kL7},       {"8", kL8},     {"9", kL9},     {"10", kL10},
-    {"11A", kL11a},   {"11B", kL11b},   {"11C", kL11c}, {"12A", kL12a}, {"12B", kL12b},
-    {"12C", kL12c},   {"12D", kL12d},   {"13", kL13},   {"14", kL14},
+    {"1", kL1},     {"2", kL2},     {"3", kL3},     {"4", kL4},     {"5", kL5},
+    {"6", kL6},     {"7", kL7},     {"8", kL8},     {"9", kL9},     {"10", kL10},
+    {"11A", kL11a}, {"11B", kL11b}, {"11C", kL11c}, {"12A", kL12a}, {"12B", kL12b},
+    {"12C", kL12c}, {"12D", kL12d}, {"13", kL13},   {"14", kL14},
 };
 }  // namespace sched_se

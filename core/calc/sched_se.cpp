@@ -59,7 +59,8 @@ void Calculate() {
 
   // Part II, the optional methods.
   const bool canFarm = v[kFarmGross] <= kFarmGrossMax || f < kOptionalMax;
-  const bool canNonfarm = n < kOptionalMax && n < static_cast<int32_t>((2 * int64_t{v[kNonfarmGross]}) / 3);
+  const bool canNonfarm =
+      n < kOptionalMax && n < static_cast<int32_t>((2 * int64_t{v[kNonfarmGross]}) / 3);
   std::memcpy(t + 5, canFarm ? "YES" : "NO ", 3);
   std::memcpy(t + 8, canNonfarm ? "YES" : "NO ", 3);
   ClearLines(v, kL3, kL6);

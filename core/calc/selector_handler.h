@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // Which instance letters a module accepts.
-constexpr int kSelectAnyLetter = 0;      // "A" to "Z": one record per business, farm, ...
+constexpr int kSelectAnyLetter = 0;       // "A" to "Z": one record per business, farm, ...
 constexpr int kSelectTaxpayerSpouse = 1;  // "T" or "S"
 
 extern const char kMsgMustBeLetter[];  // "MUST BE A LETTER"

@@ -55,7 +55,7 @@ constexpr int kCheckChurchOrGov = 1;
 
 // The parts of the worksheet records that their printed pages read too.
 namespace w010 {
-constexpr int kRows = 8;  // employer rows: text 2r the owner, 2r + 1 the mark
+constexpr int kRows = 8;           // employer rows: text 2r the owner, 2r + 1 the mark
 constexpr int kEmployerText = 20;  // row r's employer name (20) at 20 + 20r
 }  // namespace w010
 namespace w050 {

@@ -14,7 +14,16 @@ enum KeyCode : uint16_t {
   kKeyCtrlX = 24,
   kKeyEscape = 27,
   kKeyDel = 127,
-  kKeyF1 = 130, kKeyF2, kKeyF3, kKeyF4, kKeyF5, kKeyF6, kKeyF7, kKeyF8, kKeyF9, kKeyF10,
+  kKeyF1 = 130,
+  kKeyF2,
+  kKeyF3,
+  kKeyF4,
+  kKeyF5,
+  kKeyF6,
+  kKeyF7,
+  kKeyF8,
+  kKeyF9,
+  kKeyF10,
   kKeyHome = 170,
   kKeyUp = 171,
   kKeyPgUp = 172,
@@ -42,7 +51,7 @@ struct ConsoleState {
   uint16_t pendingScan = 0;
   const uint16_t* exitKeys = kEnterOnlyExitKeys;
   uint16_t lastExitKey = 0;
-  const char* underlay = nullptr;  // text under the input area, or null
+  const char* underlay = nullptr;                    // text under the input area, or null
   std::function<void(const char*)> messageObserver;  // see SetMessageObserver
 };
 

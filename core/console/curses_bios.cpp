@@ -227,7 +227,8 @@ TermLook CursesBios::LookOf(uint8_t attr) const {
 // options screen may change while the program runs.
 void CursesBios::UpdateLooks() {
   std::memcpy(lookColours_, Con().colours, sizeof lookColours_);
-  for (int a = 0; a < 256; ++a) writer_.SetLook(static_cast<uint8_t>(a), LookOf(static_cast<uint8_t>(a)));
+  for (int a = 0; a < 256; ++a)
+    writer_.SetLook(static_cast<uint8_t>(a), LookOf(static_cast<uint8_t>(a)));
   writer_.Forget();
 }
 
@@ -363,6 +364,7 @@ uint16_t CursesBios::ReadKey() {
 std::string CursesBios::RowText(int row) const {
   std::string text;
   if (row < 0 || row >= kScreenRows) return text;
-  for (const TermCell& cell : cells_[row]) text += cell.ch >= 32 && cell.ch < 127 ? static_cast<char>(cell.ch) : ' ';
+  for (const TermCell& cell : cells_[row])
+    text += cell.ch >= 32 && cell.ch < 127 ? static_cast<char>(cell.ch) : ' ';
   return text;
 }

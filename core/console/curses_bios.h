@@ -70,7 +70,7 @@ class CursesBios : public Bios {
   bool colour_ = false;
   bool alternate_ = false;
   bool tooSmall_ = false;  // the terminal is below 80 x 24: a notice instead
-  bool sixteen_ = false;  // 16 colours: bright ones are colours 8..15
+  bool sixteen_ = false;   // 16 colours: bright ones are colours 8..15
 };
 
 // SIGTERM and SIGHUP only set a flag that ReadKey checks, so the program

@@ -110,8 +110,8 @@ void RunPgm(const char* name, const char* arg1, const char* arg2, const char* ar
   }
   const std::string problem = ProgramTrustProblem(path);
   if (!problem.empty()) {
-    std::fprintf(stderr, "\n\aProgram \"%s\" not started: %s, Abnormal Termination\n",
-                 path.c_str(), problem.c_str());
+    std::fprintf(stderr, "\n\aProgram \"%s\" not started: %s, Abnormal Termination\n", path.c_str(),
+                 problem.c_str());
     std::fflush(stderr);
     throw ProgramExit{1, "Program \"" + path + "\" not started: " + problem};
   }

@@ -19,8 +19,8 @@ int OpenOwnFileForWrite(const std::string& path, bool append) {
   // Twice at most: a file that disappears between the two opens, or
   // appears, is looked at again.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK |
-                                      (append ? O_APPEND : 0));
+    int fd = ::open(path.c_str(),
+                    O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : 0));
     if (fd < 0 && errno == ENOENT) {
       fd = CreateExclusive(path);
       if (fd < 0 && errno == EEXIST) continue;

@@ -151,7 +151,8 @@ void TermWriter::Update(const TermCell (&grid)[kScreenRows][kScreenCols],
       TermCell& has = shown_[r][c];
       // Without bce the cleared screen has the terminal's own background,
       // which no attribute names: every cell is written.
-      const bool same = want.attr == has.attr && (want.ch == has.ch || Glyph(want.ch) == Glyph(has.ch));
+      const bool same =
+          want.attr == has.attr && (want.ch == has.ch || Glyph(want.ch) == Glyph(has.ch));
       if (same && !(all && !bce_)) continue;
       // The last cell of the terminal is left alone: writing it would
       // scroll the screen on a terminal that wraps at once.

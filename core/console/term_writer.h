@@ -84,13 +84,13 @@ class TermWriter {
   // Sequences of the terminal description ("" where it has none).
   std::string cup_, clear_, sgr0_, bold_, rev_, setaf_, setab_;
   bool ansiCup_ = false;  // cup is ESC [ row+1 ; col+1 H
-  bool bce_ = false;  // clearing fills with the background in force
+  bool bce_ = false;      // clearing fills with the background in force
   TermLook looks_[256];
   Kept cupAt_[kScreenRows][kScreenCols];
   Kept fgOf_[256], bgOf_[256];
 
   bool known_ = false;
   TermCell shown_[kScreenRows][kScreenCols];
-  int attr_ = -1;  // the attribute in force, -1 unknown
+  int attr_ = -1;            // the attribute in force, -1 unknown
   int col_ = -1, row_ = -1;  // the terminal's cursor, -1 unknown
 };

@@ -40,8 +40,10 @@ const char* AmountText(const char* typed, int decimals, char* out) {
   for (const char* p = typed; *p; ++p) {
     const char c = *p;
     if (c == ',') {
-      if (commas < 80) commaAt[commas++] = static_cast<int>(o - out);
-      else tooManyCommas = true;
+      if (commas < 80)
+        commaAt[commas++] = static_cast<int>(o - out);
+      else
+        tooManyCommas = true;
       continue;
     }
     if (c == ' ' || c == '\t') continue;

@@ -52,9 +52,9 @@ constexpr int kTypeCents = 12;
 constexpr int kTypeDecimal9 = 19;
 
 // Field flags.
-constexpr uint8_t kFlagEntry = 1;     // the cursor stops here; entry colour
-constexpr uint8_t kFlagRequired = 2;  // an all-blank date is still checked
-constexpr uint8_t kFlagUpper = 4;     // input shifted to upper case
+constexpr uint8_t kFlagEntry = 1;        // the cursor stops here; entry colour
+constexpr uint8_t kFlagRequired = 2;     // an all-blank date is still checked
+constexpr uint8_t kFlagUpper = 4;        // input shifted to upper case
 constexpr uint8_t kFlagNotNegative = 8;  // a negative number is refused
 constexpr uint8_t kFlagCount = 16;       // a count of people: 0 to 99
 

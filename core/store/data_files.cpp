@@ -52,8 +52,12 @@ bool Fits(int slot, const FileSlot& f) {
 
 }  // namespace
 
-DataFiles& Files() { return files; }
-int32_t& CurrentRef() { return currentRef; }
+DataFiles& Files() {
+  return files;
+}
+int32_t& CurrentRef() {
+  return currentRef;
+}
 
 std::vector<std::string> DataFilePaths() {
   std::vector<std::string> paths;
@@ -73,7 +77,9 @@ bool RecoverDataFiles(const std::vector<std::string>& paths, std::string* text) 
          r.what == Recovery::kCompleted || r.what == Recovery::kDiscarded;
 }
 
-const std::string& LastRecovery() { return lastRecovery; }
+const std::string& LastRecovery() {
+  return lastRecovery;
+}
 
 bool ExclusiveForRecovery(const std::vector<std::string>& paths, bool* hot) {
   // Readers that find the same journal would each wait for the others to
@@ -84,7 +90,9 @@ bool ExclusiveForRecovery(const std::vector<std::string>& paths, bool* hot) {
     if (BeginExclusive()) return true;
     if (tries == kTries) return false;
     UnlockDataDirs();
-    struct timespec pause {0, 10 * 1000 * 1000};
+    struct timespec pause {
+      0, 10 * 1000 * 1000
+    };
     ::nanosleep(&pause, nullptr);
     if (!LockDataDirs(paths, false)) return false;
   }
@@ -134,8 +142,10 @@ void OpenAll(bool readOnly) {
     files.*f.slot = slot;
     if (!Fits(slot, f)) {
       char text[400];
-      snprintf(text, sizeof text, "Error %d opening file \"%s\" (its header is not that of a %s "
-               "with %s %d)", LIO_EDAMAGED, path.c_str(), f.index ? "index" : "data file",
+      snprintf(text, sizeof text,
+               "Error %d opening file \"%s\" (its header is not that of a %s "
+               "with %s %d)",
+               LIO_EDAMAGED, path.c_str(), f.index ? "index" : "data file",
                f.index ? "key length" : "record size", f.size);
       ErrExit(text);
     }
@@ -148,9 +158,13 @@ bool JournalExists(const std::vector<std::string>& paths) {
   return JournalIsHot(DataJournalPath(paths));
 }
 
-void OpenFiles() { OpenAll(false); }
+void OpenFiles() {
+  OpenAll(false);
+}
 
-void OpenFilesRead() { OpenAll(true); }
+void OpenFilesRead() {
+  OpenAll(true);
+}
 
 void CloseFiles() {
   for (const FileSlot& f : kFileOrder) {

@@ -35,8 +35,8 @@ struct HeldDir {
 struct LockState {
   std::vector<HeldDir> held;
   bool writer = false;
-  bool exclusive = false;     // inside BeginExclusive
-  int depth = 0;              // BeginExclusive calls not yet ended
+  bool exclusive = false;  // inside BeginExclusive
+  int depth = 0;           // BeginExclusive calls not yet ended
   std::string refusal;
   int waitMs = -1;
 };
@@ -60,7 +60,9 @@ bool SetLockWaiting(int fd, off_t byte, short type, int ms) {
   for (int waited = 0;; waited += 5) {
     if (SetLock(fd, byte, type)) return true;
     if ((errno != EAGAIN && errno != EACCES) || waited >= ms) return false;
-    struct timespec pause {0, 5 * 1000 * 1000};
+    struct timespec pause {
+      0, 5 * 1000 * 1000
+    };
     ::nanosleep(&pause, nullptr);
   }
 }
@@ -174,7 +176,9 @@ bool LockDataDirs(const std::vector<std::string>& paths, bool writer) {
   return true;
 }
 
-const std::string& LockRefusal() { return St().refusal; }
+const std::string& LockRefusal() {
+  return St().refusal;
+}
 
 std::vector<std::string> DataDirectories(const std::vector<std::string>& paths) {
   std::vector<std::string> dirs;
@@ -233,7 +237,7 @@ void UnlockDataDirs() {
   pager::LockReleased();
   for (const HeldDir& h : s.held) {
     if (s.writer) (void)!::ftruncate(h.fd, 0);  // no longer the holder
-    ::close(h.fd);  // closing releases the locks
+    ::close(h.fd);                              // closing releases the locks
   }
   s.held.clear();
   s.writer = false;
@@ -258,10 +262,14 @@ const HeldDir* HeldFor(const std::string& path) {
 
 }  // namespace
 
-bool HoldsDataDirLock(const std::string& path) { return HeldFor(path) != nullptr; }
+bool HoldsDataDirLock(const std::string& path) {
+  return HeldFor(path) != nullptr;
+}
 
 bool HoldsWriterLock(const std::string& path) {
   return (St().writer || St().exclusive) && HeldFor(path) != nullptr;
 }
 
-void SetLockWaitForTests(int ms) { St().waitMs = ms; }
+void SetLockWaitForTests(int ms) {
+  St().waitMs = ms;
+}

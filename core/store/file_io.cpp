@@ -201,8 +201,12 @@ void SetFaults(const FaultPlan& plan) {
   s.durable.clear();
 }
 
-void ClearFaults() { SetFaults(FaultPlan{}); }
+void ClearFaults() {
+  SetFaults(FaultPlan{});
+}
 
-long WritePoints() { return St().points; }
+long WritePoints() {
+  return St().points;
+}
 
 }  // namespace fio

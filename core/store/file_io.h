@@ -30,12 +30,12 @@ int64_t Size(int fd);
 // --- test hooks -----------------------------------------------------------
 
 struct FaultPlan {
-  long failAt = 0;      // the write point that fails (0: none)
-  int failErrno = 28;   // ENOSPC unless set otherwise
+  long failAt = 0;            // the write point that fails (0: none)
+  int failErrno = 28;         // ENOSPC unless set otherwise
   bool failSyncOnly = false;  // count only syncs for failAt
-  long stopAt = 0;      // the write point at which the process ends (0: none)
+  long stopAt = 0;            // the write point at which the process ends (0: none)
   bool powerLoss = false;     // at stopAt, first undo every write not synced
-  int stopStatus = 77;  // exit status of the stopped process
+  int stopStatus = 77;        // exit status of the stopped process
 };
 // Sets the plan and restarts the count of write points.
 void SetFaults(const FaultPlan& plan);

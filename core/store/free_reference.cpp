@@ -29,6 +29,7 @@ int32_t NextFreeReference() {
   char key[kLioMaxKey + 1] = {};
   if (lioLast(Files().ScKF, key) <= 0) return 1;
   int32_t highest = 0;
-  for (int k = 0; k < 5 && key[k] >= '0' && key[k] <= '9'; ++k) highest = highest * 10 + (key[k] - '0');
+  for (int k = 0; k < 5 && key[k] >= '0' && key[k] <= '9'; ++k)
+    highest = highest * 10 + (key[k] - '0');
   return highest < kMaxRef ? highest + 1 : FirstFreeReference();
 }

@@ -28,7 +28,8 @@ void Put(std::string& out, uint64_t v, int n) {
 
 uint64_t Get(const std::string& in, size_t at, int n) {
   uint64_t v = 0;
-  for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(in[at + static_cast<size_t>(i)]);
+  for (int i = n - 1; i >= 0; --i)
+    v = (v << 8) | static_cast<uint8_t>(in[at + static_cast<size_t>(i)]);
   return v;
 }
 
@@ -362,15 +363,17 @@ RecoveryResult RollBackJournal(const std::string& journalPath,
     // Compared without adding: a forged offset near 2^63 must not wrap.
     const JournalFile& f = j.files[static_cast<size_t>(p.file)];
     const bool originals = !j.newSums || !p.bytes.empty();
-    if (p.offset < 0 || (originals && (p.offset > f.oldSize ||
-                                       static_cast<int64_t>(p.bytes.size()) > f.oldSize - p.offset)) ||
+    if (p.offset < 0 ||
+        (originals &&
+         (p.offset > f.oldSize || static_cast<int64_t>(p.bytes.size()) > f.oldSize - p.offset)) ||
         p.newLength < 0 || (p.newLength > 0 && p.newLength > f.newSize - p.offset) ||
         p.offset > f.newSize) {
       closeAll();
       res.what = Recovery::kForeign;
-      res.text = journalPath + ": the journal does not belong to these data files: a page lies "
-                 "beyond the old length of \"" + j.files[static_cast<size_t>(p.file)].name +
-                 "\"; nothing was rolled back";
+      res.text = journalPath +
+                 ": the journal does not belong to these data files: a page lies "
+                 "beyond the old length of \"" +
+                 j.files[static_cast<size_t>(p.file)].name + "\"; nothing was rolled back";
       return res;
     }
   }
@@ -379,8 +382,8 @@ RecoveryResult RollBackJournal(const std::string& journalPath,
     closeAll();
     if (!fio::Unlink(journalPath.c_str()) || !fio::SyncDirOf(journalPath)) {
       res.what = Recovery::kFailed;
-      res.text = journalPath + ": the journal of a completed update cannot be removed: " +
-                 strerror(errno);
+      res.text =
+          journalPath + ": the journal of a completed update cannot be removed: " + strerror(errno);
       return res;
     }
     res.what = Recovery::kCompleted;

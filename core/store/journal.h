@@ -67,9 +67,9 @@ struct JournalFile {
 struct JournalPage {
   int file = 0;
   int64_t offset = 0;
-  std::string bytes;       // the original bytes (none past the old end)
-  int64_t newLength = 0;   // how many bytes the update writes at `offset`
-  uint32_t newSum = 0;     // their checksum (JournalChecksum)
+  std::string bytes;      // the original bytes (none past the old end)
+  int64_t newLength = 0;  // how many bytes the update writes at `offset`
+  uint32_t newSum = 0;    // their checksum (JournalChecksum)
 };
 struct Journal {
   std::vector<JournalFile> files;

@@ -7,8 +7,9 @@
 // and frees all node memory before it returns; the reads reach the bytes
 // through the pager (pager.h), which keeps what it has read of a file while
 // this process holds the lock of its directory. lioNext and lioPrev step
-// from the slot's path when nothing was written since the last call. The header is kept in the slot while the file is open and written
-// by lioFlush; header byte 41 on disk says "written since the last flush".
+// from the slot's path when nothing was written since the last call. The header is kept in the slot
+// while the file is open and written by lioFlush; header byte 41 on disk says "written since the
+// last flush".
 //
 // File layout (header numbers little-endian):
 //
@@ -46,21 +47,21 @@
 // Failure codes (every operation: 0 or a value on success, these on failure).
 // Any operation on a slot that is not open returns LIO_EOPEN.
 enum LioError {
-  LIO_ESEEK = -1,     // positioning in the file failed
-  LIO_EREAD = -2,     // a record or the header was not read (written) in full
-  LIO_EHEADER = -3,   // the header was not written in full
-  LIO_EOPEN = -4,     // lioOpen: the file cannot be opened
-  LIO_EINUSE = -6,    // lioOpen: in-use flag set, not flushed after its last change
-  LIO_EEXIST = -7,    // lioCreate: a file of that name already exists
-  LIO_ECREATE = -8,   // lioCreate: the file cannot be created
-  LIO_ESLOTS = -10,   // lioOpen: all 10 slots are in use
-  LIO_EDAMAGED = -11, // the file's contents are impossible (see lioDamage)
-  LIO_EVALUE = -12,   // an argument the file cannot hold: a value outside
-                      // 1..16,777,215, a key length or record size lioCreate
-                      // cannot make, an index operation on a data file, a
-                      // record freed twice, a file with no record number left
-  LIO_EWRITE = -13,   // lioEnd: writing or syncing the update failed; the
-                      // files were put back as they were before it
+  LIO_ESEEK = -1,       // positioning in the file failed
+  LIO_EREAD = -2,       // a record or the header was not read (written) in full
+  LIO_EHEADER = -3,     // the header was not written in full
+  LIO_EOPEN = -4,       // lioOpen: the file cannot be opened
+  LIO_EINUSE = -6,      // lioOpen: in-use flag set, not flushed after its last change
+  LIO_EEXIST = -7,      // lioCreate: a file of that name already exists
+  LIO_ECREATE = -8,     // lioCreate: the file cannot be created
+  LIO_ESLOTS = -10,     // lioOpen: all 10 slots are in use
+  LIO_EDAMAGED = -11,   // the file's contents are impossible (see lioDamage)
+  LIO_EVALUE = -12,     // an argument the file cannot hold: a value outside
+                        // 1..16,777,215, a key length or record size lioCreate
+                        // cannot make, an index operation on a data file, a
+                        // record freed twice, a file with no record number left
+  LIO_EWRITE = -13,     // lioEnd: writing or syncing the update failed; the
+                        // files were put back as they were before it
   LIO_EREADONLY = -14,  // a write to a file opened with lioOpenRead
 };
 

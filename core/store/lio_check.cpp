@@ -25,7 +25,9 @@ struct RawNode {
 };
 
 // Whether key a sorts before key b (bytes compared as unsigned).
-bool keyBefore(const char* a, const char* b) { return std::strcmp(a, b) < 0; }
+bool keyBefore(const char* a, const char* b) {
+  return std::strcmp(a, b) < 0;
+}
 
 struct Checker {
   const Slot& s;
@@ -84,7 +86,8 @@ struct Checker {
   void length() {
     int64_t bytes = fileLength(s);
     if (bytes < kLioHeaderSize) {
-      problem("the file is %lld bytes long, shorter than its header", static_cast<long long>(bytes));
+      problem("the file is %lld bytes long, shorter than its header",
+              static_cast<long long>(bytes));
       return;
     }
     records = (bytes - kLioHeaderSize) / s.recordSize;
@@ -174,8 +177,8 @@ struct Checker {
         problem("root node %d lies beyond the end of the file (%lld records)", num,
                 static_cast<long long>(records));
       } else {
-        problem("node %d refers to node %d beyond the end of the file (%lld records)", from,
-                num, static_cast<long long>(records));
+        problem("node %d refers to node %d beyond the end of the file (%lld records)", from, num,
+                static_cast<long long>(records));
       }
       return;
     }

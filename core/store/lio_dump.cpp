@@ -13,7 +13,7 @@ namespace {
 struct Dumper {
   Slot& s;
   FILE* out;
-  std::vector<bool> seen;  // nodes printed, so that a looping tree ends
+  std::vector<bool> seen;   // nodes printed, so that a looping tree ends
   Node level[kPathLevels];  // one node per depth, reused
 
   // Prints node num at depth d (root = 1), then its subtrees. Its keys

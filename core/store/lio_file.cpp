@@ -30,9 +30,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/store/dir_lock.h"
 #include "core/store/file_io.h"
 #include "core/store/lio_node.h"
-#include "core/store/dir_lock.h"
 #include "core/store/pager.h"
 
 namespace lio {
@@ -164,7 +164,9 @@ long readAt(const Slot& s, void* buf, long n, int64_t offset) {
   return pager::Read(s.pg, buf, n, offset);
 }
 
-int64_t fileLength(const Slot& s) { return pager::Size(s.pg); }
+int64_t fileLength(const Slot& s) {
+  return pager::Size(s.pg);
+}
 
 int writeRecord(Slot& s, int32_t rec, const void* buf) {
   if (s.readOnly) return LIO_EREADONLY;
@@ -312,11 +314,17 @@ int openSlotFor(const char* name, bool readOnly, bool anyFlag = false) {
 
 }  // namespace
 
-int lioOpen(const char* name) { return openSlotFor(name, false); }
+int lioOpen(const char* name) {
+  return openSlotFor(name, false);
+}
 
-int lioOpenRead(const char* name) { return openSlotFor(name, true); }
+int lioOpenRead(const char* name) {
+  return openSlotFor(name, true);
+}
 
-int lioOpenInspect(const char* name) { return openSlotFor(name, true, true); }
+int lioOpenInspect(const char* name) {
+  return openSlotFor(name, true, true);
+}
 
 int lioClose(int slot) {
   Slot* s = openSlot(slot);
@@ -377,10 +385,13 @@ void lioAbandon() {
   }
 }
 
+const char* lioWriteError() {
+  return state().writeError.c_str();
+}
 
-const char* lioWriteError() { return state().writeError.c_str(); }
-
-void lioJournalPath(const std::string& path) { pager::SetJournalPath(path); }
+void lioJournalPath(const std::string& path) {
+  pager::SetJournalPath(path);
+}
 
 int lioFlush(int slot) {
   Slot* s = openSlot(slot);
@@ -433,4 +444,6 @@ int lioInfo(int slot, LioInfo* info) {
   return 0;
 }
 
-const std::string& lioDamage() { return state().damage; }
+const std::string& lioDamage() {
+  return state().damage;
+}

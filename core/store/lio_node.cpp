@@ -11,6 +11,8 @@
 //   ... + L        3     child of entry i: keys between entry i and i + 1
 //   ... + L + 3    3     value of entry i
 //   4 + n*(L+6)    ...   zero to the end of the record
+#include "core/store/lio_node.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -18,7 +20,6 @@
 #include <cstring>
 
 #include "core/console/program_exit.h"
-#include "core/store/lio_node.h"
 #include "core/store/pager.h"
 
 namespace lio {
@@ -81,8 +82,7 @@ std::string headerFault(const HeaderFields& f) {
                   f.recordSize, f.keyLength, 20 * f.keyLength + 165);
   } else if (!index && f.recordSize < 4) {
     // Four bytes are the least that holds the free-chain link.
-    std::snprintf(text, sizeof text, "record size %d is too small for a data file",
-                  f.recordSize);
+    std::snprintf(text, sizeof text, "record size %d is too small for a data file", f.recordSize);
   } else if (f.freeHead < 0) {
     std::snprintf(text, sizeof text, "free chain head %d is negative", f.freeHead);
   } else if (f.inUse < 0 || (index && f.inUse > kLioMaxValue)) {
@@ -207,7 +207,8 @@ void nodRead(Slot& s, int32_t num, Node& n, int32_t from) {
 }
 
 void nodWrite(Slot& s, int32_t num, const Node& n) {
-  if (n.count < 0 || n.count > kMaxEntries) damaged(s, "node %d would get %d entries", num, n.count);
+  if (n.count < 0 || n.count > kMaxEntries)
+    damaged(s, "node %d would get %d entries", num, n.count);
   uint8_t buf[kMaxNodeSize];
   std::memset(buf, 0, static_cast<size_t>(s.recordSize));
   const int L = s.keyLength;
@@ -218,7 +219,8 @@ void nodWrite(Slot& s, int32_t num, const Node& n) {
     // The key up to its NUL; the rest of its L bytes stay zero.
     const char* k = n.key(i);
     const void* nul = std::memchr(k, 0, static_cast<size_t>(L));
-    const size_t len = nul == nullptr ? static_cast<size_t>(L) : static_cast<size_t>(static_cast<const char*>(nul) - k);
+    const size_t len = nul == nullptr ? static_cast<size_t>(L)
+                                      : static_cast<size_t>(static_cast<const char*>(nul) - k);
     std::memcpy(e, k, len);
     putBe24(e + L, n.child[i]);
     putBe24(e + L + 3, n.value[i]);
@@ -320,7 +322,8 @@ Probe nodSearch(const Node& n, const char* key) {
 }
 
 Probe rawSearch(const Slot& s, const uint8_t* raw, const char* key) {
-  return searchEntries(raw[0], [&](int k) { return rawCompare(key, rawEntry(s, raw, k), s.keyLength); });
+  return searchEntries(raw[0],
+                       [&](int k) { return rawCompare(key, rawEntry(s, raw, k), s.keyLength); });
 }
 
 void itemGet(const Node& n, int i, Item& out) {

@@ -51,7 +51,7 @@ struct Slot {
   bool cursor = false;
   uint64_t cursorVersion = 0;
   int pos[kPathLevels] = {};
-  int32_t rawNum = 0;            // the node whose bytes `raw` holds (0: none)
+  int32_t rawNum = 0;  // the node whose bytes `raw` holds (0: none)
   uint8_t raw[kMaxNodeSize] = {};
   std::string name;  // as given to lioOpen, for damage reports
 
@@ -82,10 +82,10 @@ struct OpState {
   char key[kLioMaxKey + 1] = {};  // the key being worked on
   int32_t value = 0;              // the caller's value
   int32_t result = 0;
-  bool h = false;                 // insert: the node grew; delete: it underflowed
-  Item v;                         // the entry promoted by a split
-  Node root;                      // the root of the file being worked on
-  Node spare[2];                  // split and underflow siblings, reused per operation
+  bool h = false;  // insert: the node grew; delete: it underflowed
+  Item v;          // the entry promoted by a split
+  Node root;       // the root of the file being worked on
+  Node spare[2];   // split and underflow siblings, reused per operation
 };
 
 struct PageStack {
@@ -138,7 +138,9 @@ struct Abort {
 
 // --- byte helpers -----------------------------------------------------------
 
-inline uint32_t getLe16(const uint8_t* p) { return p[0] | (uint32_t{p[1]} << 8); }
+inline uint32_t getLe16(const uint8_t* p) {
+  return p[0] | (uint32_t{p[1]} << 8);
+}
 inline int32_t getLe32(const uint8_t* p) {
   return static_cast<int32_t>(p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) |
                               (uint32_t{p[3]} << 24));
@@ -254,9 +256,9 @@ void pushPath(Slot& s, int32_t num, int32_t from);
 
 // Outcome of the binary search of one node.
 struct Probe {
-  int k;      // the entry compared last
-  int right;  // the entry left of the key's place, -1 before entry 0
-  bool found; // entry k holds the key
+  int k;       // the entry compared last
+  int right;   // the entry left of the key's place, -1 before entry 0
+  bool found;  // entry k holds the key
 };
 Probe nodSearch(const Node& n, const char* key);
 // The subtree to follow for a search that ended with `right`.

@@ -58,8 +58,8 @@ bool MakePreparerFile(const std::string& path, const std::string& slots, std::st
 
 bool CreateDataFiles(const std::string& dir, std::string* error) {
   auto in = [&](const char* name) { return dir + "/" + name; };
-  for (const char* name : {kSearchFileName, kScreenDataName, kScreenKeyName, kPreparerFileName,
-                           kOptionsFileName}) {
+  for (const char* name :
+       {kSearchFileName, kScreenDataName, kScreenKeyName, kPreparerFileName, kOptionsFileName}) {
     struct stat st;
     if (stat(in(name).c_str(), &st) == 0) {
       *error = in(name) + " already exists; refusing to overwrite existing data files";

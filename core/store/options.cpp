@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "core/console/debug_log.h"
-#include "core/console/safe_file.h"
 #include "core/console/program_exit.h"
+#include "core/console/safe_file.h"
 #include "core/store/options_path.h"
 
 const char kOptionsTag[9] = "1040-1.0";
@@ -26,11 +26,15 @@ const uint8_t kKeyTable[19] = {0x5A, 0xC3, 0x27, 0x91, 0x6E, 0xB4, 0x0D, 0xF8, 0
 
 // Stream byte n: for key position j = n / 17 and i = n % 17 + 1,
 // table[i] XOR table[j].
-uint8_t StreamByte(int n) { return kKeyTable[n % 17 + 1] ^ kKeyTable[n / 17]; }
+uint8_t StreamByte(int n) {
+  return kKeyTable[n % 17 + 1] ^ kKeyTable[n / 17];
+}
 
 }  // namespace
 
-uint8_t* OptionsBlock() { return options; }
+uint8_t* OptionsBlock() {
+  return options;
+}
 
 void DefaultOptions(uint8_t* block) {
   memset(block, 0, kOptionsSize);

@@ -273,8 +273,9 @@ bool PlanCommit(Plan& plan) {
         continue;
       }
       p.bytes.resize(static_cast<size_t>(std::min<int64_t>(bytes.size(), jf.oldSize - offset)));
-      long got = f.cache ? CachedRead(f, p.bytes.data(), static_cast<long>(p.bytes.size()), offset)
-                         : fio::Read(f.fd, p.bytes.data(), static_cast<long>(p.bytes.size()), offset);
+      long got = f.cache
+                     ? CachedRead(f, p.bytes.data(), static_cast<long>(p.bytes.size()), offset)
+                     : fio::Read(f.fd, p.bytes.data(), static_cast<long>(p.bytes.size()), offset);
       if (got != static_cast<long>(p.bytes.size())) {
         if (got >= 0) errno = EIO;
         return false;
@@ -519,7 +520,9 @@ int64_t Size(int id) {
   return size < 0 ? size : std::max(size, f->dirtyEnd);
 }
 
-void Begin() { St().inUpdate = true; }
+void Begin() {
+  St().inUpdate = true;
+}
 
 void NoteErase() {
   if (St().inUpdate) St().erases = true;
@@ -577,7 +580,9 @@ void Discard() {
   DropPages();
 }
 
-void SetJournalPath(const std::string& path) { St().journalPath = path; }
+void SetJournalPath(const std::string& path) {
+  St().journalPath = path;
+}
 
 void LockReleased() {
   PagerState& s = St();

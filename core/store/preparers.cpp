@@ -11,7 +11,8 @@ PrpRec preparer;
 int32_t requested = 0;
 
 int32_t GetLe32(const uint8_t* p) {
-  return static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24));
+  return static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
+                              (static_cast<uint32_t>(p[3]) << 24));
 }
 void PutLe32(uint8_t* p, int32_t v) {
   uint32_t u = static_cast<uint32_t>(v);
@@ -19,8 +20,12 @@ void PutLe32(uint8_t* p, int32_t v) {
 }
 }  // namespace
 
-PrpRec& Preparer() { return preparer; }
-int32_t& RequestedPreparer() { return requested; }
+PrpRec& Preparer() {
+  return preparer;
+}
+int32_t& RequestedPreparer() {
+  return requested;
+}
 
 void ClearPrp(PrpRec& p) {
   memset(p.num, 0, sizeof p.num);

@@ -271,7 +271,6 @@ int GetRecAt(RecBuf& rb, const char* key, int32_t found) {
   return ReadChain(rb, found);
 }
 
-
 void PutRec(RecBuf& rb, int force) {
   if (DebugLevel() >= 2) {
     DebugLog("PutRec(rc=%lx,force=%d)\n", static_cast<unsigned long>(rb.serial), force);

@@ -12,7 +12,7 @@ constexpr int kMaxSubRecords = 30;
 constexpr int kScreenValues = 130;    // numeric values of a screen record
 constexpr int kTaxpayerValues = 280;  // numeric values of the taxpayer record
 constexpr int kMaxValues = 1000;
-constexpr int kRecordText = 513;      // 512 characters and a NUL
+constexpr int kRecordText = 513;  // 512 characters and a NUL
 constexpr int kSubRecordSize = 256;
 constexpr int kPayloadOffset = 14;
 
@@ -138,4 +138,3 @@ class StoreUnit {
   const char* caller_;
   bool done_ = false;
 };
-

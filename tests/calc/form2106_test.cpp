@@ -68,12 +68,9 @@ TEST_F(F2106Test, PercentOfBusinessUseIsRounded) {
   struct Case {
     int32_t total, business, percent;
   } cases[] = {
-      {0, 500, 0},  // no total mileage: a zero divisor gives 0
-      {20000, 15000, 75},
-      {3, 2, 67},
-      {2, 1, 50},  // a half rounds up
-      {200, 1, 1},
-      {201, 1, 0},
+      {0, 500, 0},                                  // no total mileage: a zero divisor gives 0
+      {20000, 15000, 75}, {3, 2, 67},  {2, 1, 50},  // a half rounds up
+      {200, 1, 1},        {201, 1, 0},
   };
   for (const Case& c : cases) {
     Fresh();
@@ -121,9 +118,9 @@ TEST_F(F2106Test, PartIRoutesTheExpenses) {
     EXPECT_EQ(std::vector<int32_t>({V(31), V(34), V(35), V(36), V(39)}),
               std::vector<int32_t>({0, 600, 120, 480, 480}))
         << c.name;
-    EXPECT_EQ(std::vector<int32_t>({Summary(76 + s), Summary(78 + s), Summary(80 + s),
-                                    Summary(98 + s)}),
-              std::vector<int32_t>({c.excess, c.reimbursed, c.unreimbursed, c.handicappedSum}))
+    EXPECT_EQ(
+        std::vector<int32_t>({Summary(76 + s), Summary(78 + s), Summary(80 + s), Summary(98 + s)}),
+        std::vector<int32_t>({c.excess, c.reimbursed, c.unreimbursed, c.handicappedSum}))
         << c.name;
     EXPECT_EQ(Summary(77 - s), 0) << c.name << ": the other person's values";
   }

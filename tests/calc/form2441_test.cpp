@@ -14,8 +14,8 @@ TEST_F(F2441Test, PercentageForTheAdjustedGrossIncome) {
   struct Case {
     int32_t agi, percent;
   } cases[] = {
-      {0, 0},       {-5000, 0},    {1, 30},      {10000, 30}, {10001, 29}, {12000, 29},
-      {12001, 28},  {28000, 21},   {28001, 20},  {30000, 20}, {250000, 20},
+      {0, 0},      {-5000, 0},  {1, 30},     {10000, 30}, {10001, 29},  {12000, 29},
+      {12001, 28}, {28000, 21}, {28001, 20}, {30000, 20}, {250000, 20},
   };
   for (const Case& c : cases) {
     Fresh();
@@ -29,7 +29,10 @@ TEST_F(F2441Test, ExpenseLimitCountsTwoPersonsAtMost) {
   struct Case {
     int32_t persons, expenses, limit, line2;
   } cases[] = {
-      {0, 1000, 0, 0}, {1, 3000, 2400, 2400}, {2, 3000, 4800, 3000}, {3, 6000, 4800, 4800},
+      {0, 1000, 0, 0},
+      {1, 3000, 2400, 2400},
+      {2, 3000, 4800, 3000},
+      {3, 6000, 4800, 4800},
   };
   for (const Case& c : cases) {
     Fresh();
@@ -88,8 +91,8 @@ TEST_F(F2441Test, CreditLimitationWorksheet) {
       {"income under line W2", 25000, 2000, 0, false, 25000, 30000, -5000, 0, 0, 0, 0, 1200, ' '},
       {"W6 covers the credit", 40000, 5000, 0, false, 40000, 30000, 10000, 2100, 2900, 0, 0, 1200,
        ' '},
-      {"W6 short of the credit", 40000, 3000, 2500, false, 40000, 30000, 10000, 2100, 900, 500,
-       700, 500, 'Y'},
+      {"W6 short of the credit", 40000, 3000, 2500, false, 40000, 30000, 10000, 2100, 900, 500, 700,
+       500, 'Y'},
       {"over the W1 threshold", 120000, 3000, 2000, false, 120000, 0, 0, 0, 0, 1000, 200, 1000,
        'Y'},
       {"Schedule C filed", 20000, 3000, 2900, true, 20000, 0, 0, 0, 0, 100, 1100, 100, 'Y'},
@@ -153,7 +156,8 @@ TEST_F(F2441Test, AsksForForm6251) {
   for (const Case& c : cases) {
     Fresh();
     if (c.summary >= 0) Summary(c.summary) = 10;
-    if (std::string(c.name) == "Schedule D page") Summary(45) = static_cast<int32_t>(kPresentSchedDLong);
+    if (std::string(c.name) == "Schedule D page")
+      Summary(45) = static_cast<int32_t>(kPresentSchedDLong);
     if (c.has6251) Summary(45) = static_cast<int32_t>(kPresentForm6251);
     rec.changed = c.present ? 1 : 0;
     const std::vector<int> codes = PassCalc(Form2441);

@@ -119,9 +119,9 @@ TEST_F(F4562SaveTest, PostsTotalsToTheFrontRecordOfTheSameLetter) {
   SaveListed('B', 700, 3000);
   EXPECT_TRUE(OnFile("4562BB"));
   RecBuf b = Load("4562AB");
-  EXPECT_EQ(b.num[5], 3000);              // line 2
-  EXPECT_EQ(b.num[6], 5000);              // line 3
-  EXPECT_EQ(b.num[32], 700);              // line 7
+  EXPECT_EQ(b.num[5], 3000);                // line 2
+  EXPECT_EQ(b.num[6], 5000);                // line 3
+  EXPECT_EQ(b.num[32], 700);                // line 7
   EXPECT_EQ(b.num[34], 1000 + 5000 + 700);  // balance
   EXPECT_EQ(b.text[0], 'B');
   RecBuf a = Load("4562AA");

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form1040.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/forms_present.h"
 #include "tests/calc/worksheet_fixture.h"
 
@@ -60,9 +60,9 @@ TEST_F(F6251Test, IncomeAdjustmentsAndTax) {
   Summary(42) = 700;
   Summary(40) = 3000;
   Summary(41) = 4000;
-  V(10) = 200;  // line 4f
-  V(22) = 300;  // line 4r
-  V(23) = 9999; // not a line
+  V(10) = 200;   // line 4f
+  V(22) = 300;   // line 4r
+  V(23) = 9999;  // not a line
   V(26) = 50;
   V(31) = 2500;  // private activity bonds
   V(34) = 450;

@@ -125,7 +125,9 @@ class FormFaultsTest : public PassTest, public ::testing::WithParamInterface<Fau
   }
 };
 
-void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Fault& f, std::ostream* os) {
+  *os << f.name;
+}
 
 TEST_P(FormFaultsTest, FiguresOfTheLaw) {
   const Fault& c = GetParam();

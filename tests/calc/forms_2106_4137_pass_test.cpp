@@ -3,8 +3,8 @@
 // the wages, Form 1040 and the W-2 worksheet (forced onto the file), and
 // stay the same pass after pass; the spouse's forms on a return that is
 // not joint raise messages 16 and 17; Form 2119 is recomputed only when the
-// filing status changed and its gain reaches Schedule D; the Form 2441 credit reaches line 40; Forms 2106
-// and 3903, computed where they are keyed, reach Schedule A.
+// filing status changed and its gain reaches Schedule D; the Form 2441 credit reaches line 40;
+// Forms 2106 and 3903, computed where they are keyed, reach Schedule A.
 #include "core/calc/form1040.h"
 #include "core/calc/forms_2106_4137.h"
 #include "core/calc/sched_a_b.h"
@@ -53,7 +53,7 @@ class FormsPassTest : public PassTest {
 
 TEST_F(FormsPassTest, TipsReachTheWagesAndForm1040PassAfterPass) {
   NewReturn(1, 1);
-  StoreWage(4000000);               // $40,000.00
+  StoreWage(4000000);                 // $40,000.00
   Store("4137AT", {{1, 5000}}, "T");  // all tips unreported
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
@@ -63,9 +63,9 @@ TEST_F(FormsPassTest, TipsReachTheWagesAndForm1040PassAfterPass) {
     EXPECT_EQ(tips.num[12], 3800);
     EXPECT_EQ(tips.num[15], 272);
     const RecBuf w2 = Load("W010");
-    EXPECT_EQ(w2.num[83], 5000);   // line 1c
-    EXPECT_EQ(w2.num[86], 45000);  // line 2
-    EXPECT_EQ(w2.num[92], 272);    // line 4
+    EXPECT_EQ(w2.num[83], 5000);             // line 1c
+    EXPECT_EQ(w2.num[86], 45000);            // line 2
+    EXPECT_EQ(w2.num[92], 272);              // line 4
     EXPECT_EQ(Load("1040A").num[1], 45000);  // line 7
     EXPECT_EQ(Load("1040B").num[70], 272);   // line 51
   }
@@ -150,7 +150,7 @@ TEST_F(FormsPassTest, ChildCareCreditOnLine40) {
   Summary(123) = 100;  // a Schedule C profit: the worksheet needs Form 6251
   CalcPass(0);
   const RecBuf care = Load("2441A");
-  EXPECT_EQ(care.num[9], 20);   // adjusted gross income 30,100
+  EXPECT_EQ(care.num[9], 20);    // adjusted gross income 30,100
   EXPECT_EQ(care.num[14], 480);  // 20% of 2,400
   EXPECT_EQ(Load("1040B").num[20], 480);
   EXPECT_EQ(CalcCodes(), std::vector<int32_t>{8});
@@ -160,8 +160,8 @@ TEST_F(FormsPassTest, EmployeeAndMovingExpensesOnScheduleA) {
   OverrideModule("A010", ScheduleA);
   NewReturn(5, 2);
   StoreWage(5000000);
-  Keyed("2106AT", Form2106, {{4, 3000}}, "T");       // unreimbursed: line 20
-  Keyed("2106AS", Form2106, {{4, 700}}, "S   Y");   // handicapped spouse: line 25
+  Keyed("2106AT", Form2106, {{4, 3000}}, "T");     // unreimbursed: line 20
+  Keyed("2106AS", Form2106, {{4, 700}}, "S   Y");  // handicapped spouse: line 25
   Keyed("3903A", Form3903, {{5, 2500}}, "");
   Store("A010", {{60, 1}});  // so that the schedule is on file
   CalcPass(0);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/calc/calc_messages.h"
-#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form1040.h"
 #include "core/calc/form2210.h"
+#include "core/calc/forms_4562_8606.h"
 #include "core/calc/forms_present.h"
 #include "tests/calc/pass_fixture.h"
 

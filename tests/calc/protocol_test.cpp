@@ -105,8 +105,8 @@ TEST_F(SelectorHandlerTest, LoadedPutsTheSelectorIntoTextByteZero) {
 }
 
 TEST_F(SelectorHandlerTest, OtherEventsAnswerOne) {
-  for (uint16_t event : {kEventCalc, kEventCheckField, kEventCheckSave, kEventShowField,
-                         kEventSaved, uint16_t{42}})
+  for (uint16_t event :
+       {kEventCalc, kEventCheckField, kEventCheckSave, kEventShowField, kEventSaved, uint16_t{42}})
     EXPECT_EQ(SelectorHandler(event, kSelectTaxpayerSpouse), 1) << event;
   EXPECT_EQ(FieldAt(1)->type, kTypeYesNo);
 }
@@ -122,7 +122,7 @@ TEST(SelectorTestTest, SpouseInstanceOfAReturnThatIsNotJoint) {
   TaxpayerReset();
   ModuleReset();
   const SpouseCase kCases[] = {
-      {'S', 1, 1, true}, {'s', 3, 1, true}, {'S', 2, 1, false},
+      {'S', 1, 1, true},  {'s', 3, 1, true},  {'S', 2, 1, false},
       {'T', 1, 0, false}, {'A', 3, 0, false},
   };
   for (const SpouseCase& c : kCases) {

@@ -22,9 +22,25 @@ TEST_F(ScheduleATest, WorkedReturn) {
   Summary(87) = 2600;   // Form 3903 moving expenses
   Summary(98) = 450;    // Form 2106 handicapped employee expenses, taxpayer
   Summary(99) = 50;     // and spouse
-  for (auto [k, v] : {std::pair{1, 2500}, {2, 300}, {3, 150}, {4, 50}, {61, 200}, {9, 1800},
-                      {10, 120}, {14, 6000}, {15, 900}, {16, 400}, {17, 250}, {18, 1000},
-                      {24, 600}, {29, 3000}, {30, 200}, {31, 100}, {35, 0}, {38, 120}, {43, 75}})
+  for (auto [k, v] : {std::pair{1, 2500},
+                      {2, 300},
+                      {3, 150},
+                      {4, 50},
+                      {61, 200},
+                      {9, 1800},
+                      {10, 120},
+                      {14, 6000},
+                      {15, 900},
+                      {16, 400},
+                      {17, 250},
+                      {18, 1000},
+                      {24, 600},
+                      {29, 3000},
+                      {30, 200},
+                      {31, 100},
+                      {35, 0},
+                      {38, 120},
+                      {43, 75}})
     V(k) = v;
 
   ScheduleA(kEventCalc);
@@ -94,11 +110,11 @@ TEST_F(ScheduleATest, PersonalInterestAt65PercentRoundedToTheDollar) {
   struct Case {
     int32_t paid, deductible;
   } cases[] = {
-      {101, 66},  // 65.65
+      {101, 66},          // 65.65
       {100, 65}, {1, 1},  // 0.65
       {3, 2},             // 1.95
       {10, 7},            // 6.50, the half goes up
-      {0, 0},     {-101, -66},
+      {0, 0},    {-101, -66},
   };
   for (const Case& c : cases) {
     Fresh();

@@ -45,7 +45,8 @@ TEST_F(SchedCdTxtoolTest, SameRecordsAsThePassOfTheDataEntryProgram) {
   ASSERT_EQ(LoadTaxpayer(), 1);
   CalcPass(0);
 
-  const char* ids[] = {"C010 A", "C010 B", "2119A", "D010", "D020", "D030", "1040A", "1040B", "CALC"};
+  const char* ids[] = {"C010 A", "C010 B", "2119A", "D010", "D020",
+                       "D030",   "1040A",  "1040B", "CALC"};
   for (const char* id : ids) {
     CurrentRef() = 1;
     int found1 = 0, found2 = 0;
@@ -58,7 +59,7 @@ TEST_F(SchedCdTxtoolTest, SameRecordsAsThePassOfTheDataEntryProgram) {
   }
   CurrentRef() = 2;
   EXPECT_EQ(Load("D010").num[55], 88000);  // the page the gain created
-  EXPECT_NE(Load("D030").num[18], 0);     // the alternative tax applies
+  EXPECT_NE(Load("D030").num[18], 0);      // the alternative tax applies
   ASSERT_EQ(LoadTaxpayer(), 1);
   const std::vector<int32_t> summary2(TaxpayerRec().num.begin() + 10, TaxpayerRec().num.end());
   CurrentRef() = 1;

@@ -2,10 +2,11 @@
 // allowed loss with a disallowed loss typed with either sign, the instance
 // table when businesses belong to the taxpayer or the spouse, and the
 // selector and owner fields of its screens.
+#include "core/calc/sched_c.h"
+
 #include <climits>
 
 #include "core/calc/instance_table.h"
-#include "core/calc/sched_c.h"
 #include "core/calc/selector_handler.h"
 #include "core/calc/summary.h"
 #include "tests/calc/worksheet_fixture.h"
@@ -28,14 +29,22 @@ class SchedCTest : public WorksheetTest {
 
 TEST_F(SchedCTest, EveryComputedLineOfOneBusiness) {
   Business('A', 'T',
-           {{5, 50000},  {6, 1000},               // 1a, 1b
-            {10, 300},                            // 4 other income
-            {60, 4000},  {61, 9000}, {62, 2000},  // Part III 1..3
-            {63, 500},   {64, 500},  {66, 5000},  // 4, 5, 7 ending inventory
-            {15, 100},   {36, 400},               // 6 advertising, 26a travel
-            {45, 50},    {46, 1003},              // meals: not subject, subject
-            {48, 8000},  {49, 1500},              // 28a wages, 28b jobs credit
-            {40, 25}});                           // a line 29 row
+           {{5, 50000},
+            {6, 1000},  // 1a, 1b
+            {10, 300},  // 4 other income
+            {60, 4000},
+            {61, 9000},
+            {62, 2000},  // Part III 1..3
+            {63, 500},
+            {64, 500},
+            {66, 5000},  // 4, 5, 7 ending inventory
+            {15, 100},
+            {36, 400},  // 6 advertising, 26a travel
+            {45, 50},
+            {46, 1003},  // meals: not subject, subject
+            {48, 8000},
+            {49, 1500},     // 28a wages, 28b jobs credit
+            {40, 25}});     // a line 29 row
   EXPECT_EQ(V(65), 16000);  // Part III line 6
   EXPECT_EQ(V(68), 11000);  // line 8
   EXPECT_EQ(V(8), 11000);   // line 2

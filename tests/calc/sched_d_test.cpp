@@ -2,8 +2,9 @@
 // routine for both), what they bring in from Form 2119 and the capital gain
 // distributions, and the back page with the loss limit, the alternative tax
 // and the carryovers, from the worked examples of the schedule.
-#include "core/calc/forms_present.h"
 #include "core/calc/sched_d.h"
+
+#include "core/calc/forms_present.h"
 #include "core/calc/summary.h"
 #include "core/calc/tax_rate.h"
 #include "tests/calc/worksheet_fixture.h"
@@ -20,16 +21,16 @@ TEST_F(SchedDTest, TransactionRowsSplitIntoLossAndGainColumns) {
   for (auto module : {SchedDShortTerm, SchedDLongTerm}) {
     Fresh();
     rec.exists = 1;
-    V(1) = 5000, V(11) = 3000;  // gain 2,000
-    V(2) = 1000, V(12) = 1800;  // loss 800
-    V(9) = 700, V(19) = 700;    // neither
-    V(40) = 400, V(45) = 100;   // other transaction, gain 300
-    V(41) = 0, V(46) = 250;     // loss 250
-    V(56) = 60;                 // installment sale
-    V(57) = 70, V(65) = 90;     // partnership gain, and a loss typed positive
+    V(1) = 5000, V(11) = 3000;                  // gain 2,000
+    V(2) = 1000, V(12) = 1800;                  // loss 800
+    V(9) = 700, V(19) = 700;                    // neither
+    V(40) = 400, V(45) = 100;                   // other transaction, gain 300
+    V(41) = 0, V(46) = 250;                     // loss 250
+    V(56) = 60;                                 // installment sale
+    V(57) = 70, V(65) = 90;                     // partnership gain, and a loss typed positive
     V(59) = module == SchedDLongTerm ? 11 : 0;  // Form 4797
-    V(60) = -500;               // carryover typed as a loss
-    V(21) = 99, V(31) = 99;     // stale figures of a row
+    V(60) = -500;                               // carryover typed as a loss
+    V(21) = 99, V(31) = 99;                     // stale figures of a row
     module(kEventCalc);
     EXPECT_EQ(V(31), 2000);
     EXPECT_EQ(V(21), 0);
@@ -131,29 +132,121 @@ struct BackCase {
 
 const BackCase kBackCases[] = {
     {"net gain", 1, 500, 700, 20000, 1200, 0, 1200, {}},
-    {"net loss of 10,000, single", 1, -10000, 0, 0, -10000, -3000, -3000,
+    {"net loss of 10,000, single",
+     1,
+     -10000,
+     0,
+     0,
+     -10000,
+     -3000,
+     -3000,
      {{20, 10000}, {22, 10000}, {23, 3000}, {24, 7000}}},
-    {"net loss of 10,000, married filing separately", 3, -10000, 0, 0, -10000, -1500, -1500,
+    {"net loss of 10,000, married filing separately",
+     3,
+     -10000,
+     0,
+     0,
+     -10000,
+     -1500,
+     -1500,
      {{20, 10000}, {22, 10000}, {23, 1500}, {24, 8500}}},
     {"loss within the limit: no carryover", 2, -1000, -1500, 0, -2500, -2500, -2500, {}},
-    {"short-term 2,000 and long-term 5,000 losses", 1, -2000, -5000, 0, -7000, -3000, -3000,
+    {"short-term 2,000 and long-term 5,000 losses",
+     1,
+     -2000,
+     -5000,
+     0,
+     -7000,
+     -3000,
+     -3000,
      {{20, 2000}, {22, 2000}, {23, 2000}, {24, 0}, {25, 5000}, {27, 5000}, {28, 1000}, {29, 4000}}},
-    {"long-term loss beside a short-term gain", 1, 1000, -6000, 0, -5000, -3000, -3000,
+    {"long-term loss beside a short-term gain",
+     1,
+     1000,
+     -6000,
+     0,
+     -5000,
+     -3000,
+     -3000,
      {{25, 6000}, {26, 1000}, {27, 5000}, {28, 3000}, {29, 2000}}},
-    {"short-term loss beside a long-term gain", 4, -9000, 2000, 0, -7000, -3000, -3000,
+    {"short-term loss beside a long-term gain",
+     4,
+     -9000,
+     2000,
+     0,
+     -7000,
+     -3000,
+     -3000,
      {{20, 9000}, {21, 2000}, {22, 7000}, {23, 3000}, {24, 4000}}},
-    {"no filing status reads as single", 0, -10000, 0, 0, -10000, -3000, -3000,
+    {"no filing status reads as single",
+     0,
+     -10000,
+     0,
+     0,
+     -10000,
+     -3000,
+     -3000,
      {{20, 10000}, {22, 10000}, {23, 3000}, {24, 7000}}},
-    {"alternative tax, single", 1, 0, 10000, 40000, 10000, 0, 10000,
-     {{10, 40000}, {11, 10000}, {12, 30000}, {13, 16800}, {14, 30000}, {15, 10000},
-      {16, Tax(30000, 1)}, {17, 2800}, {18, Tax(30000, 1) + 2800}}},
-    {"alternative tax: line 23 above line 22, joint", 2, 3000, 30000, 46000, 33000, 0, 33000,
-     {{10, 46000}, {11, 30000}, {12, 16000}, {13, 28000}, {14, 28000}, {15, 18000},
-      {16, Tax(28000, 2)}, {17, 5040}, {18, Tax(28000, 2) + 5040}}},
-    {"alternative tax: short-term loss reduces line 21", 4, -4000, 10000, 50000, 6000, 0, 6000,
-     {{10, 50000}, {11, 6000}, {12, 44000}, {13, 23000}, {14, 44000}, {15, 6000},
-      {16, Tax(44000, 4)}, {17, 1680}, {18, Tax(44000, 4) + 1680}}},
-    {"taxable income at the threshold: no alternative tax", 1, 0, 10000, 27000, 10000, 0, 10000, {}},
+    {"alternative tax, single",
+     1,
+     0,
+     10000,
+     40000,
+     10000,
+     0,
+     10000,
+     {{10, 40000},
+      {11, 10000},
+      {12, 30000},
+      {13, 16800},
+      {14, 30000},
+      {15, 10000},
+      {16, Tax(30000, 1)},
+      {17, 2800},
+      {18, Tax(30000, 1) + 2800}}},
+    {"alternative tax: line 23 above line 22, joint",
+     2,
+     3000,
+     30000,
+     46000,
+     33000,
+     0,
+     33000,
+     {{10, 46000},
+      {11, 30000},
+      {12, 16000},
+      {13, 28000},
+      {14, 28000},
+      {15, 18000},
+      {16, Tax(28000, 2)},
+      {17, 5040},
+      {18, Tax(28000, 2) + 5040}}},
+    {"alternative tax: short-term loss reduces line 21",
+     4,
+     -4000,
+     10000,
+     50000,
+     6000,
+     0,
+     6000,
+     {{10, 50000},
+      {11, 6000},
+      {12, 44000},
+      {13, 23000},
+      {14, 44000},
+      {15, 6000},
+      {16, Tax(44000, 4)},
+      {17, 1680},
+      {18, Tax(44000, 4) + 1680}}},
+    {"taxable income at the threshold: no alternative tax",
+     1,
+     0,
+     10000,
+     27000,
+     10000,
+     0,
+     10000,
+     {}},
     {"threshold of married filing separately", 3, 0, 10000, 22500, 10000, 0, 10000, {}},
     {"long-term loss: no alternative tax", 1, 20000, -1000, 90000, 19000, 0, 19000, {}},
 };

@@ -13,8 +13,8 @@ class SchedTxtoolTest : public PassTest {
   // Runs "txtool calc REF" with the data files of the test closed.
   int TxtoolCalc(int32_t ref) {
     CloseFiles();
-    std::string cmd = "TXDATA='" + dir_ + "' TXPATH='" + dir_ + "' " RT_BINARY_DIR
-                      "/txtool calc " + std::to_string(ref) + " >/dev/null 2>&1 </dev/null";
+    std::string cmd = "TXDATA='" + dir_ + "' TXPATH='" + dir_ + "' " RT_BINARY_DIR "/txtool calc " +
+                      std::to_string(ref) + " >/dev/null 2>&1 </dev/null";
     const int status = system(cmd.c_str());
     lioInit();
     OpenFiles();

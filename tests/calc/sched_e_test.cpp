@@ -8,8 +8,12 @@ namespace {
 
 using SchedETest = WorksheetTest;
 
-int32_t Sum(int k) { return Summary(k); }
-bool Bit(int k) { return (static_cast<uint32_t>(Summary(59)) >> k) & 1u; }
+int32_t Sum(int k) {
+  return Summary(k);
+}
+bool Bit(int k) {
+  return (static_cast<uint32_t>(Summary(59)) >> k) & 1u;
+}
 
 struct RentalCase {
   const char* name;

@@ -72,7 +72,7 @@ TEST_F(SchedRTest, InvalidStoredBoxGivesNoCredit) {
     rec.text[4] = 'X';
     SchedR(kEventCalc);
     for (int k : {2, 3, 4, 5, 23, 7, 14, 16, 30, 42}) EXPECT_EQ(V(k), 0) << box << " value " << k;
-    EXPECT_EQ(V(6), 50);   // typed amounts stay
+    EXPECT_EQ(V(6), 50);  // typed amounts stay
     EXPECT_EQ(V(21), 60);
     EXPECT_EQ(Summary(70), 0);
     EXPECT_EQ(rec.text[4], ' ');

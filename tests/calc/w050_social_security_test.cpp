@@ -97,8 +97,8 @@ TEST_F(W050Test, BenefitRowsIncomeAndAdjustmentLines) {
 TEST_F(W050Test, Line14IsIncomeWithOrWithoutScheduleD) {
   struct Case {
     const char* name;
-    int32_t present;  // summary 45
-    int32_t schedD;   // summary 57
+    int32_t present;        // summary 45
+    int32_t schedD;         // summary 57
     int32_t distributions;  // summary 34
     int32_t taxable;
   } cases[] = {

@@ -57,7 +57,7 @@ TEST(EscapeKeysTest, SequencesBecomeOneKeystroke) {
     const char* name;
     std::string after;  // the bytes after the Escape
     uint16_t pair;
-    std::string left;   // bytes the decoder must not consume
+    std::string left;  // bytes the decoder must not consume
   } cases[] = {
       {"lone Escape", "", P(27, 1), ""},
       {"Esc 1 is F1", "1", P(0, 59), ""},
@@ -74,7 +74,8 @@ TEST(EscapeKeysTest, SequencesBecomeOneKeystroke) {
   };
   for (const auto& c : cases) {
     size_t at = 0;
-    uint16_t pair = DecodeEscape([&](int) { return at < c.after.size() ? (unsigned char)c.after[at++] : -1; });
+    uint16_t pair =
+        DecodeEscape([&](int) { return at < c.after.size() ? (unsigned char)c.after[at++] : -1; });
     EXPECT_EQ(pair, c.pair) << c.name;
     EXPECT_EQ(c.after.substr(at), c.left) << c.name;
   }
@@ -204,10 +205,12 @@ struct TermCase {
   const char* term;
   int background;  // -1: a terminal without colours
   int foreground;
-  int backspace;   // the key code of Backspace: 8, or DEL where ^H is not the key
+  int backspace;  // the key code of Backspace: 8, or DEL where ^H is not the key
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const TermCase& c, std::ostream* os) { *os << c.term; }
+void PrintTo(const TermCase& c, std::ostream* os) {
+  *os << c.term;
+}
 
 class KeyEchoTest : public TmuxTest, public ::testing::WithParamInterface<TermCase> {};
 
@@ -224,7 +227,7 @@ TEST_P(KeyEchoTest, KeysArriveAsKeyCodesAndTheTerminalIsRestored) {
   Send("C-Right S-Up C-Home M-x");
   Send("Escape 2");
   Send("Enter");
-  const std::vector<int> expected = {130, 131, 134, 138, 170, 175, 172,       177, 171, 176,
+  const std::vector<int> expected = {130, 131, 134, 138, 170,         175, 172, 177, 171, 176,
                                      173, 174, 97,  90,  c.backspace, 137, 136, 130, 131, 10};
   for (int i = 0; i < 100 && Codes().size() < expected.size(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -278,8 +281,8 @@ TEST_F(TmuxTest, ATerminalTooSmallShowsANoticeUntilEnlarged) {
 
 TEST_F(TmuxTest, ADumbTerminalIsRefused) {
   std::string inner = "TERM=dumb " + Quote(keyecho_) + " 2> err; echo EXIT=$?; cat err; sleep 60";
-  std::string cmd = Tmux() + " new-session -d -s ke -c " + Quote(dir_.path()) + " -x 80 -y 25 " +
-                    Quote(inner);
+  std::string cmd =
+      Tmux() + " new-session -d -s ke -c " + Quote(dir_.path()) + " -x 80 -y 25 " + Quote(inner);
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   started_ = true;
   ASSERT_TRUE(WaitFor("EXIT=1")) << Screen();

@@ -18,7 +18,9 @@ struct KeyCase {
   int beeps;
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << "script \"" << c.script << "\""; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << "script \"" << c.script << "\"";
+}
 
 class KeyTableTest : public ConsoleTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -67,7 +69,9 @@ struct ExitCase {
   int lastExit;  // -1: left as it was (0)
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ExitSetTest : public ConsoleTest, public ::testing::WithParamInterface<ExitCase> {};
 
@@ -127,7 +131,9 @@ struct LineCase {
   int beeps;
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GetLinTest : public ConsoleTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -210,7 +216,9 @@ struct KeyInCase {
   const char* area;  // the 6 cells of the input area afterwards
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const KeyInCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyInCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class KeyInOptionsTest : public KeyInTest, public ::testing::WithParamInterface<KeyInCase> {};
 

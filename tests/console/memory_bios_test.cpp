@@ -15,7 +15,9 @@ struct ScriptCase {
   const char* script;
   std::deque<uint16_t> pairs;
 };
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << "script \"" << c.script << "\""; }
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+  *os << "script \"" << c.script << "\"";
+}
 
 class ScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 

@@ -65,7 +65,9 @@ struct FileCase {
   const char* row23;
 };
 
-void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FileCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrintFileTest : public OutputTest, public ::testing::WithParamInterface<FileCase> {};
 
@@ -127,7 +129,11 @@ TEST_F(OutputTest, PlantedPrintFilesAreNeverWrittenThrough) {
     bool opens;
   };
   const Case cases[] = {
-      {"link to a file", [] { WriteFile("target.txt", "SECRET"); symlink("target.txt", "out.txt"); },
+      {"link to a file",
+       [] {
+         WriteFile("target.txt", "SECRET");
+         symlink("target.txt", "out.txt");
+       },
        "Oout.txt\rY", "\"out.txt\" EXISTS, OVERWRITE (Y/N)?  Y", false},
       {"dangling link, overwrite", [] { symlink("target.txt", "out.txt"); }, "Oout.txt\rY",
        "\"out.txt\" EXISTS, OVERWRITE (Y/N)?  Y", false},
@@ -140,7 +146,11 @@ TEST_F(OutputTest, PlantedPrintFilesAreNeverWrittenThrough) {
          (void)!chown("out.txt", 12345, 12345);
        },
        "Oout.txt\rY", "\"out.txt\" EXISTS, OVERWRITE (Y/N)?  Y", false},
-      {"own file readable by all", [] { WriteFile("out.txt", "OLD"); chmod("out.txt", 0644); },
+      {"own file readable by all",
+       [] {
+         WriteFile("out.txt", "OLD");
+         chmod("out.txt", 0644);
+       },
        "Oout.txt\rY", "\"out.txt\" EXISTS, OVERWRITE (Y/N)?  Y", true},
   };
   for (const Case& c : cases) {

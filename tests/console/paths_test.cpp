@@ -35,7 +35,9 @@ struct PathCase {
   const char* expected;
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FindOnPathTest : public ::testing::TestWithParam<PathCase> {
  protected:

@@ -66,7 +66,9 @@ struct AskCase {
   int answer;
   int beeps;
 };
-void PrintTo(const AskCase& c, std::ostream* os) { *os << "keys \"" << c.script << "\""; }
+void PrintTo(const AskCase& c, std::ostream* os) {
+  *os << "keys \"" << c.script << "\"";
+}
 
 class AskYNTest : public PromptTest, public ::testing::WithParamInterface<AskCase> {};
 
@@ -156,7 +158,9 @@ struct FmtCase {
   long n;
   const char* text;
 };
-void PrintTo(const FmtCase& c, std::ostream* os) { *os << "\"" << c.format << "\" with " << c.n; }
+void PrintTo(const FmtCase& c, std::ostream* os) {
+  *os << "\"" << c.format << "\" with " << c.n;
+}
 
 class ErrExitFmtTest : public ConsoleTest, public ::testing::WithParamInterface<FmtCase> {};
 

@@ -4,15 +4,14 @@
 // part of the attribute that changes.
 #include "core/console/term_writer.h"
 
+#include <curses.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <term.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
-
-#include <curses.h>
-#include <term.h>
 
 namespace {
 
@@ -52,11 +51,14 @@ class TermWriterTest : public ::testing::Test {
       dirty_[row].Mark(col + n, col + n);
     }
   }
-  void Update(int col, int row) { writer_.Update(grid_, dirty_, kScreenRows, kScreenCols, col, row); }
+  void Update(int col, int row) {
+    writer_.Update(grid_, dirty_, kScreenRows, kScreenCols, col, row);
+  }
   std::string Written() {
     std::string out;
     char buf[65536];
-    for (ssize_t n; (n = read(fds_[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(fds_[0], buf, sizeof buf)) > 0;)
+      out.append(buf, static_cast<size_t>(n));
     return out;
   }
 

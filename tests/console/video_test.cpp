@@ -123,7 +123,9 @@ struct ClearCase {
   int lastCol, lastRow;    // last cell cleared
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClearCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ClearTest : public ConsoleTest, public ::testing::WithParamInterface<ClearCase> {};
 

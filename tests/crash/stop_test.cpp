@@ -71,7 +71,8 @@ Contents ReadAll() {
   }
   for (int n = 1; n <= kPreparerSlots; ++n) {
     RequestedPreparer() = n;
-    if (GetPrp()) all["preparer " + std::to_string(n)] = std::string(Preparer().text, kPreparerText);
+    if (GetPrp())
+      all["preparer " + std::to_string(n)] = std::string(Preparer().text, kPreparerText);
   }
   CurrentRef() = 0;
   return all;
@@ -116,8 +117,8 @@ struct Kind {
 // nothing anyone can read, and leaves an ended journal longer than the
 // next update's, which that update's journal is written over.
 void RewriteReturn3() {
-  const char* const ids[] = {"A010", "B010", "C010 A", "C010 B", "D010", "E010 A", "2106A",
-                             "4137A", "1040A", "1040B"};
+  const char* const ids[] = {"A010",   "B010",  "C010 A", "C010 B", "D010",
+                             "E010 A", "2106A", "4137A",  "1040A",  "1040B"};
   StoreUnit unit("RewriteReturn3");
   for (const char* id : ids) {
     CurrentRef() = 3;
@@ -145,9 +146,10 @@ class StopTest : public ::testing::Test {
     OpenFiles();
     // Enough keys for a tree of two levels, so that splits and merges
     // happen on the way; records of one to three sub-records.
-    for (int32_t ref = 1; ref <= 3; ++ref) AddReturn(ref, ref == 1 ? "ADAMS " : ref == 2 ? "BAKER " : "CLARK ");
-    const char* const ids[] = {"A010", "B010", "C010 A", "C010 B", "D010", "E010 A", "2106A",
-                               "4137A", "1040A", "1040B"};
+    for (int32_t ref = 1; ref <= 3; ++ref)
+      AddReturn(ref, ref == 1 ? "ADAMS " : ref == 2 ? "BAKER " : "CLARK ");
+    const char* const ids[] = {"A010",   "B010",  "C010 A", "C010 B", "D010",
+                               "E010 A", "2106A", "4137A",  "1040A",  "1040B"};
     int n = 0;
     for (int32_t ref = 1; ref <= 3; ++ref)
       for (const char* id : ids) Put(ref, id, 20 + 40 * (n++ % 3), ref * 1000);
@@ -165,7 +167,8 @@ class StopTest : public ::testing::Test {
   }
   void RestorePristine() {
     std::filesystem::remove(dir_ + "/" + kJournalName);
-    for (const auto& [name, bytes] : pristine_) std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
+    for (const auto& [name, bytes] : pristine_)
+      std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
   }
   // The contents before and after the update, run without faults.
   std::pair<Contents, Contents> OldAndNew(const Kind& kind) {

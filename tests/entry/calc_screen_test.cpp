@@ -2,6 +2,8 @@
 // screen code it concerns, Up and Down move over the messages, Enter goes
 // to the screen (to the field a message names), and a typed code still
 // goes where it says.
+#include "entry/calc_screen.h"
+
 #include <cstring>
 #include <fstream>
 #include <regex>
@@ -9,7 +11,6 @@
 
 #include "core/calc/calc_messages.h"
 #include "core/store/records.h"
-#include "entry/calc_screen.h"
 #include "tests/entry/shell_fixture.h"
 
 namespace {
@@ -47,9 +48,11 @@ TEST_F(CalcScreenTest, EachMessageNamesItsScreenAndTheCursorMovesOverThem) {
   Outcome out = RunFrom("CALC", "");
   ASSERT_TRUE(out.waiting) << out.message;
   ASSERT_EQ(CalcMessageCount(), 2) << bios.Dump();
-  EXPECT_EQ(bios.RowText(3).substr(0, 58), "Not joint return, but \"S\" (spouse) selected on screen \"W2\"");
+  EXPECT_EQ(bios.RowText(3).substr(0, 58),
+            "Not joint return, but \"S\" (spouse) selected on screen \"W2\"");
   EXPECT_EQ(bios.RowText(3).substr(72), "[W2]    ");
-  EXPECT_EQ(bios.RowText(4).substr(0, 58), "Schedule D line 1 should equal the sum of lines 2b and 9b.");
+  EXPECT_EQ(bios.RowText(4).substr(0, 58),
+            "Schedule D line 1 should equal the sum of lines 2b and 9b.");
   EXPECT_EQ(bios.RowText(4).substr(72), "[DS]    ");
   EXPECT_TRUE(AtMessages()) << Row(23);
   EXPECT_EQ(bios.AttrAt(0, 3), kEnt);

@@ -18,15 +18,18 @@ namespace {
 // The road, step by step; each step's keys go on from where the one before
 // left the screen.
 const std::vector<std::pair<const char*, std::string>> kRoad = {
-    {"add the taxpayer", "mm\r1\r\rjones\rJOHN AND MARY JONES\r123-45-6789\r12 ELM ST\r"
-                         "987-65-4321\rSPRINGFIELD IL 62701\r\r\rJOHN JONES\rENGINEER\r"
-                         "MARY JONES\rTEACHER\r2\r<F3>"},
+    {"add the taxpayer",
+     "mm\r1\r\rjones\rJOHN AND MARY JONES\r123-45-6789\r12 ELM ST\r"
+     "987-65-4321\rSPRINGFIELD IL 62701\r\r\rJOHN JONES\rENGINEER\r"
+     "MARY JONES\rTEACHER\r2\r<F3>"},
     {"choose it from the list of returns", "10\r\r"},
-    {"two W-2s", "w2\rACME CORP\rt\r\r42,500\r3,038.75\r11,100\r1,700\r"
-                 "CITY SCHOOLS\rs\r\r28,000\r2,002\r7,100\r1,100\r<F3>"},
+    {"two W-2s",
+     "w2\rACME CORP\rt\r\r42,500\r3,038.75\r11,100\r1,700\r"
+     "CITY SCHOOLS\rs\r\r28,000\r2,002\r7,100\r1,100\r<F3>"},
     {"exemptions", "e\rx\rx\r<F3>"},
-    {"the business", "cn\ra\rt\rCONSULTING\r<F2>18,000\r<F2>500\r<DOWN>1,200\r"
-                     "<DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>800\r<F3>"},
+    {"the business",
+     "cn\ra\rt\rCONSULTING\r<F2>18,000\r<F2>500\r<DOWN>1,200\r"
+     "<DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>800\r<F3>"},
     {"interest and dividends", "bi\r\r\rFIRST BANK\r1,250\r<F2>ACME CORP\r640\r<F3>"},
     {"itemized deductions", "am\r\r\r\r\r\r\r\r2,400\r<F2>7,800\r<F2>1,000\r<F3>"},
     {"the stock sale", "ds\r5,000\r100 SH XYZ\r030187\r091587\r5,100\r4,200\r<F3>"},
@@ -58,7 +61,8 @@ TEST_F(DeskRoadTest, AJointReturnKeyedCorrectedAndCalculated) {
   for (const auto& [step, k] : kRoad) keys += k;
   Outcome out = RunFrom("H1", keys);
   ASSERT_TRUE(out.waiting) << out.message << bios.Dump();
-  EXPECT_EQ(bios.RowText(0).substr(0, 42), "TSCALC     COMPLETE TAX RETURN CALCULATION") << bios.Dump();
+  EXPECT_EQ(bios.RowText(0).substr(0, 42), "TSCALC     COMPLETE TAX RETURN CALCULATION")
+      << bios.Dump();
   EXPECT_EQ(Row(3), "NO MESSAGES") << bios.Dump();
   EXPECT_EQ(CurrentRef(), 1);
   RecordProperty("keystrokes", Keystrokes(keys));

@@ -60,8 +60,13 @@ inline std::vector<uint8_t> MakeDef(int fields, const char* group,
 }
 
 inline FieldDesc Field(int col, int row, int width, int type, int index, int check, int flags) {
-  FieldDesc f{static_cast<int8_t>(col), static_cast<int8_t>(row), static_cast<int8_t>(width),
-              static_cast<int8_t>(type),  0, 0, static_cast<int8_t>(check),
+  FieldDesc f{static_cast<int8_t>(col),
+              static_cast<int8_t>(row),
+              static_cast<int8_t>(width),
+              static_cast<int8_t>(type),
+              0,
+              0,
+              static_cast<int8_t>(check),
               static_cast<uint8_t>(flags)};
   f.setIndex(static_cast<int16_t>(index));
   return f;
@@ -113,12 +118,12 @@ struct TestScreens {
                               {5, "  2  Line two ......................"},
                               {6, "  3  Total ........................."},
                               {7, "  4  Note"}})),
-        page1Def(MakeDef(2, "Y010", {{0, "TSX020     TEST INSTANCES, PAGE 1"},
-                                     {3, "  Instance"},
-                                     {5, "  Amount one"}})),
-        page2Def(MakeDef(2, "Y010", {{0, "TSX022     TEST INSTANCES, PAGE 2"},
-                                     {3, "  Instance"},
-                                     {5, "  Amount two"}})) {
+        page1Def(MakeDef(
+            2, "Y010",
+            {{0, "TSX020     TEST INSTANCES, PAGE 1"}, {3, "  Instance"}, {5, "  Amount one"}})),
+        page2Def(MakeDef(
+            2, "Y010",
+            {{0, "TSX022     TEST INSTANCES, PAGE 2"}, {3, "  Instance"}, {5, "  Amount two"}})) {
     worksheetFields = {Field(kAmountCol, 4, 9, kTypeWhole, 0, 0, kFlagEntry),
                        Field(kAmountCol, 5, 9, kTypeWhole, 1, 0, kFlagEntry),
                        Field(kAmountCol, 6, 9, kTypeWhole, 2, 2, 0),

@@ -12,9 +12,9 @@ struct LeaveCase {
 
 TEST_F(DialogueTest, PagingAndThePromptSaveAndLeave) {
   const LeaveCase kCases[] = {
-      {"12\r<F2>", "H4"},     {"12\r<PGDN>", "H4"},  {"12\r<F1>", "H2"},
-      {"12\r<PGUP>", "H2"},   {"12\r<F3>h5\r", "H5"},
-      {"12\r<F4>H5\r", "H5"},  // one record per screen: F4 is the screen-code prompt
+      {"12\r<F2>", "H4"},     {"12\r<PGDN>", "H4"},   {"12\r<F1>", "H2"}, {"12\r<PGUP>", "H2"},
+      {"12\r<F3>h5\r", "H5"}, {"12\r<F4>H5\r", "H5"},  // one record per screen: F4 is the
+                                                       // screen-code prompt
   };
   for (const LeaveCase& c : kCases) {
     SCOPED_TRACE(c.script);

@@ -16,11 +16,7 @@ struct TypingCase {
 
 TEST_F(DialogueTest, TypingMarksTheRecordAndTheReturnChanged) {
   const TypingCase kCases[] = {
-      {"", ' '},
-      {"\r", ' '},
-      {"\r\r\r", ' '},
-      {"7\r", 'M'},
-      {"\r\rnote\r", 'M'},
+      {"", ' '}, {"\r", ' '}, {"\r\r\r", ' '}, {"7\r", 'M'}, {"\r\rnote\r", 'M'},
   };
   for (const TypingCase& c : kCases) {
     SCOPED_TRACE(c.script);
@@ -68,8 +64,7 @@ struct StoredCase {
 
 TEST_F(DialogueTest, AStoredRecordWithStaleComputedLinesShowsChangedAtOnce) {
   const StoredCase kCases[] = {
-      {{3, 4, 7}, ' '},
-      {{3, 4, 0}, 'M'},  // the total is recomputed when the screen opens
+      {{3, 4, 7}, ' '}, {{3, 4, 0}, 'M'},  // the total is recomputed when the screen opens
   };
   for (const StoredCase& c : kCases) {
     SCOPED_TRACE(c.values[2]);
@@ -96,7 +91,7 @@ TEST_F(DialogueTest, EraseNeedsYesInEitherCase) {
   EXPECT_EQ(Row(23), "ERASE TEST WORKSHEET?  IF SURE TYPE \"YES\": ___");
 
   const EraseCase kCases[] = {
-      {true, "yes", true}, {true, "YES", true}, {true, "YE", false},
+      {true, "yes", true}, {true, "YES", true},  {true, "YE", false},
       {true, "", false},   {false, "YES", true},
   };
   for (const EraseCase& c : kCases) {
@@ -140,11 +135,19 @@ TEST_F(DialogueTest, TheProcedureHearsTheEventsInOrder) {
   // accepted; F2 leaves.
   Run(kWorksheet, "5\r\rBAD\rnote\r<F2>");
   const std::vector<Seen> expected = {
-      {kEventOpen}, {kEventLoaded}, {kEventCalc}, {7, 3}, {7, 4},  // opening
-      {kEventCalc}, {7, 3},                                         // line 1: the total redrawn
-      {4, 4},                                                       // "BAD" refused
-      {4, 4},       {7, 4},         {kEventCalc},                   // "note" accepted
-      {kEventCheckSave}, {kEventSaved},
+      {kEventOpen},
+      {kEventLoaded},
+      {kEventCalc},
+      {7, 3},
+      {7, 4},  // opening
+      {kEventCalc},
+      {7, 3},  // line 1: the total redrawn
+      {4, 4},  // "BAD" refused
+      {4, 4},
+      {7, 4},
+      {kEventCalc},  // "note" accepted
+      {kEventCheckSave},
+      {kEventSaved},
   };
   EXPECT_EQ(Events(), expected);
   auto [found, rec] = Stored("X010");
@@ -170,18 +173,19 @@ struct RestoreCase {
 
 TEST_F(DialogueTest, CtrlRAndF6PutBackWhatTheScreenWasOpenedWith) {
   const RestoreCase kCases[] = {
-      {"99\x12", 10, 20, "HELLO", ' '},                     // typed, then Ctrl-R instead of Enter
-      {"99\r5\r<F6>", 10, 20, "HELLO", ' '},                // both lines back
-      {"99\r5\r<UP>\x12", 99, 20, "HELLO", 'M'},            // line 2 alone
-      {"\r\rWORLD\r<UP>\x12", 10, 20, "HELLO", ' '},        // a text field
-      {"\r\rWORLD\r\x12", 10, 20, "WORLD", 'M'},            // Ctrl-R on line 1, which was not changed
+      {"99\x12", 10, 20, "HELLO", ' '},               // typed, then Ctrl-R instead of Enter
+      {"99\r5\r<F6>", 10, 20, "HELLO", ' '},          // both lines back
+      {"99\r5\r<UP>\x12", 99, 20, "HELLO", 'M'},      // line 2 alone
+      {"\r\rWORLD\r<UP>\x12", 10, 20, "HELLO", ' '},  // a text field
+      {"\r\rWORLD\r\x12", 10, 20, "WORLD", 'M'},      // Ctrl-R on line 1, which was not changed
   };
   for (const RestoreCase& c : kCases) {
     SCOPED_TRACE(c.script);
     Store("X010", {10, 20, 30}, "         HELLO");
     RunUntilWaiting(kWorksheet, c.script);
     EXPECT_EQ(ChangedMarker(), c.changed);
-    EXPECT_EQ(Cells(kAmountCol, 6, 10), std::string(c.line1 == 99 ? "      119" : "       30") + " ");
+    EXPECT_EQ(Cells(kAmountCol, 6, 10),
+              std::string(c.line1 == 99 ? "      119" : "       30") + " ");
     messages.clear();
     Run(kWorksheet, (std::string(c.script) + "<F2>").c_str());
     const RecBuf stored = Stored("X010").second;

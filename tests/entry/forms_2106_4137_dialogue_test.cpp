@@ -85,7 +85,7 @@ TEST_F(FormsDialogueTest, Form4137TipsAgainstTheWageBase) {
   Summary(2) = 42000;
   Go("4137");
   RunUntilInput("t\rCORNER DINER\r5000\r", [] { ScreenDialogue(); });
-  EXPECT_EQ(Amount(kColB, 8), "5,000");   // line 3
+  EXPECT_EQ(Amount(kColB, 8), "5,000");    // line 3
   EXPECT_EQ(Amount(kColB, 11), "43,800");  // line 6
   EXPECT_EQ(Amount(kColA, 12), "42,000");  // line 7
   EXPECT_EQ(Amount(kColB, 14), "1,800");   // line 8
@@ -101,9 +101,9 @@ TEST_F(FormsDialogueTest, Form2441ThreePersonsCountAsTwo) {
   Summary(26) = 20000;
   Go("2441");
   RunUntilInput("3\r6000\r", [] { ScreenDialogue(); });
-  EXPECT_EQ(Amount(kColA, 5), "4,800");  // the limit
-  EXPECT_EQ(Amount(kColB, 6), "4,800");  // line 2
-  EXPECT_EQ(Amount(66, 13, 5), ".25");   // line 5
+  EXPECT_EQ(Amount(kColA, 5), "4,800");   // the limit
+  EXPECT_EQ(Amount(kColB, 6), "4,800");   // line 2
+  EXPECT_EQ(Amount(66, 13, 5), ".25");    // line 5
   EXPECT_EQ(Amount(kColB, 19), "1,200");  // the credit
   EXPECT_EQ(Summary(86), 1200);
 }

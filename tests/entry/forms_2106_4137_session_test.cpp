@@ -31,8 +31,8 @@ class FormsSessionTest : public SessionTest {
 
 TEST_F(FormsSessionTest, TipsAndChildCareThroughTheCalculation) {
   std::string keys = "mm\r1\r123\r";
-  keys += Keys({"tipper", "ANN TIPPER", "987-65-4321", "1 MAIN ST", "", "SPRINGFIELD IL 62701",
-                "", "", "ANN TIPPER", "WAITRESS", "", "", "1"});
+  keys += Keys({"tipper", "ANN TIPPER", "987-65-4321", "1 MAIN ST", "", "SPRINGFIELD IL 62701", "",
+                "", "ANN TIPPER", "WAITRESS", "", "", "1"});
   // $40,000 of wages; $5,000 of tips of which $1,000 were reported.
   keys += "<F3>\rw2\r123\r";
   keys += Keys({"CAFE", "t", "", "40000.00", "2860.00", "4000.00", ""});

@@ -2,8 +2,8 @@
 // dialogue: the computed lines appear as soon as an amount is typed, the
 // saved listed-property page of Form 4562 carries its totals to the front
 // record of its letter, and a payment date is checked as a date.
-#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form2210.h"
+#include "core/calc/forms_4562_8606.h"
 #include "entry/dialogue.h"
 #include "entry/directory.h"
 #include "tests/entry/support_fixture.h"
@@ -23,8 +23,8 @@ TEST_F(Forms4562To2210DialogueTest, Form6251ShowsTheExemptionAndTheTax) {
   // Enter over the loss deduction, then a foreign tax credit of 500.
   RunUntilInput("\r500\r", [] { ScreenDialogue(); });
   EXPECT_EQ(Row(0).substr(0, 51), "TS6251C    ALTERNATIVE MINIMUM TAX -- LINES 6 TO 19");
-  EXPECT_EQ(Cells(67, 6, 10), "  150,000 ");  // line 8
-  EXPECT_EQ(Cells(67, 7, 10), "   30,000 ");  // line 9
+  EXPECT_EQ(Cells(67, 6, 10), "  150,000 ");   // line 8
+  EXPECT_EQ(Cells(67, 7, 10), "   30,000 ");   // line 9
   EXPECT_EQ(Cells(67, 11, 10), "   20,625 ");  // line 13
   EXPECT_EQ(Cells(67, 13, 10), "   27,169 ");  // line 15
   EXPECT_EQ(Cells(67, 15, 10), "   26,669 ");  // line 17

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/forms_4562_8606.h"
 #include "core/calc/form2210.h"
+#include "core/calc/forms_4562_8606.h"
 #include "entry/directory.h"
 #include "tests/entry/screen_layout_fixture.h"
 
@@ -30,16 +30,14 @@ const ScreenCase kScreens[] = {
     {"TS2210C", "2210A ", "UNDERPAYMENT OF ESTIMATED TAX - INSTALLMENTS", Form2210, 2, "SA2210C"},
     {"TS2210D", "2210A ", "UNDERPAYMENT OF ESTIMATED TAX - FIGURING PENALTY", Form2210, 3,
      "SA2210D"},
-    {"TS4562A", "4562A ", "DEPRECIATION -- PART I - SECTION 179", Form4562Front, 0,
-     "S44562A4562 "},
+    {"TS4562A", "4562A ", "DEPRECIATION -- PART I - SECTION 179", Form4562Front, 0, "S44562A4562 "},
     {"TS4562B", "4562A ", "DEPRECIATION -- PART II - ACRS", Form4562Front, 1, "S44562B"},
     {"TS4562C", "4562A ", "DEPRECIATION -- PART II - SEC B and PART IV", Form4562Front, 2,
      "S44562C"},
     {"TS4562D", "4562B ", "DEPRECIATION -- PART III - SEC A", Form4562Listed, 0, "S44562D"},
     {"TS4562E", "4562C ", "DEPRECIATION -- PART III - SEC B", Form4562Vehicles, 0, "S44562E"},
     {"TS5695A", "5695A ", "RESIDENTIAL ENERGY CREDIT CARRYFORWARD", Form5695, 0, "SA5695A5695 "},
-    {"TS6251A", "6251A ", "ALTERNATIVE MINIMUM TAX -- LINES 1 TO 4l", Form6251, 0,
-     "SA6251A6251 "},
+    {"TS6251A", "6251A ", "ALTERNATIVE MINIMUM TAX -- LINES 1 TO 4l", Form6251, 0, "SA6251A6251 "},
     {"TS6251B", "6251A ", "ALTERNATIVE MINIMUM TAX -- LINES 4m TO 5j", Form6251, 1, "SA6251B"},
     {"TS6251C", "6251A ", "ALTERNATIVE MINIMUM TAX -- LINES 6 TO 19", Form6251, 2, "SA6251C"},
     {"TS8606A", "8606A ", "NONDEDUCTIBLE IRA CONTRIBUTIONS, IRA BASIS", Form8606, 0,
@@ -61,7 +59,9 @@ void Txt(std::vector<Item>& items, int at, int width, int type, bool entered) {
   items.push_back({false, at, width, type, entered});
 }
 // The selector: a plain field the cursor does not visit.
-void Letter(std::vector<Item>& items) { Txt(items, 0, 1, kTypeText, C); }
+void Letter(std::vector<Item>& items) {
+  Txt(items, 0, 1, kTypeText, C);
+}
 
 std::vector<Item> F2210() {
   std::vector<Item> items;
@@ -170,7 +170,7 @@ std::vector<Item> F8606() {
 }
 
 RecordLayouts Layouts() {
-  RecordLayouts m = {{"2210A ", F2210()}, {"4562A ", F4562A()}, {"4562B ", F4562B()},
+  RecordLayouts m = {{"2210A ", F2210()},  {"4562A ", F4562A()}, {"4562B ", F4562B()},
                      {"4562C ", F4562C()}, {"5695A ", F5695()},  {"6251A ", F6251()},
                      {"8606A ", F8606()}};
   // Form 4562's front record shows the letter on its three screens, and
@@ -193,18 +193,21 @@ TEST_F(Forms4562To2210ScreensTest, FieldsFollowTheRecordLayouts) {
 }
 
 TEST_F(Forms4562To2210ScreensTest, OpeningGivesEraseTitleAndInstanceKind) {
-  const std::map<std::string, std::string> titles = {
-      {"TS2210A", "ERASE ALL OF FORM 2210"},        {"TS2210D", "ERASE ALL OF FORM 2210"},
-      {"TS4562A", "ERASE FRONT OF THIS FORM 4562"}, {"TS4562C", "ERASE FRONT OF THIS FORM 4562"},
-      {"TS6251B", "ERASE ALL OF FORM 6251"},        {"TS8606A", "ERASE ALL OF FORM 8606"},
-      {"TS5695A", "ERASE THIS SCREEN"},             {"TS4562D", "ERASE THIS SCREEN"}};
+  const std::map<std::string, std::string> titles = {{"TS2210A", "ERASE ALL OF FORM 2210"},
+                                                     {"TS2210D", "ERASE ALL OF FORM 2210"},
+                                                     {"TS4562A", "ERASE FRONT OF THIS FORM 4562"},
+                                                     {"TS4562C", "ERASE FRONT OF THIS FORM 4562"},
+                                                     {"TS6251B", "ERASE ALL OF FORM 6251"},
+                                                     {"TS8606A", "ERASE ALL OF FORM 8606"},
+                                                     {"TS5695A", "ERASE THIS SCREEN"},
+                                                     {"TS4562D", "ERASE THIS SCREEN"}};
   for (const ScreenCase& c : kScreens) {
     Mod().eraseTitle = "ERASE THIS SCREEN";
     ASSERT_NE(FindScreenDef(c.id), nullptr) << c.id;
     SetScreen(*FindScreenDef(c.id));
     Mod().pageIndex = c.page;
-    const bool multi = std::string(c.group).rfind("4562", 0) == 0 ||
-                       std::string(c.group).rfind("8606", 0) == 0;
+    const bool multi =
+        std::string(c.group).rfind("4562", 0) == 0 || std::string(c.group).rfind("8606", 0) == 0;
     EXPECT_EQ(c.module(kEventOpen), multi ? kMultiInstance : 1) << c.id;
     if (titles.count(c.id)) EXPECT_EQ(Mod().eraseTitle, titles.at(c.id)) << c.id;
   }

@@ -4,6 +4,8 @@
 // with it off, row 0 says "NOT CALCULATED" while the return is marked so.
 // A pass that does not fit keeps what was saved, says so, and leaves the
 // figures marked as not calculated.
+#include "entry/recalc.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,7 +15,6 @@
 #include "core/store/options.h"
 #include "entry/dialogue.h"
 #include "entry/directory.h"
-#include "entry/recalc.h"
 #include "tests/entry/support_fixture.h"
 
 namespace {

@@ -30,8 +30,7 @@ const ScreenCase kScreens[] = {
     {"TSA016", "A010  ", "SCHEDULE A -- CASUALTY, MOVING, MISCELLANEOUS, TOTAL", ScheduleA,
      "SAAO   "},
     {"TSB010", "B010  ", "SCHEDULE B -- PART I  INTEREST INCOME", ScheduleBInterest, "SABI   "},
-    {"TSB020", "B020  ", "SCHEDULE B -- PART II  DIVIDEND INCOME", ScheduleBDividends,
-     "SABD   "},
+    {"TSB020", "B020  ", "SCHEDULE B -- PART II  DIVIDEND INCOME", ScheduleBDividends, "SABD   "},
     {"TSB030", "B030  ", "SCHEDULE B -- PART III  FOREIGN ACCOUNTS AND TRUSTS", ScheduleBForeign,
      "SABF   "},
 };
@@ -54,8 +53,15 @@ std::vector<Item> A010Layout() {
   Vals(items, {5, 6, 60, 8, 19, 36, 37, 39, 40, 41, 42, 50}, C);
   Vals(items, {7, 11, 20, 32}, C, 2);  // repeated above line 26
   items.push_back(Txt(0, 1, kTypeYesNo));
-  for (auto [at, width] : {std::pair{10, 30}, {40, 30}, {70, 30}, {100, 11}, {111, 33},
-                           {150, 30}, {180, 12}, {192, 33}, {230, 36}})
+  for (auto [at, width] : {std::pair{10, 30},
+                           {40, 30},
+                           {70, 30},
+                           {100, 11},
+                           {111, 33},
+                           {150, 30},
+                           {180, 12},
+                           {192, 33},
+                           {230, 36}})
     items.push_back(Txt(at, width));
   return items;
 }
@@ -107,8 +113,8 @@ TEST_F(ScheduleABScreensTest, OpeningSetsTheEraseTitleOfScheduleAOnly) {
   for (const ScreenCase& c : kScreens) {
     ASSERT_NE(Open(c.id, c.module, c.page), nullptr) << c.id;
     EXPECT_EQ(openResult_, 1) << c.id << ": a single-instance screen";
-    EXPECT_EQ(Mod().eraseTitle, c.module == ScheduleA ? "ERASE ALL OF SCHEDULE A"
-                                                      : "ERASE THIS SCREEN")
+    EXPECT_EQ(Mod().eraseTitle,
+              c.module == ScheduleA ? "ERASE ALL OF SCHEDULE A" : "ERASE THIS SCREEN")
         << c.id;
   }
 }
@@ -128,9 +134,14 @@ TEST_F(ScheduleABScreensTest, DirectoryEntriesInPagingOrder) {
     EXPECT_EQ(e->type(), 'S');
     EXPECT_EQ(e->codes[1], 'A');
   }
-  for (auto [code, id] : {std::pair{"AM", "TSA010"}, {"AT", "TSA010"}, {"AI", "TSA012"},
-                          {"AC", "TSA014"}, {"AO", "TSA016"}, {"BI", "TSB010"},
-                          {"BD", "TSB020"}, {"BF", "TSB030"}}) {
+  for (auto [code, id] : {std::pair{"AM", "TSA010"},
+                          {"AT", "TSA010"},
+                          {"AI", "TSA012"},
+                          {"AC", "TSA014"},
+                          {"AO", "TSA016"},
+                          {"BI", "TSB010"},
+                          {"BD", "TSB020"},
+                          {"BF", "TSB030"}}) {
     const DirEntry* found = FindCode(code);
     ASSERT_NE(found, nullptr) << code;
     EXPECT_STREQ(found->screenId, id) << code;

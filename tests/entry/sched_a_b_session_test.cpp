@@ -14,8 +14,8 @@
 #include "core/calc/module_protocol.h"
 #include "core/calc/worksheets.h"
 #include "tests/entry/calc_road.h"
-#include "tests/entry/stepped_bios.h"
 #include "tests/entry/shell_fixture.h"
+#include "tests/entry/stepped_bios.h"
 
 namespace {
 

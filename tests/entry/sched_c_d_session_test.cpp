@@ -13,8 +13,8 @@
 #include "core/calc/module_protocol.h"
 #include "core/calc/worksheets.h"
 #include "tests/entry/calc_road.h"
-#include "tests/entry/stepped_bios.h"
 #include "tests/entry/shell_fixture.h"
+#include "tests/entry/stepped_bios.h"
 
 namespace {
 
@@ -59,9 +59,7 @@ TEST_F(SchedCdSessionTest, BusinessAndSaleKeyedComputedAndCarriedToForm1040) {
   // "CN" looks up the taxpayer, then asks for the business letter.
   screen.SetScript("7\r");
   screen.Then(
-      "the letter of the business",
-      [&] { ExpectScreen("TSC010"); },
-      "a\r");
+      "the letter of the business", [&] { ExpectScreen("TSC010"); }, "a\r");
   screen.Then(
       "business information",
       [&] {
@@ -75,9 +73,7 @@ TEST_F(SchedCdSessionTest, BusinessAndSaleKeyedComputedAndCarriedToForm1040) {
       [&] { EXPECT_NE(screen.RowText(23).find("MUST BE"), std::string::npos) << screen.Dump(); },
       "t\rSHOE REPAIR\r<F2>");
   screen.Then(
-      "income",
-      [&] { ExpectScreen("TSC012"); },
-      "50000\r1000\r300\r");
+      "income", [&] { ExpectScreen("TSC012"); }, "50000\r1000\r300\r");
   screen.Then(
       "the income lines at once",
       [&] {
@@ -121,8 +117,7 @@ TEST_F(SchedCdSessionTest, BusinessAndSaleKeyedComputedAndCarriedToForm1040) {
       },
       "<F3>ds\r");
   screen.Then(
-      "short-term sales",
-      [&] { ExpectScreen("TSD010"); },
+      "short-term sales", [&] { ExpectScreen("TSD010"); },
       "5000\r100 SH XYZ\r010587\r030187\r5000\r3000\r");
   screen.Then(
       "a gain in column (g) at once",

@@ -31,13 +31,14 @@ const ScreenCase kScreens[] = {
      SchedETotals, 0},
     {"TSE030", "E030  ", "EP", "SAEP   ", "SCHEDULE E - PART II  PARTNERSHIPS AND S CORPORATIONS",
      SchedEPartII, 0},
-    {"TSE040", "E040  ", "EE", "SAEE   ",
-     "SCHEDULE E - PART III  ESTATES AND TRUSTS", SchedEPartIII, 0},
+    {"TSE040", "E040  ", "EE", "SAEE   ", "SCHEDULE E - PART III  ESTATES AND TRUSTS",
+     SchedEPartIII, 0},
     {"TSE050", "E050  ", "ES", "SAES   ", "SCHEDULE E - PARTS IV, V AND VI", SchedEPartIVtoVI, 0},
     {"TSF010", "F010  ", "FN", "SFFN   ", "SCHEDULE F - FARM INCOME AND EXPENSES", SchedF, 0},
-    {"TSF012", "F010  ", "FI", "SFFI   ", "SCHEDULE F - PART I  FARM INCOME - CASH METHOD", SchedF, 1},
-    {"TSF014", "F010  ", "FD", "SFFD   ", "SCHEDULE F - PART II  FARM DEDUCTIONS - CASH AND ACCRUAL",
-     SchedF, 2},
+    {"TSF012", "F010  ", "FI", "SFFI   ", "SCHEDULE F - PART I  FARM INCOME - CASH METHOD", SchedF,
+     1},
+    {"TSF014", "F010  ", "FD", "SFFD   ",
+     "SCHEDULE F - PART II  FARM DEDUCTIONS - CASH AND ACCRUAL", SchedF, 2},
     {"TSF016", "F010  ", "FA", "SFFA   ", "SCHEDULE F - PART III  FARM INCOME - ACCRUAL METHOD",
      SchedF, 3},
     {"TSR010", "R010  ", "RQ", "SARQ   ", "SCHEDULE R - PART I  FILING STATUS AND AGE", SchedR, 0},
@@ -68,7 +69,9 @@ void Txt(std::vector<Item>& items, int at, int width, int type, bool entered, in
   items.push_back({false, at, width, type, entered, check});
 }
 // The selector field: the letter, never typed on the screen itself.
-void Letter(std::vector<Item>& items) { Txt(items, 0, 1, kTypeText, C); }
+void Letter(std::vector<Item>& items) {
+  Txt(items, 0, 1, kTypeText, C);
+}
 
 std::vector<Item> E010Layout() {
   std::vector<Item> items;
@@ -232,10 +235,12 @@ TEST_F(SchedScreensTest, DeliveredTablesCarryOnlyPlainDescriptors) {
 }
 
 TEST_F(SchedScreensTest, MultiInstanceFormsAndEraseTitles) {
-  const std::map<std::string, std::string> titles = {
-      {"TSE010", "ERASE THIS SCREEN"}, {"TSE030", "ERASE THIS SCREEN"},
-      {"TSF010", "ERASE ALL OF THIS SCHEDULE F"}, {"TSF016", "ERASE ALL OF THIS SCHEDULE F"},
-      {"TSR012", "ERASE ALL OF SCHEDULE R"}, {"TSS014", "ERASE ALL OF THIS SCHEDULE SE"}};
+  const std::map<std::string, std::string> titles = {{"TSE010", "ERASE THIS SCREEN"},
+                                                     {"TSE030", "ERASE THIS SCREEN"},
+                                                     {"TSF010", "ERASE ALL OF THIS SCHEDULE F"},
+                                                     {"TSF016", "ERASE ALL OF THIS SCHEDULE F"},
+                                                     {"TSR012", "ERASE ALL OF SCHEDULE R"},
+                                                     {"TSS014", "ERASE ALL OF THIS SCHEDULE SE"}};
   for (const ScreenCase& c : kScreens) {
     ASSERT_NE(FindScreenDef(c.id), nullptr) << c.id;
     SetScreen(*FindScreenDef(c.id));
@@ -277,9 +282,17 @@ TEST(NotNegativeLinesTest, IncomeAndExpenseAmountsRefuseNegativeEntries) {
     const char* id;
     std::vector<int> signedValues;  // entry amounts that keep their sign
   } const cases[] = {
-      {"TSC012", {}}, {"TSC014", {}}, {"TSC016", {53}}, {"TSD010", {}}, {"TSD020", {}},
-      {"TSD012", {65, 57, 60}}, {"TSD022", {65, 57, 59, 60}}, {"TSE010", {25}},
-      {"TSF012", {}}, {"TSF014", {52}}, {"TSF016", {}},
+      {"TSC012", {}},
+      {"TSC014", {}},
+      {"TSC016", {53}},
+      {"TSD010", {}},
+      {"TSD020", {}},
+      {"TSD012", {65, 57, 60}},
+      {"TSD022", {65, 57, 59, 60}},
+      {"TSE010", {25}},
+      {"TSF012", {}},
+      {"TSF014", {52}},
+      {"TSF016", {}},
   };
   for (const Case& c : cases) {
     const ScreenSource* src = FindScreenDef(c.id);

@@ -18,7 +18,6 @@ using calc_road::AmountOnLine;
 
 class SchedSessionTest : public SessionTest {
  protected:
-
   // A single filer on file under `ref`, not selected.
   static void AddSingle(int32_t ref) {
     CurrentRef() = ref;

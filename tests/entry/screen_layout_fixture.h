@@ -53,7 +53,6 @@ using ScreenModule = uint16_t (*)(uint16_t);
 
 class ScreenLayoutTest : public ::testing::Test {
  protected:
-
   void SetUp() override {
     ConsoleReset();
     ScreenReset();
@@ -91,7 +90,8 @@ class ScreenLayoutTest : public ::testing::Test {
     ASSERT_NE(src, nullptr);
     EXPECT_EQ(std::string(DefGroup(src->def)), group);
     DrawScreen(DefText(src->def), 0);
-    const std::string head = std::string(id) + std::string(11 - std::string(id).size(), ' ') + title;
+    const std::string head =
+        std::string(id) + std::string(11 - std::string(id).size(), ' ') + title;
     EXPECT_EQ(bios.RowText(0).substr(0, head.size() + 1), head + " ");
     EXPECT_EQ(bios.RowText(1), std::string(80, '='));
     EXPECT_EQ(bios.RowText(2), std::string(80, ' '));

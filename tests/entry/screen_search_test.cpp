@@ -1,11 +1,12 @@
 // Screens found by words at the screen-code prompt: "?" and words list the
 // data screens whose title, captions or screen-menu line hold every word,
 // to open one with the cursor and Enter.
+#include "entry/screen_search.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "entry/screen_search.h"
 #include "tests/entry/shell_fixture.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "core/calc/module_protocol.h"
 #include "core/calc/worksheets.h"
 #include "tests/entry/calc_road.h"
-#include "tests/entry/stepped_bios.h"
 #include "tests/entry/session_fixture.h"
+#include "tests/entry/stepped_bios.h"
 
 namespace {
 
@@ -94,10 +94,11 @@ TEST_P(CalcSessionTest, WagesThroughTheCalculationToForm1040) {
         EXPECT_EQ(screen.RowText(1), std::string(80, '='));
         // No message; then where the return stands.
         EXPECT_EQ(Trimmed(3), "NO MESSAGES") << ScreenDump();
-        const std::string result =
-            x.refund > 0 ? "REFUND, FORM 1040 LINE 63 .........." : "AMOUNT YOU OWE, FORM 1040 LINE 65 ..";
+        const std::string result = x.refund > 0 ? "REFUND, FORM 1040 LINE 63 .........."
+                                                : "AMOUNT YOU OWE, FORM 1040 LINE 65 ..";
         EXPECT_EQ(Trimmed(5).substr(0, result.size()), result) << ScreenDump();
-        EXPECT_EQ(Amount(result.substr(0, 10).c_str()), Commas(x.refund > 0 ? x.refund : x.owed)) << ScreenDump();
+        EXPECT_EQ(Amount(result.substr(0, 10).c_str()), Commas(x.refund > 0 ? x.refund : x.owed))
+            << ScreenDump();
         EXPECT_EQ(Trimmed(7).substr(0, 15), std::string("FILING STATUS ") + road.filingStatus)
             << ScreenDump();
         EXPECT_EQ(screen.RowText(23).substr(57), "SCREEN or \"help\" _____ ");

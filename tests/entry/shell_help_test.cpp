@@ -136,9 +136,10 @@ TEST_F(HelpTest, TheScreenMenusMarkCodesWithoutAScreen) {
       for (int col : {0, 40}) {
         std::string cell = text.substr(col, 14);
         std::string codes = cell.substr(0, cell.find_first_of(" *"));
-        if (codes.empty() || codes.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789,?") !=
-                                 std::string::npos || text[col + 14] == ' ' ||
-            text.compare(col + 14, 6, "SCREEN") == 0)
+        if (codes.empty() ||
+            codes.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789,?") !=
+                std::string::npos ||
+            text[col + 14] == ' ' || text.compare(col + 14, 6, "SCREEN") == 0)
           continue;
         const bool hasMark = cell[codes.size()] == '*';
         if (cell.find_first_not_of(' ', codes.size() + hasMark) != std::string::npos) continue;

@@ -271,11 +271,10 @@ TEST_F(MainLoopTest, TheListOfReturnsLeadsToScreenMenu1WithTheReturnChosen) {
     int32_t selected;
     const char* screen;
   } const cases[] = {
-      {"list\r<DOWN>\r", 123, "TSH210"},     // JONES, then SMITH
-      {"list\r\r", 200, "TSH210"},
-      {"mm\r10\r\r", 200, "TSH210"},         // main menu item 10
-      {"mm\r6\r1\r<DOWN>\r", 123, "TSH210"}, // support menu item 1
-      {"list\r<F3>", 0, "TSH010"},           // left: back to the sign-on screen
+      {"list\r<DOWN>\r", 123, "TSH210"},                                     // JONES, then SMITH
+      {"list\r\r", 200, "TSH210"},           {"mm\r10\r\r", 200, "TSH210"},  // main menu item 10
+      {"mm\r6\r1\r<DOWN>\r", 123, "TSH210"},                                 // support menu item 1
+      {"list\r<F3>", 0, "TSH010"},  // left: back to the sign-on screen
   };
   for (const Case& c : cases) {
     CurrentRef() = 0;

@@ -88,8 +88,8 @@ TEST_F(StartUpTest, TheTaxpayerHandedOverIsSelected) {
   struct Case {
     std::vector<const char*> args;
     int32_t selected;
-  } cases[] = {{{"-m", "-t7"}, 7},      {{"-t", "7", "-m"}, 7}, {{"-m", "-t8"}, 0},
-               {{"-m", "-t7x"}, 0},     {{"-m", "-t"}, 0},      {{"-m", "-t", "123456"}, 0}};
+  } cases[] = {{{"-m", "-t7"}, 7},  {{"-t", "7", "-m"}, 7}, {{"-m", "-t8"}, 0},
+               {{"-m", "-t7x"}, 0}, {{"-m", "-t"}, 0},      {{"-m", "-t", "123456"}, 0}};
   for (const Case& c : cases) {
     CloseFiles();
     Outcome out = Start(c.args);
@@ -135,8 +135,9 @@ TEST_F(StartUpTest, TheOptionsFileBesideTheDataFiles) {
   std::filesystem::remove(dir_ + "/" + kOptionsFileName);
   out = Start({});
   ASSERT_TRUE(out.status);
-  EXPECT_EQ(out.message, "CAN'T OPEN FILE FOR READING: \"" + progs + "/TOPTN.DAT\" (NOT IN " + progs +
-                             " OR BESIDE THE DATA FILES IN " + dir_ + "; TXPATH=" + progs + ")");
+  EXPECT_EQ(out.message, "CAN'T OPEN FILE FOR READING: \"" + progs + "/TOPTN.DAT\" (NOT IN " +
+                             progs + " OR BESIDE THE DATA FILES IN " + dir_ + "; TXPATH=" + progs +
+                             ")");
 }
 
 TEST_F(StartUpTest, MissingDataFilesEndTheProgram) {

@@ -137,7 +137,8 @@ TEST_F(SupportDiskettesTest, AnEmptySourceCopiesTheDataDirectoryInUse) {
   bios.SetScript("\r" + dest + "\r\r");
   CopyFiles();
   EXPECT_EQ(messages, std::vector<std::string>{kRemount});
-  for (const char* name : kDataFiles) EXPECT_EQ(Contents(dest + "/" + name), Contents(dir + "/" + name));
+  for (const char* name : kDataFiles)
+    EXPECT_EQ(Contents(dest + "/" + name), Contents(dir + "/" + name));
 }
 
 // A copy that fails half-way leaves the previous copy whole and no
@@ -198,8 +199,7 @@ TEST_F(SupportDiskettesTest, StartPrintWithoutAPrintProgramEndsWithStatusOne) {
     ADD_FAILURE() << "StartPrint returned";
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.status, 1);
-    EXPECT_NE(e.message.find("\"" + dir + "/rtprint\" not found"), std::string::npos)
-        << e.message;
+    EXPECT_NE(e.message.find("\"" + dir + "/rtprint\" not found"), std::string::npos) << e.message;
   }
   EXPECT_EQ(messages, std::vector<std::string>{"MOUNT DISKETTE WITH PRINT PROGRAM, THEN"});
   EXPECT_FALSE(FilesOpen());

@@ -20,8 +20,8 @@ class SupportListTest : public EntryStoreTest {
     for (int n = 1; n <= count; ++n) {
       char key[8], name[48], ssn[16];
       std::snprintf(key, sizeof key, "K%c", 'A' + n - 1);
-      std::snprintf(name, sizeof name, n == 1 ? "A NAME LONGER THAN THIRTY-FIVE LETTERS %d"
-                                              : "TAXPAYER NUMBER %d", n);
+      std::snprintf(name, sizeof name,
+                    n == 1 ? "A NAME LONGER THAN THIRTY-FIVE LETTERS %d" : "TAXPAYER NUMBER %d", n);
       std::snprintf(ssn, sizeof ssn, "000-00-%04d", n);
       SelectTaxpayer(n, key, name, ssn);
     }
@@ -54,7 +54,8 @@ TEST_F(SupportListTest, EveryReturnOnFileHasARowWithItsState) {
     char filing, changed, calculated;
     int32_t balance;
     const char* date;
-  } const stands[] = {{2, '2', 'C', '1', -1234, "010527"}, {3, '1', ' ', '1', 56, "123187"},
+  } const stands[] = {{2, '2', 'C', '1', -1234, "010527"},
+                      {3, '1', ' ', '1', 56, "123187"},
                       {1, ' ', ' ', ' ', 0, "      "}};
   for (const Stand& st : stands) {
     CurrentRef() = st.ref;
@@ -72,8 +73,10 @@ TEST_F(SupportListTest, EveryReturnOnFileHasARowWithItsState) {
   RunUntilInput("", [] { ReturnList(); });
   EXPECT_EQ(Row(2), "3 RETURNS ON FILE");
   EXPECT_EQ(Row(4), "00001  KA      A NAME LONGER THAN THIRT    NEW");
-  EXPECT_EQ(Row(5), "00002  KB      TAXPAYER NUMBER 2        2  CHANGED       1,234 REFUND  01/05/27");
-  EXPECT_EQ(Row(6), "00003  KC      TAXPAYER NUMBER 3        1  CALC             56 OWED    12/31/87");
+  EXPECT_EQ(Row(5),
+            "00002  KB      TAXPAYER NUMBER 2        2  CHANGED       1,234 REFUND  01/05/27");
+  EXPECT_EQ(Row(6),
+            "00003  KC      TAXPAYER NUMBER 3        1  CALC             56 OWED    12/31/87");
   EXPECT_EQ(Row(7), "");
   // The row under the cursor is in the entry colour.
   EXPECT_EQ(bios.AttrAt(0, 4), kEntAttr);
@@ -100,11 +103,11 @@ TEST_F(SupportListTest, TheCursorScrollsSearchesAndEnterSelects) {
       {"<END>", 20, 5},
       {"<END><HOME>", 1, 4},
       {"<F8><F8><F8><F7>", 3, 6},
-      {"/kt\r", 20, 5},                // a search key
-      {"/k\r", 1, 4},                  // the first key beginning with it
-      {"/number 7\r", 7, 10},          // a name holding it
-      {"/15\r", 15, 18},               // a reference number
-      {"/zz\r\r<DOWN>", 2, 5},         // past the last: said, the cursor stays
+      {"/kt\r", 20, 5},         // a search key
+      {"/k\r", 1, 4},           // the first key beginning with it
+      {"/number 7\r", 7, 10},   // a name holding it
+      {"/15\r", 15, 18},        // a reference number
+      {"/zz\r\r<DOWN>", 2, 5},  // past the last: said, the cursor stays
   };
   for (const MoveCase& c : kCases) {
     SCOPED_TRACE(c.keys);

@@ -1,8 +1,8 @@
 // The basic options screen: colours that show at once, the checks of its
 // fields and the round trip between the options block and the screen.
 #include "entry/options_screen.h"
-#include "entry/support.h"
 #include "entry/recalc.h"
+#include "entry/support.h"
 #include "tests/entry/support_fixture.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST_F(SupportOptionsTest, AColourShowsAtOnceAndARejectedOneChangesNothing) {
 }
 
 struct CheckCase {
-  const char* keys;     // to reach the field
+  const char* keys;  // to reach the field
   const char* typed;
   const char* message;  // nullptr: accepted
 };
@@ -134,7 +134,8 @@ TEST_F(SupportOptionsTest, RecalculateOptionIsByte12) {
     SCOPED_TRACE(std::to_string(c.before) + c.typed);
     OptionsBlock()[kOptNoRecalc] = c.before;
     Run(std::string("<END>") + c.typed + "\r<F3>");
-    EXPECT_EQ(Shown(17), c.typed[0] ? std::string(1, static_cast<char>(toupper(c.typed[0]))) : c.shown);
+    EXPECT_EQ(Shown(17),
+              c.typed[0] ? std::string(1, static_cast<char>(toupper(c.typed[0]))) : c.shown);
     EXPECT_EQ(Stored()[kOptNoRecalc], c.stored);
     EXPECT_EQ(RecalcWhenLeft(), c.stored == 0);
   }

@@ -73,15 +73,16 @@ TEST_F(SupportPreparerTest, AddChangeAndDelete) {
 
   // Deleting asks about the preparer; anything but YES keeps it.
   Entry(3, "5\r<F5>NO\r\r<F3>");
-  EXPECT_EQ(messages, (std::vector<std::string>{kNumberPrompt,
-                                                "3-LETTER \"YES\" NOT TYPED, PREPARER NOT ERASED"}));
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          kNumberPrompt, "3-LETTER \"YES\" NOT TYPED, PREPARER NOT ERASED"}));
   EXPECT_TRUE(Slot(5).first);
   bios.SetScript("5\r<F5>");
   try {
     PreparerEntry(3);
   } catch (...) {
   }
-  EXPECT_NE(Row(23).find("IF YOU ARE SURE YOU WANT TO ERASE PREPARER, TYPE \"YES\""), std::string::npos)
+  EXPECT_NE(Row(23).find("IF YOU ARE SURE YOU WANT TO ERASE PREPARER, TYPE \"YES\""),
+            std::string::npos)
       << Row(23);
   Entry(3, "5\r<F5>YES\r");
   EXPECT_FALSE(Slot(5).first);

@@ -30,9 +30,8 @@ TEST_F(TaxpayerEntryTest, AddStoresRecordThenSearchEntry) {
   EXPECT_EQ(TaxpayerRec().num[kTpRefValue], 42);
   // The prompt of the number step offering the next free number, then
   // nothing but the edit loop; the menu will confirm the addition.
-  EXPECT_EQ(messages,
-            std::vector<std::string>{
-                "ENTER KEY TAKES NEXT FREE NUMBER 00001, OR TYPE ANOTHER; F5 TO QUIT"});
+  EXPECT_EQ(messages, std::vector<std::string>{
+                          "ENTER KEY TAKES NEXT FREE NUMBER 00001, OR TYPE ANOTHER; F5 TO QUIT"});
   EXPECT_EQ(Prog().notice, "TAXPAYER 00042 ADDED");
 }
 
@@ -43,7 +42,8 @@ TEST_F(TaxpayerEntryTest, AddOffersTheNextFreeNumber) {
   AddTaxpayer(42, "SMITH", "JANE SMITH");
   Entry(1, "\r" + Fill(Required()) + "<F3>");
   EXPECT_TRUE(Stored(43));
-  EXPECT_EQ(messages.front(), "ENTER KEY TAKES NEXT FREE NUMBER 00043, OR TYPE ANOTHER; F5 TO QUIT");
+  EXPECT_EQ(messages.front(),
+            "ENTER KEY TAKES NEXT FREE NUMBER 00043, OR TYPE ANOTHER; F5 TO QUIT");
   EXPECT_EQ(Prog().notice, "TAXPAYER 00043 ADDED");
   for (const char* quit : {"<F5>", "\x1b"}) {
     Entry(1, quit);
@@ -165,7 +165,9 @@ struct EraseCase {
   int beeps;
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const EraseCase& c, std::ostream* os) { *os << "keys \"" << c.keys << "\""; }
+void PrintTo(const EraseCase& c, std::ostream* os) {
+  *os << "keys \"" << c.keys << "\"";
+}
 
 class TaxpayerDeleteTest : public TaxpayerSession,
                            public ::testing::WithParamInterface<EraseCase> {};
@@ -237,11 +239,17 @@ TEST_F(TaxpayerEntryTest, EditLoopKeys) {
     int field;         // where the cursor waits
     int beeps;
   } const cases[] = {
-      {"", 3, 0},         {"\r", 4, 0},          {"<F8>", 5, 0},  // down from the search key:
-                                                                  // nearest is the SSN
+      {"", 3, 0},
+      {"\r", 4, 0},
+      {"<F8>", 5, 0},      // down from the search key:
+                           // nearest is the SSN
       {"<F8><F8>", 7, 0},  // still aiming at its column: the spouse's SSN
       {"<F7>", 19, 0},     // up from the top row wraps to the bottom
-      {"<END>", 19, 0},   {"<END><HOME>", 3, 0}, {"<F1>", 3, 1}, {"<F6>", 3, 1}, {"<F10>", 4, 0},
+      {"<END>", 19, 0},
+      {"<END><HOME>", 3, 0},
+      {"<F1>", 3, 1},
+      {"<F6>", 3, 1},
+      {"<F10>", 4, 0},
   };
   for (const Case& c : cases) {
     const int beeps = bios.Beeps();

@@ -141,7 +141,9 @@ struct FieldCheck {
   const char* message;  // nullptr: accepted
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const FieldCheck& c, std::ostream* os) { *os << "field " << c.field << " typed \"" << c.typed << "\""; }
+void PrintTo(const FieldCheck& c, std::ostream* os) {
+  *os << "field " << c.field << " typed \"" << c.typed << "\"";
+}
 
 class TaxpayerFieldCheckTest : public TaxpayerSession,
                                public ::testing::WithParamInterface<FieldCheck> {};
@@ -219,7 +221,9 @@ struct SaveCheck {
   const char* message;                // nullptr: stored
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const SaveCheck& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const SaveCheck& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class TaxpayerSaveCheckTest : public TaxpayerSession,
                               public ::testing::WithParamInterface<SaveCheck> {};

@@ -106,7 +106,8 @@ TEST_F(TypedAndStoredTest, SameRecordsAndSummary) {
   const RecBuf& tp = TaxpayerRec();
   for (int k = 10; k < kTaxpayerValues; ++k) EXPECT_EQ(tp.num[k], typedTaxpayer.num[k]) << k;
   // The other income's description, kept in the taxpayer record.
-  EXPECT_EQ(std::string(tp.text.data() + 481, 21), std::string(typedTaxpayer.text.data() + 481, 21));
+  EXPECT_EQ(std::string(tp.text.data() + 481, 21),
+            std::string(typedTaxpayer.text.data() + 481, 21));
 }
 
 // A value the screen's own check refuses when typed is refused when it

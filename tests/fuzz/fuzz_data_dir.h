@@ -35,7 +35,7 @@ inline std::string Bytes(const std::string& path) {
 }
 
 struct Base {
-  std::string dir;                            // where each input is laid out
+  std::string dir;                           // where each input is laid out
   std::map<std::string, std::string> files;  // the intact files' bytes
 };
 

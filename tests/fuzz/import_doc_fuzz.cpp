@@ -4,9 +4,8 @@
 // counts with its later value in both).
 #include <cstdint>
 #include <cstdlib>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "tools/txtool/import_doc.h"
 
@@ -38,7 +37,8 @@ void Same(JsonRef v, const json& t) {
   } else if (t.is_number_unsigned()) {
     if (!v.is_number_unsigned() || v.unsigned_value() != t.get<uint64_t>()) abort();
   } else if (t.is_number_integer()) {
-    if (!v.is_number_integer() || v.is_number_unsigned() || v.integer() != t.get<int64_t>()) abort();
+    if (!v.is_number_integer() || v.is_number_unsigned() || v.integer() != t.get<int64_t>())
+      abort();
   } else if (v.is_object() || v.is_array() || v.is_string() || v.is_number_integer()) {
     abort();  // a float, true, false or null on one side only
   }

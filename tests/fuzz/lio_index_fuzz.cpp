@@ -36,7 +36,8 @@ void Exercise(int slot) {
     std::string previous = key;
     while (lioNext(slot, key) > 0 && previous < key) previous = key;
   }
-  static const char* const probes[] = {"", "A", "MMMMMMMMMMMMMMM", "zzzzzzzzzzzzzzzzzzzzzz", "\x7f"};
+  static const char* const probes[] = {"", "A", "MMMMMMMMMMMMMMM", "zzzzzzzzzzzzzzzzzzzzzz",
+                                       "\x7f"};
   for (const char* p : probes) {
     lioSearch(slot, p);
     lioLocate(slot, p, key);

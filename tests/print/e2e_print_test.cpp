@@ -101,8 +101,9 @@ class PrintTmuxTest : public ::testing::Test {
     return json;
   }
   std::string Env() const {
-    return "TERM=screen TXDATA=" + Quote(data_.string()) + " TXPATH=" +
-           Quote(data_.string() + ";" RT_BINARY_DIR) + " TXPRINT=" + Quote(dir_.string());
+    return "TERM=screen TXDATA=" + Quote(data_.string()) +
+           " TXPATH=" + Quote(data_.string() + ";" RT_BINARY_DIR) +
+           " TXPRINT=" + Quote(dir_.string());
   }
   int Txtool(const std::string& args) const {
     int status = std::system((Env() + " " RT_BINARY_DIR "/txtool " + args + " >" +
@@ -111,7 +112,8 @@ class PrintTmuxTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Tmux() const {
-    return "tmux -S " + Quote((dir_ / "sock").string()) + " -f " + Quote((dir_ / "tmux.conf").string());
+    return "tmux -S " + Quote((dir_ / "sock").string()) + " -f " +
+           Quote((dir_ / "tmux.conf").string());
   }
   void Start(const std::string& program) {
     std::string inner = Env() + " " + program + " 2> stderr; echo $? > status; sleep 60";

@@ -1,8 +1,9 @@
 // The template interpreter: print codes and pictures, data marking, IRS
 // mode, sections and pages, and the codes that end the program.
+#include "print/interpreter.h"
+
 #include <string>
 
-#include "print/interpreter.h"
 #include "print_fixture.h"
 
 namespace {
@@ -70,8 +71,7 @@ TEST_F(InterpreterTest, PrintCodesAndPictures) {
 
 TEST_F(InterpreterTest, PicturePersistsAcrossLinesUntilTheNextOne) {
   Areas().form.num[1] = 5;
-  Prt().tpl = Compile(
-      "template T\nsection\n|~~~~\n  F1=##0.\n|~~~~\n  F1\n|~~~~~~\n  F1=###0.-\n");
+  Prt().tpl = Compile("template T\nsection\n|~~~~\n  F1=##0.\n|~~~~\n  F1\n|~~~~~~\n  F1=###0.-\n");
   Prt().cursor = Prt().tpl->bytes;
   PrintLine();
   EXPECT_EQ(Show(LastLine()).text, "  5.");
@@ -95,8 +95,7 @@ TEST_F(InterpreterTest, IrsModePrintsOnlyTheData) {
 }
 
 TEST_F(InterpreterTest, SectionsAndPages) {
-  Prt().tpl = Compile(
-      "template T\nsection\n|zero a\n|zero b\nsection\n|one\nsection\n|two\n");
+  Prt().tpl = Compile("template T\nsection\n|zero a\n|zero b\nsection\n|one\nsection\n|two\n");
   BeginFileRun();
   PrintSection(0);
   EXPECT_EQ(Prt().pageCount, 1);
@@ -144,7 +143,8 @@ TEST_F(InterpreterTest, BadCodesEndTheProgram) {
   for (const Case& c : cases) {
     std::string bytes = c.bytes + "\x7f";
     static const uint16_t none[] = {0};
-    PrintTemplate t{"BAD", reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), none};
+    PrintTemplate t{"BAD", reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                    none};
     Prt().tpl = &t;
     Prt().cursor = t.bytes;
     std::strcpy(Prt().picture, "##0");

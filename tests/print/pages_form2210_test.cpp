@@ -143,4 +143,3 @@ TEST_F(PenaltyTableTest, NoPenaltyLeavesEveryRowEmpty) {
 }
 
 }  // namespace
-

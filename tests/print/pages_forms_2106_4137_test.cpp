@@ -65,7 +65,6 @@ class Forms2106To4137PageTest : public PrintTest {
     }
     BeginFileRun();
   }
-
 };
 
 // Where a value prints: its first column and its width up to the units
@@ -101,7 +100,8 @@ void ExpectCells(const std::vector<Page>& pages, const std::vector<Cell>& cells)
     int n = static_cast<int>(std::strlen(c.text));
     int width = c.at.width ? c.at.width : n;
     ASSERT_GE(width, n) << c.text;
-    EXPECT_EQ(Columns(line, c.at.col, width), std::string(static_cast<size_t>(width - n), ' ') + c.text)
+    EXPECT_EQ(Columns(line, c.at.col, width),
+              std::string(static_cast<size_t>(width - n), ' ') + c.text)
         << "page " << c.page << ": " << line;
   }
 }
@@ -203,7 +203,8 @@ TEST_F(Forms2106To4137PageTest, Form2106PrintsBothPagesOfEachPersonUnderItsName)
                          {3, "Vehicle 2", kMain, "450."},
                      });
   // The standard mileage lines stay empty for actual expenses.
-  EXPECT_EQ(Columns(LineStarting(pages[3], "15 Add lines 13 and 14"), 61, 12), std::string(12, ' '));
+  EXPECT_EQ(Columns(LineStarting(pages[3], "15 Add lines 13 and 14"), 61, 12),
+            std::string(12, ' '));
 }
 
 TEST_F(Forms2106To4137PageTest, Form4137PrintsEachPersonWithTheWageBaseUsedUp) {
@@ -235,7 +236,8 @@ TEST_F(Forms2106To4137PageTest, Form4137PrintsEachPersonWithTheWageBaseUsedUp) {
                          {1, "   on Form 1040, line 51", kMain, "143."},
                      });
   EXPECT_EQ(Columns(LineStarting(pages[0], "9  Enter the smaller"), 61, 12), std::string(12, ' '));
-  EXPECT_EQ(Columns(LineStarting(pages[0], "   on Form 1040, line 51"), 61, 12), std::string(12, ' '));
+  EXPECT_EQ(Columns(LineStarting(pages[0], "   on Form 1040, line 51"), 61, 12),
+            std::string(12, ' '));
 }
 
 TEST_F(Forms2106To4137PageTest, SingleRecordFormsPrintTheirLinesAnswersAndBoxes) {

@@ -18,8 +18,7 @@ TEST_F(Pages4562To8606Test, TemplateSectionsHaveTheLinesOfTheInventory) {
     std::vector<int> lines;
   };
   const Case cases[] = {
-      {"F4562P1", {57}}, {"F4562P2", {27, 21}}, {"F5695", {28}},
-      {"F6251", {59}},   {"F8606", {37}},
+      {"F4562P1", {57}}, {"F4562P2", {27, 21}}, {"F5695", {28}}, {"F6251", {59}}, {"F8606", {37}},
   };
   for (const Case& c : cases) {
     ASSERT_NE(FindTemplate(c.name), nullptr) << c.name;
@@ -166,6 +165,5 @@ TEST_F(Pages4562To8606Test, Form8606PrintsTheTaxpayerFirstUnderEachOwnersName) {
   EXPECT_EQ(LineStarting(t, "Signature _"), "Signature " + std::string(50, '_') + " Date ________");
   EXPECT_EQ(Inner(LineStarting(pages[1], "   a ...")), "    4,000. ");
 }
-
 
 }  // namespace

@@ -50,7 +50,6 @@ class SchedPagesTest : public PrintTest {
     PutRec(rb, 1);
     MakeCurrentRecord(Areas().form);
   }
-
 };
 
 // The line after the first one that starts with `caption`, or "".
@@ -340,9 +339,11 @@ TEST_F(SchedPagesTest, ScheduleSETaxpayerBeforeSpouseWithLineAOnlyWhenChecked) {
     const Page& t = pages[0];
     EXPECT_NE(t[0].find("SOCIAL SECURITY SELF-EMPLOYMENT TAX"), std::string::npos);
     EXPECT_EQ(Col(LineStarting(t, "JOHN Q SMITH"), 56, 15), "SSN 123-45-6789");
-    EXPECT_NE(LineStarting(t, "  net earnings from self-employment").find("[X]"), std::string::npos);
+    EXPECT_NE(LineStarting(t, "  net earnings from self-employment").find("[X]"),
+              std::string::npos);
     EXPECT_EQ(Col(LineStarting(t, "   multiply line 13"), kMain, kMainWidth), "3,690.");
-    EXPECT_EQ(Col(LineStarting(t, "   subject to social security tax"), kMain, kMainWidth), "43,800.");
+    EXPECT_EQ(Col(LineStarting(t, "   subject to social security tax"), kMain, kMainWidth),
+              "43,800.");
     const Page& s = pages[1];
     EXPECT_EQ(Col(LineStarting(s, "MARY R SMITH"), 56, 15), "SSN 987-65-4321");
     EXPECT_FALSE(Has(s, "A If you are a minister"));

@@ -1,9 +1,10 @@
 // The PDF writer: form text in the regular face and data in the bold one
 // as the options ask, each character in its column and a line read in its
 // order, and the faces kept for the next document of the same process.
+#include "print/pdf_writer.h"
+
 #include <string>
 
-#include "print/pdf_writer.h"
 #include "print_fixture.h"
 #include "print_helpers.h"
 
@@ -49,8 +50,7 @@ TEST_F(PdfWriterTest, DataInBoldEveryCharacterInItsColumnInReadingOrder) {
               "Y\n\f");
     // Laid out at 10 characters per inch from the left margin, each
     // character sits in its column.
-    EXPECT_EQ(Capture("pdftotext -layout -fixed 7.2 -x 18 -y 0 -W 576 -H 792 '" + pdf +
-                      "' - 2>&1"),
+    EXPECT_EQ(Capture("pdftotext -layout -fixed 7.2 -x 18 -y 0 -W 576 -H 792 '" + pdf + "' - 2>&1"),
               "     7 Wages, salaries, tips ....   43,730.  x\n"
               "     SMITH  JOHN Q 123-45-6789\n"
               "                    Y\n\f");

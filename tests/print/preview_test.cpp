@@ -106,12 +106,23 @@ TEST_F(PreviewTest, WhatBeepsAndWhatLeaves) {
     bool left;
     int beeps;
   } cases[] = {
-      {"<PGUP>", false, 1}, {"k", false, 1}, {"x", false, 1}, {"g7\r", false, 1},
-      {"/nowhere\r", false, 1}, {"  b", false, 0},
-      {"q", true, 0}, {"Q", true, 0}, {"<ESC>", true, 0}, {"<F3>", true, 0},
+      {"<PGUP>", false, 1},
+      {"k", false, 1},
+      {"x", false, 1},
+      {"g7\r", false, 1},
+      {"/nowhere\r", false, 1},
+      {"  b", false, 0},
+      {"q", true, 0},
+      {"Q", true, 0},
+      {"<ESC>", true, 0},
+      {"<F3>", true, 0},
       // At the end every forward move leaves; before it, none does.
-      {"<END> ", true, 0}, {"<END>\r", true, 0}, {"<END>P", true, 0}, {"<END>h", true, 0},
-      {"PPP", false, 0}, {"PPPP", true, 0},
+      {"<END> ", true, 0},
+      {"<END>\r", true, 0},
+      {"<END>P", true, 0},
+      {"<END>h", true, 0},
+      {"PPP", false, 0},
+      {"PPPP", true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

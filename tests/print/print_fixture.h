@@ -128,12 +128,12 @@ class PrintTest : public ::testing::Test {
 };
 
 // The ErrExit message `statement` ends with, or "(no exit)".
-#define PRINT_EXIT_MESSAGE(statement)           \
-  ([&]() -> std::string {                       \
-    try {                                       \
-      statement;                                \
-    } catch (const ProgramExit& e) {            \
-      return e.message;                         \
-    }                                           \
-    return "(no exit)";                         \
+#define PRINT_EXIT_MESSAGE(statement) \
+  ([&]() -> std::string {             \
+    try {                             \
+      statement;                      \
+    } catch (const ProgramExit& e) {  \
+      return e.message;               \
+    }                                 \
+    return "(no exit)";               \
   }())

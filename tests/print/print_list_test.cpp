@@ -2,9 +2,10 @@
 // instance together, "ST" printed as "TS", Schedule E group letters and
 // totals, selector lists kept until the taxpayer changes, and the
 // calculate-first question.
+#include "print/print_list.h"
+
 #include <string>
 
-#include "print/print_list.h"
 #include "print_fixture.h"
 
 namespace {
@@ -129,7 +130,8 @@ TEST_F(PrintListTest, CalculateFirstOnlyWhenAListedPageNeedsIt) {
   EXPECT_EQ(CalculateFirst(ListOf(4)), 0);  // Schedule C alone never asks
   bios_.SetScript("N");
   EXPECT_EQ(CalculateFirst(ListOf(1)), -1);
-  EXPECT_NE(bios_.RowText(23).find("MUST CALCULATE, DO IT AND THEN PRINT (Y/N)?"), std::string::npos);
+  EXPECT_NE(bios_.RowText(23).find("MUST CALCULATE, DO IT AND THEN PRINT (Y/N)?"),
+            std::string::npos);
   bios_.SetScript("y");
   EXPECT_EQ(CalculateFirst(ListOf(1)), 1);
   TaxpayerRec().text[kTpStatusChanged] = ' ';

@@ -42,8 +42,10 @@ TEST_F(PrintTest, WritePrinterLine) {
       {"underline and overstrike", "A[1]", true, true, "", 1, false,
        m + "<U>A1" + std::string(71, ' ') + "</U>\r" + m + " 1\r\n"},
       // A control byte or DEL held in a text field is a blank, as on the PDF.
-      {"data TAB, escape and DEL", "A[1\t2\x1b" "E\x7f]", false, false, "", 0, false,
-       m + "A1 2 E \r\n"},
+      {"data TAB, escape and DEL",
+       "A[1\t2\x1b"
+       "E\x7f]",
+       false, false, "", 0, false, m + "A1 2 E \r\n"},
       {"data control bytes in both overstrike passes", "[\t1\r]", true, false, "", 0, false,
        m + " 1 \r" + m + " 1\r\n"},
       {"data control bytes inside a bold run", "[\x1b]", true, false, "<B>", 0, false,
@@ -79,8 +81,12 @@ TEST(CaretSequence, Conversions) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"^[E", "\x1b" "E"},
-      {"^[e            ", "\x1b" "e"},
+      {"^[E",
+       "\x1b"
+       "E"},
+      {"^[e            ",
+       "\x1b"
+       "e"},
       {"^a^_", std::string("\x01\x1f")},
       {"^?", "\x7f"},
       {"^!x", "^x"},
@@ -99,8 +105,12 @@ TEST_F(PrintTest, SequencesComeFromTheOptions) {
   std::memcpy(OptionsBlock() + kOptStartBold, "^[E            ", 15);
   std::memcpy(OptionsBlock() + kOptStopBold, "^[F            ", 15);
   ConvertPrinterSequences();
-  EXPECT_STREQ(Prt().startBold, "\x1b" "E");
-  EXPECT_STREQ(Prt().stopBold, "\x1b" "F");
+  EXPECT_STREQ(Prt().startBold,
+               "\x1b"
+               "E");
+  EXPECT_STREQ(Prt().stopBold,
+               "\x1b"
+               "F");
   EXPECT_STREQ(Prt().startUnderline, "");
 }
 

@@ -189,7 +189,8 @@ TEST_F(SessionTest, AChangedReturnAsksBeforeTheReport) {
   EXPECT_TRUE(Session("27\r1\rN\r"));
   EXPECT_EQ(Prt().pageCount, 0);
   EXPECT_FALSE(Session("27\r1\r"));
-  EXPECT_NE(bios_.RowText(23).find("MUST CALCULATE, DO IT AND THEN PRINT (Y/N)?"), std::string::npos);
+  EXPECT_NE(bios_.RowText(23).find("MUST CALCULATE, DO IT AND THEN PRINT (Y/N)?"),
+            std::string::npos);
 }
 
 TEST_F(SessionTest, CalculateFirstRunsThePass) {

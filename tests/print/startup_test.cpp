@@ -17,12 +17,9 @@ TEST(PrintCommandLine, Options) {
     bool ff, edit, diskette;
   };
   const Case cases[] = {
-      {{}, 0, false, false, false},
-      {{"-d"}, 1, false, false, false},
-      {{"-d", "-d"}, 2, false, false, false},
-      {{"-f"}, 0, true, false, false},
-      {{"-m", "-w"}, 0, false, true, true},
-      {{"-x", "file", "-d4", "-M"}, 0, false, false, false},
+      {{}, 0, false, false, false},           {{"-d"}, 1, false, false, false},
+      {{"-d", "-d"}, 2, false, false, false}, {{"-f"}, 0, true, false, false},
+      {{"-m", "-w"}, 0, false, true, true},   {{"-x", "file", "-d4", "-M"}, 0, false, false, false},
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv{"rtprint"};
@@ -75,7 +72,9 @@ TEST_F(StartUpTest, StartsWithOptionsAndFilesAndEndsWithStatusZero) {
   ASSERT_TRUE(WriteOptionsFile(dir_ + "/TOPTN.DAT", block));
   StartWith({"-f", "-d"});
   EXPECT_EQ(OptionsBlock()[kOptFormFeedFirst], 1);
-  EXPECT_STREQ(Prt().startBold, "\x1b" "E");
+  EXPECT_STREQ(Prt().startBold,
+               "\x1b"
+               "E");
   EXPECT_GE(Files().ScKF, 0);
   EXPECT_EQ(CurrentRef(), 0);
   EXPECT_EQ(std::strlen(Prt().date), 8u);
@@ -128,7 +127,9 @@ TEST_F(StartUpTest, TheOptionsFileBesideTheDataFilesWhenTxpathLacksIt) {
   std::filesystem::create_directory(dir_ + "/progs");
   setenv("TXPATH", (dir_ + "/progs").c_str(), 1);
   StartWith({});
-  EXPECT_STREQ(Prt().startBold, "\x1b" "E");
+  EXPECT_STREQ(Prt().startBold,
+               "\x1b"
+               "E");
   EXPECT_GE(Files().ScKF, 0);
 }
 

@@ -133,24 +133,42 @@ TEST(TemplateErrors, RefusedWithFileAndLine) {
   const std::string longLine = "|" + std::string(75, 'x') + "\n";
   const BadSource cases[] = {
       {"line over 74 columns", nullptr, "t.tpl:3: the line is 75 columns wide"},
-      {"run not filled", "template T\nsection\n|~~~~~~\n  F1=###0-\n", "t.tpl:3: the '~' run at column 0 is 6 columns wide but its variables fill 5"},
-      {"run overfilled", "template T\nsection\n|~~~\n  w0.4\n", "t.tpl:3: the '~' run at column 0 is 3 columns wide but its variables fill 4"},
-      {"run without variable", "template T\nsection\n|~~~ ~~\n  w0.3\n", "t.tpl:3: the '~' run at column 4 has no variable"},
-      {"variables left over", "template T\nsection\n|~~~\n  w0.3 w3.2\n", "t.tpl:4: 1 variable(s) with no '~' run left"},
-      {"unknown text letter", "template T\nsection\n|~~~\n  e0.3\n", "t.tpl:4: unknown variable letter 'e'"},
-      {"unknown numeric letter", "template T\nsection\n|~~~\n  N0=##0\n", "t.tpl:4: unknown variable letter 'N'"},
-      {"value out of range", "template T\nsection\n|~~~\n  W128=##0\n", "t.tpl:4: value 128 of W is out of range"},
-      {"text beyond area", "template T\nsection\n|~~~\n  w198.3\n", "t.tpl:4: text w198.3 reaches beyond the area"},
-      {"amount without picture", "template T\nsection\n|~~~\n  F1\n", "t.tpl:4: \"F1\" has no picture"},
-      {"picture of the previous section", "template T\nsection\n|~~~\n  F1=##0\nsection\n|~~~\n  F2\n", "t.tpl:7: \"F2\" has no picture"},
-      {"empty section before the last", "template T\nsection\nsection\n|x\n", "t.tpl:2: an empty section before the last"},
+      {"run not filled", "template T\nsection\n|~~~~~~\n  F1=###0-\n",
+       "t.tpl:3: the '~' run at column 0 is 6 columns wide but its variables fill 5"},
+      {"run overfilled", "template T\nsection\n|~~~\n  w0.4\n",
+       "t.tpl:3: the '~' run at column 0 is 3 columns wide but its variables fill 4"},
+      {"run without variable", "template T\nsection\n|~~~ ~~\n  w0.3\n",
+       "t.tpl:3: the '~' run at column 4 has no variable"},
+      {"variables left over", "template T\nsection\n|~~~\n  w0.3 w3.2\n",
+       "t.tpl:4: 1 variable(s) with no '~' run left"},
+      {"unknown text letter", "template T\nsection\n|~~~\n  e0.3\n",
+       "t.tpl:4: unknown variable letter 'e'"},
+      {"unknown numeric letter", "template T\nsection\n|~~~\n  N0=##0\n",
+       "t.tpl:4: unknown variable letter 'N'"},
+      {"value out of range", "template T\nsection\n|~~~\n  W128=##0\n",
+       "t.tpl:4: value 128 of W is out of range"},
+      {"text beyond area", "template T\nsection\n|~~~\n  w198.3\n",
+       "t.tpl:4: text w198.3 reaches beyond the area"},
+      {"amount without picture", "template T\nsection\n|~~~\n  F1\n",
+       "t.tpl:4: \"F1\" has no picture"},
+      {"picture of the previous section",
+       "template T\nsection\n|~~~\n  F1=##0\nsection\n|~~~\n  F2\n",
+       "t.tpl:7: \"F2\" has no picture"},
+      {"empty section before the last", "template T\nsection\nsection\n|x\n",
+       "t.tpl:2: an empty section before the last"},
       {"no template line", "section\n|x\n", "t.tpl:1: the first line must be \"template NAME\""},
-      {"line before a section", "template T\n|x\n", "t.tpl:2: a printed line before the first \"section\""},
-      {"variables without a line", "template T\nsection\n  w0.3\n", "t.tpl:3: a variable line must follow a '|' line"},
-      {"tab in a line", "template T\nsection\n|a\tb\n", "t.tpl:3: a control or non-ASCII character"},
+      {"line before a section", "template T\n|x\n",
+       "t.tpl:2: a printed line before the first \"section\""},
+      {"variables without a line", "template T\nsection\n  w0.3\n",
+       "t.tpl:3: a variable line must follow a '|' line"},
+      {"tab in a line", "template T\nsection\n|a\tb\n",
+       "t.tpl:3: a control or non-ASCII character"},
       {"unknown directive", "template T\nsection\npage\n", "t.tpl:3: unknown line \"page\""},
-      {"force on text", "template T\nsection\n|~~~\n  @w0.3\n", "t.tpl:4: '@' applies to amounts only"},
-      {"picture too long", "template T\nsection\n|~\n  F1=0000000000000000000000000000000000000000\n", "t.tpl:4: picture of"},
+      {"force on text", "template T\nsection\n|~~~\n  @w0.3\n",
+       "t.tpl:4: '@' applies to amounts only"},
+      {"picture too long",
+       "template T\nsection\n|~\n  F1=0000000000000000000000000000000000000000\n",
+       "t.tpl:4: picture of"},
   };
   for (const BadSource& c : cases) {
     std::string source = c.source ? c.source : "template T\nsection\n" + longLine;
@@ -181,8 +199,10 @@ TEST(TemplateErrors, TheCompilerFailsTheBuild) {
   EXPECT_FALSE(std::filesystem::exists(dir / "out.cpp"));
   std::ifstream err(dir / "err.txt");
   std::string all((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-  EXPECT_NE(all.find("bad.tpl:3: the '~' run at column 0 is 2 columns wide"), std::string::npos) << all;
-  EXPECT_NE(all.find("twice.tpl:1: template GOOD already defined at good.tpl:1"), std::string::npos) << all;
+  EXPECT_NE(all.find("bad.tpl:3: the '~' run at column 0 is 2 columns wide"), std::string::npos)
+      << all;
+  EXPECT_NE(all.find("twice.tpl:1: template GOOD already defined at good.tpl:1"), std::string::npos)
+      << all;
   std::filesystem::remove_all(dir);
 }
 

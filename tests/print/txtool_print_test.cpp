@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/store/options.h"
-
 #include "print_fixture.h"
 
 namespace {
@@ -105,8 +104,8 @@ TEST_F(TxtoolPrintTest, PdfPagesAreCentredOnLetterOrA4) {
     SCOPED_TRACE(c.paper);
     const std::string pdf = dir_ + "/f1040.pdf";
     std::string args = std::string("1 1 -o ") + pdf + (*c.paper ? " --paper " : "") + c.paper;
-    ASSERT_EQ(std::system(("TXDATA='" + sample + "' TXPATH='" + sample + "' " RT_BINARY_DIR
-                           "/txtool print " + args + " 2>/dev/null")
+    ASSERT_EQ(std::system(("TXDATA='" + sample + "' TXPATH='" + sample +
+                           "' " RT_BINARY_DIR "/txtool print " + args + " 2>/dev/null")
                               .c_str()),
               0);
     const std::vector<PageInk> pages = InkOfPages(pdf);
@@ -116,7 +115,7 @@ TEST_F(TxtoolPrintTest, PdfPagesAreCentredOnLetterOrA4) {
       EXPECT_NEAR(pg.height, c.height, 0.01);
       EXPECT_GE(pg.top, 0.4 * kInch);
       EXPECT_GE(pg.height - pg.bottom, 0.4 * kInch);
-      EXPECT_NEAR(pg.top, pg.height - pg.bottom, 6);  // one line's leading and descent
+      EXPECT_NEAR(pg.top, pg.height - pg.bottom, 6);   // one line's leading and descent
       const double frameLeft = pg.left - 5 * kColumn;  // the margin of five
       EXPECT_NEAR(frameLeft, pg.width - (frameLeft + 80 * kColumn), 0.5);
       EXPECT_LE(pg.right, frameLeft + 79 * kColumn + 0.5);
@@ -128,8 +127,8 @@ TEST_F(TxtoolPrintTest, PdfPagesAreCentredOnLetterOrA4) {
   block[kOptPaperA4] = 1;
   ASSERT_TRUE(WriteOptionsFile(sample + "/TOPTN.DAT", block));
   const std::string pdf = dir_ + "/f1040.pdf";
-  ASSERT_EQ(std::system(("TXDATA='" + sample + "' TXPATH='" + sample + "' " RT_BINARY_DIR
-                         "/txtool print 1 1 -o " + pdf + " 2>/dev/null")
+  ASSERT_EQ(std::system(("TXDATA='" + sample + "' TXPATH='" + sample +
+                         "' " RT_BINARY_DIR "/txtool print 1 1 -o " + pdf + " 2>/dev/null")
                             .c_str()),
             0);
   const std::vector<PageInk> pages = InkOfPages(pdf);

@@ -36,17 +36,25 @@ struct NumberCase {
 
 TEST_F(FieldEntryTest, NumbersAreParsedStoredAndRedrawn) {
   const NumberCase kCases[] = {
-      {kTypeCents, "12345\r", 1234500, "12,345.00 "},  {kTypeCents, "5.5\r", 550, "     5.50 "},
-      {kTypeCents, ".5\r", 50, "      .50 "},          {kTypeWhole, "-7\r", -7, "        7-"},
-      {kTypeWhole, "1 2 3\r", 123, "      123 "},      {kTypeWhole, "0\r", 0, "        0 "},
+      {kTypeCents, "12345\r", 1234500, "12,345.00 "},
+      {kTypeCents, "5.5\r", 550, "     5.50 "},
+      {kTypeCents, ".5\r", 50, "      .50 "},
+      {kTypeWhole, "-7\r", -7, "        7-"},
+      {kTypeWhole, "1 2 3\r", 123, "      123 "},
+      {kTypeWhole, "0\r", 0, "        0 "},
       {kTypeDecimal0 + 1, "2.5-\r", -25, "     2.5-"},
       // Amounts as written on a W-2 or a 1099: commas, a "$" in front, .00
       // in a whole-dollar field.
-      {kTypeWhole, "1,250\r", 1250, "    1,250 "},      {kTypeWhole, "$1,250\r", 1250, "    1,250 "},
-      {kTypeWhole, "$1,250.00\r", 1250, "    1,250 "},  {kTypeWhole, "1250.\r", 1250, "    1,250 "},
-      {kTypeWhole, "-$1,250\r", -1250, "    1,250-"},  {kTypeWhole, "$1,250.0-\r", -1250, "    1,250-"},
-      {kTypeCents, "$1,250.5\r", 125050, " 1,250.50 "}, {kTypeCents, "$ 3,131.70\r", 313170, " 3,131.70 "},
-      {kTypeWhole, "1,234,567\r", 1234567, "1,234,567 "},  {kTypeWhole, "1,250-\r", -1250, "    1,250-"},
+      {kTypeWhole, "1,250\r", 1250, "    1,250 "},
+      {kTypeWhole, "$1,250\r", 1250, "    1,250 "},
+      {kTypeWhole, "$1,250.00\r", 1250, "    1,250 "},
+      {kTypeWhole, "1250.\r", 1250, "    1,250 "},
+      {kTypeWhole, "-$1,250\r", -1250, "    1,250-"},
+      {kTypeWhole, "$1,250.0-\r", -1250, "    1,250-"},
+      {kTypeCents, "$1,250.5\r", 125050, " 1,250.50 "},
+      {kTypeCents, "$ 3,131.70\r", 313170, " 3,131.70 "},
+      {kTypeWhole, "1,234,567\r", 1234567, "1,234,567 "},
+      {kTypeWhole, "1,250-\r", -1250, "    1,250-"},
   };
   for (const NumberCase& c : kCases) {
     SCOPED_TRACE(c.script);

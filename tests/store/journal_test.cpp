@@ -2,12 +2,13 @@
 // opened, a journal cut off while it was written is removed, an ended one
 // is removed quietly, and a journal that does not belong to the files is
 // refused without touching them.
+#include "core/store/journal.h"
+
 #include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "core/store/journal.h"
 #include "store_fixture.h"
 
 namespace {
@@ -200,12 +201,14 @@ TEST_F(JournalTest, IncompleteJournalIsRemovedAndFilesKept) {
       {"torn tail", bytes.substr(0, bytes.size() - 17)},
       {"only the header", bytes.substr(0, 24)},
       {"a few bytes", bytes.substr(0, 5)},
-      {"garbled page", [&] {
+      {"garbled page",
+       [&] {
          std::string b = bytes;
          b[b.size() - 3] ^= 0x55;
          return b;
        }()},
-      {"the old journal's header torn", [&] {
+      {"the old journal's header torn",
+       [&] {
          std::string b = std::string(kJournalHeaderSize, '\0') + bytes.substr(24);
          b[3] = 'J';
          return b;
@@ -276,7 +279,11 @@ TEST_F(JournalTest, ForeignJournalIsRefused) {
       {"another file's name", [](Journal& j) { j.files[1].name = "T87XX.DAT"; }, "T87XX.DAT"},
       {"a path elsewhere", [](Journal& j) { j.files[0].name = "/elsewhere/T87PT.SCH"; },
        "not one of these"},
-      {"old length above the file's", [](Journal& j) { j.files[1].oldSize = 1 << 20; j.files[1].newSize = 1 << 21; },
+      {"old length above the file's",
+       [](Journal& j) {
+         j.files[1].oldSize = 1 << 20;
+         j.files[1].newSize = 1 << 21;
+       },
        "length"},
       {"new length below the file's", [](Journal& j) { j.files[1].newSize = j.files[1].oldSize; },
        "length"},
@@ -284,8 +291,8 @@ TEST_F(JournalTest, ForeignJournalIsRefused) {
        "beyond the old length"},
       // Offsets and lengths of 2^63 or more, which read back as negative,
       // and one whose sum with the page's length would overflow.
-      {"a page offset near 2^63",
-       [](Journal& j) { j.pages[1].offset = INT64_MAX - 10; }, "beyond the old length"},
+      {"a page offset near 2^63", [](Journal& j) { j.pages[1].offset = INT64_MAX - 10; },
+       "beyond the old length"},
       {"a negative page offset", [](Journal& j) { j.pages[1].offset = -1; },
        "beyond the old length"},
       {"a negative old length", [](Journal& j) { j.files[1].oldSize = -1; }, "length"},
@@ -362,7 +369,7 @@ TEST_F(JournalTest, UpdateIsInvisibleOnDiskUntilCommitted) {
     Store(1, "W010", 100, "FIRST");
     Store(2, "W010", 200, "SECOND");
     EXPECT_EQ(Stored(1, "W010"), 1);  // reads see the update in progress
-    EXPECT_EQ(Snapshot(), before);     // the disk does not
+    EXPECT_EQ(Snapshot(), before);    // the disk does not
     unit.Commit();
   }
   EXPECT_NE(Snapshot(), before);

@@ -63,7 +63,9 @@ struct FaultCase {
   const char* text;  // one of the reports, after "<path>: "; "" for none
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LioCheckFault : public LioTest, public ::testing::WithParamInterface<FaultCase> {};
 
@@ -90,7 +92,8 @@ TEST_P(LioCheckFault, IsReported) {
     EXPECT_TRUE(reports.empty()) << reports.front();
   } else {
     EXPECT_NE(std::find(reports.begin(), reports.end(), path + ": " + f.text), reports.end())
-        << "reports:\n" << testing::PrintToString(reports);
+        << "reports:\n"
+        << testing::PrintToString(reports);
   }
   EXPECT_EQ(ReadAll(path), file) << "the check writes nothing";
   LioInfo after;
@@ -124,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"Sound", [](Crafted&) {}, ""},
         FaultCase{"SwappedKeys",
-                  [](Crafted& c) { EditNode(c, 1, [](TNode& n) { std::swap(n.entries[3], n.entries[4]); }); },
+                  [](Crafted& c) {
+                    EditNode(c, 1, [](TNode& n) { std::swap(n.entries[3], n.entries[4]); });
+                  },
                   "node 1: key 4 \"040\" is not above key 3 \"050\""},
         FaultCase{"OutsideParentRange",
                   [](Crafted& c) { EditNode(c, 2, [](TNode& n) { n.entries[0].key = "105"; }); },
@@ -167,17 +172,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "free record 4 is not zero-filled (byte 10 is 7)"},
         FaultCase{"NodeOnFreeChain", [](Crafted& c) { c.header.freeHead = 2; },
                   "node 2 is also on the free chain"},
-        FaultCase{"ReachedTwice", [](Crafted& c) { EditNode(c, 3, [](TNode& n) { n.entries[0].child = 1; }); },
+        FaultCase{"ReachedTwice",
+                  [](Crafted& c) { EditNode(c, 3, [](TNode& n) { n.entries[0].child = 1; }); },
                   "node 1 is reached twice (from node 3)"},
-        FaultCase{"ChildBeyondEnd", [](Crafted& c) { EditNode(c, 3, [](TNode& n) { n.left = 7; }); },
+        FaultCase{"ChildBeyondEnd",
+                  [](Crafted& c) { EditNode(c, 3, [](TNode& n) { n.left = 7; }); },
                   "node 3 refers to node 7 beyond the end of the file (3 records)"},
-        FaultCase{"ValueZero", [](Crafted& c) { EditNode(c, 1, [](TNode& n) { n.entries[0].value = 0; }); },
+        FaultCase{"ValueZero",
+                  [](Crafted& c) { EditNode(c, 1, [](TNode& n) { n.entries[0].value = 0; }); },
                   "node 1: entry 0 (\"010\") has value 0"},
         FaultCase{"TrailingBytes", [](Crafted& c) { c.records[0][200] = 1; },
                   "node 1: byte 200 after its 10 entries is not zero"},
-        FaultCase{"MixedLeaf", [](Crafted& c) { EditNode(c, 1, [](TNode& n) { n.entries[5].child = 2; }); },
+        FaultCase{"MixedLeaf",
+                  [](Crafted& c) { EditNode(c, 1, [](TNode& n) { n.entries[5].child = 2; }); },
                   "node 1 mixes leaf and branch entries"},
-        FaultCase{"UnevenDepth", UnevenDepth, "node 5 is a leaf at depth 3, other leaves are at depth 2"}),
+        FaultCase{"UnevenDepth", UnevenDepth,
+                  "node 5 is a leaf at depth 3, other leaves are at depth 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LioTest, CheckCountsDataRecords) {
@@ -190,7 +200,8 @@ TEST_F(LioTest, CheckCountsDataRecords) {
   EXPECT_TRUE(Check(slot).empty());
   ASSERT_EQ(lioAvl(slot), 2);
   ASSERT_EQ(lioAvl(slot), 4);  // allocated, not written yet
-  EXPECT_EQ(Check(slot), std::vector<std::string>{path + ": the file has 3 records: 4 in use and 0 free"});
+  EXPECT_EQ(Check(slot),
+            std::vector<std::string>{path + ": the file has 3 records: 4 in use and 0 free"});
 }
 
 }  // namespace

@@ -62,13 +62,10 @@ TEST_F(LioTest, NextAndPrevStepAcrossAnInsertAndADeleteBetweenTwoCalls) {
       {"103", nullptr, true, "104"},    // from the key just inserted
       {nullptr, "106", true, "108"},    // the next key deleted
       {nullptr, "108", false, "104"},   // the current key deleted: back from it
-      {"101", "102", false, "100"},
-      {nullptr, nullptr, true, "101"},
-      {"300", nullptr, true, "302"},    // an existing key: nothing written
-      {"105", nullptr, false, "104"},
-      {nullptr, nullptr, true, "105"},
-      {nullptr, nullptr, true, "110"},
-      {nullptr, "110", false, "105"},
+      {"101", "102", false, "100"},    {nullptr, nullptr, true, "101"},
+      {"300", nullptr, true, "302"},  // an existing key: nothing written
+      {"105", nullptr, false, "104"},  {nullptr, nullptr, true, "105"},
+      {nullptr, nullptr, true, "110"}, {nullptr, "110", false, "105"},
   };
   ASSERT_EQ(lioLocate(slot, "100", key), 100);
   for (const Step& st : steps) {

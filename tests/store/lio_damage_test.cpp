@@ -18,7 +18,9 @@ struct HeaderCase {
   const char* text;
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeaderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LioBadHeader : public LioTest, public ::testing::WithParamInterface<HeaderCase> {};
 
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HeaderCase{"KeyLength0", Index(0, 165), "key length 0 is outside 1..20"},
         HeaderCase{"KeyLength21", Index(21, 585), "key length 21 is outside 1..20"},
-        HeaderCase{"RecordSize", Index(15, 400), "record size 400 does not match key length 15 (465)"},
+        HeaderCase{"RecordSize", Index(15, 400),
+                   "record size 400 does not match key length 15 (465)"},
         HeaderCase{"DataSize0", Data(0), "record size 0 is too small for a data file"},
         HeaderCase{"FreeHead", With(Index(3, 225), [](THeader& h) { h.freeHead = -5; }),
                    "free chain head -5 is negative"},
@@ -72,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
 void RunEverything(int slot) {
   char key[kLioMaxKey + 1];
   std::vector<int32_t> results = {
-      lioSearch(slot, "150"),     lioSearch(slot, "005"),      lioLocate(slot, "999", key),
-      lioNext(slot, key),         lioPrev(slot, key),          lioFirst(slot, key),
-      lioLast(slot, key),         lioInsert(slot, "155", 77),  lioInsert(slot, "000", 78),
-      lioDelete(slot, "110"),     lioDelete(slot, "010"),      lioDelete(slot, "210"),
+      lioSearch(slot, "150"),     lioSearch(slot, "005"),     lioLocate(slot, "999", key),
+      lioNext(slot, key),         lioPrev(slot, key),         lioFirst(slot, key),
+      lioLast(slot, key),         lioInsert(slot, "155", 77), lioInsert(slot, "000", 78),
+      lioDelete(slot, "110"),     lioDelete(slot, "010"),     lioDelete(slot, "210"),
       lioInsert(slot, "999", 79), lioDelete(slot, "155"),
   };
   FILE* null = std::fopen("/dev/null", "w");
@@ -93,9 +96,13 @@ struct TreeCase {
   const char* text;  // the damage text after the file name
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TreeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
-size_t NodeAt(int32_t n) { return 128 + static_cast<size_t>(n - 1) * NodeSize(L); }
+size_t NodeAt(int32_t n) {
+  return 128 + static_cast<size_t>(n - 1) * NodeSize(L);
+}
 
 class LioBadTree : public LioTest, public ::testing::WithParamInterface<TreeCase> {};
 
@@ -120,12 +127,15 @@ TEST_P(LioBadTree, StopsWithDamage) {
   lioClose(slot);
 }
 
-int32_t Search150(int slot) { return lioSearch(slot, "150"); }
+int32_t Search150(int slot) {
+  return lioSearch(slot, "150");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LioBadTree,
     ::testing::Values(
-        TreeCase{"Count31", [](Bytes& f) { f[NodeAt(2)] = 31; }, Search150, "node 2 has 31 entries"},
+        TreeCase{"Count31", [](Bytes& f) { f[NodeAt(2)] = 31; }, Search150,
+                 "node 2 has 31 entries"},
         TreeCase{"Count0", [](Bytes& f) { f[NodeAt(1)] = 0; },
                  [](int s) { return lioInsert(s, "055", 1); }, "node 1 has no entries"},
         TreeCase{"ChildBeyondEnd", [](Bytes& f) { PutBe24(f, NodeAt(3) + 4 + L, 99); }, Search150,
@@ -138,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"LoopInDelete", [](Bytes& f) { PutBe24(f, NodeAt(1) + 1, 3); },
                  [](int s) { return lioDelete(s, "005"); },
                  "node 1 leads deeper than 10 levels (a child pointer loops back?)"},
-        TreeCase{"LoopInLast",
-                 [](Bytes& f) { PutBe24(f, NodeAt(2) + 4 + 9 * (L + 6) + L, 3); },
+        TreeCase{"LoopInLast", [](Bytes& f) { PutBe24(f, NodeAt(2) + 4 + 9 * (L + 6) + L, 3); },
                  [](int s) {
                    char k[kLioMaxKey + 1];
                    return lioLast(s, k);
@@ -179,7 +188,8 @@ TEST_F(LioTest, DamagedFreeChainIsNotFollowed) {
       {1, Bytes{0, 0, 0, 0, 1, 0, 0, 0}, "free record 1 is not zero-filled"},
       {1, Bytes{1, 0, 0, 0, 0, 0, 0, 0}, "free record 1 links to record 1"},
       {1, Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}, "free record 1 links to record -1"},
-      {4, Bytes{0, 0, 0, 0, 0, 0, 0, 0}, "free chain refers to record 4 beyond the end of the file"},
+      {4, Bytes{0, 0, 0, 0, 0, 0, 0, 0},
+       "free chain refers to record 4 beyond the end of the file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

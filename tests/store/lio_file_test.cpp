@@ -15,7 +15,9 @@ struct CreateCase {
   int recordSize;
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const CreateCase& c, std::ostream* os) { *os << "size " << c.size << " kind " << c.kind; }
+void PrintTo(const CreateCase& c, std::ostream* os) {
+  *os << "size " << c.size << " kind " << c.kind;
+}
 
 class LioCreate : public LioTest, public ::testing::WithParamInterface<CreateCase> {};
 
@@ -59,8 +61,8 @@ TEST_F(LioTest, CreateRefusesExistingFilesBadPlacesAndSizes) {
 
   struct Bad {
     int size, kind;
-  } bad[] = {{0, kLioIndexKind}, {21, kLioIndexKind}, {0, kLioDataKind}, {3, kLioDataKind},
-             {65536, kLioDataKind}, {15, 256}, {15, -1}};
+  } bad[] = {{0, kLioIndexKind},    {21, kLioIndexKind}, {0, kLioDataKind}, {3, kLioDataKind},
+             {65536, kLioDataKind}, {15, 256},           {15, -1}};
   for (const Bad& b : bad) {
     SCOPED_TRACE(testing::Message() << "size " << b.size << " kind " << b.kind);
     EXPECT_EQ(lioCreate(Path("G").c_str(), b.size, b.kind), LIO_EVALUE);

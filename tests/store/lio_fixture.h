@@ -63,7 +63,9 @@ inline int32_t GetBe24(const Bytes& b, size_t at) {
   return b[at] * 65536 + b[at + 1] * 256 + b[at + 2];
 }
 
-inline int NodeSize(int L) { return 20 * L + 165; }
+inline int NodeSize(int L) {
+  return 20 * L + 165;
+}
 
 // The 128 header bytes as lioCreate and lioFlush leave them.
 inline Bytes EncodeHeader(const std::string& name, const THeader& h) {
@@ -135,7 +137,8 @@ class LioTest : public ::testing::Test {
   }
   static void WriteAll(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   static void Patch(const std::string& path, size_t at, const Bytes& bytes) {
     Bytes b = ReadAll(path);

@@ -37,7 +37,8 @@ TEST_F(LioTest, RandomInsertsAndDeletesMatchAMap) {
     const uint32_t inserts = op <= kOps / 2 ? 65 : 45;
     uint32_t dice = rng() % 100;
     if (dice < inserts || present.empty()) {
-      std::string k = dice % 5 == 0 && !present.empty() ? present[rng() % present.size()] : randomKey();
+      std::string k =
+          dice % 5 == 0 && !present.empty() ? present[rng() % present.size()] : randomKey();
       auto it = model.find(k);
       int32_t value = nextValue;
       int32_t got = lioInsert(slot, k.c_str(), value);

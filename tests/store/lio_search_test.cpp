@@ -48,9 +48,9 @@ TEST_F(LioSearch, LocateGivesTheSmallestKeyNotBelow) {
     const char* found;
     int32_t value;
   } cases[] = {
-      {"500", "500", 500}, {"501", "502", 502}, {"", "002", 2},    {"000", "002", 2},
-      {"5", "500", 500},   {"49", "490", 490},  {"997", "998", 998}, {"999", "998", 998},
-      {"~", "998", 998},  // above every key: the last key
+      {"500", "500", 500}, {"501", "502", 502}, {"", "002", 2},
+      {"000", "002", 2},   {"5", "500", 500},   {"49", "490", 490},
+      {"997", "998", 998}, {"999", "998", 998}, {"~", "998", 998},  // above every key: the last key
   };
   for (const Case& c : cases) {
     char out[kLioMaxKey + 1] = "junk";

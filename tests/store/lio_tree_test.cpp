@@ -136,7 +136,9 @@ struct DeleteCase {
   std::vector<int32_t> freeChain;
 };
 // Test names and failure messages show the case, not its bytes.
-void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DeleteCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LioDelete : public LioTree, public ::testing::WithParamInterface<DeleteCase> {};
 
@@ -182,29 +184,88 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The left leaf falls to 9 and takes one entry through the root from
         // a right sibling of 11 or 12 (k = 1).
-        DeleteCase{"BorrowRight11", {215}, 10, {"120"}, Keys(20, 110), Join(Keys(130, 210), {"215"}), 3, 3, {}},
-        DeleteCase{"BorrowRight12", {215, 225}, 10, {"120"}, Keys(20, 110),
-                   Join(Keys(130, 210), {"215", "225"}), 3, 3, {}},
-        DeleteCase{"BorrowRight13", {215, 225, 235}, 10, {"130"}, Keys(20, 120),
-                   Join(Keys(140, 210), {"215", "225", "235"}), 3, 3, {}},
+        DeleteCase{"BorrowRight11",
+                   {215},
+                   10,
+                   {"120"},
+                   Keys(20, 110),
+                   Join(Keys(130, 210), {"215"}),
+                   3,
+                   3,
+                   {}},
+        DeleteCase{"BorrowRight12",
+                   {215, 225},
+                   10,
+                   {"120"},
+                   Keys(20, 110),
+                   Join(Keys(130, 210), {"215", "225"}),
+                   3,
+                   3,
+                   {}},
+        DeleteCase{"BorrowRight13",
+                   {215, 225, 235},
+                   10,
+                   {"130"},
+                   Keys(20, 120),
+                   Join(Keys(140, 210), {"215", "225", "235"}),
+                   3,
+                   3,
+                   {}},
         // With a right sibling of 10 the two merge, the root is left empty
         // and collapses: node 2 is freed first, then the old root 3.
         DeleteCase{"MergeRight", {}, 10, Keys(20, 210), {}, {}, 1, 1, {3, 2}},
         // The right leaf is the last child: it borrows from the left one.
-        DeleteCase{"BorrowLeft11", {5}, 210, {"100"}, Join({"005"}, Keys(10, 90)), Keys(110, 200), 3, 3, {}},
-        DeleteCase{"BorrowLeft12", {5, 15}, 210, {"100"}, Join({"005", "010", "015"}, Keys(20, 90)),
-                   Keys(110, 200), 3, 3, {}},
-        DeleteCase{"BorrowLeft13", {5, 15, 25}, 210, {"090"},
-                   Join({"005", "010", "015", "020", "025"}, Keys(30, 80)), Keys(100, 200), 3, 3, {}},
+        DeleteCase{"BorrowLeft11",
+                   {5},
+                   210,
+                   {"100"},
+                   Join({"005"}, Keys(10, 90)),
+                   Keys(110, 200),
+                   3,
+                   3,
+                   {}},
+        DeleteCase{"BorrowLeft12",
+                   {5, 15},
+                   210,
+                   {"100"},
+                   Join({"005", "010", "015"}, Keys(20, 90)),
+                   Keys(110, 200),
+                   3,
+                   3,
+                   {}},
+        DeleteCase{"BorrowLeft13",
+                   {5, 15, 25},
+                   210,
+                   {"090"},
+                   Join({"005", "010", "015", "020", "025"}, Keys(30, 80)),
+                   Keys(100, 200),
+                   3,
+                   3,
+                   {}},
         DeleteCase{"MergeLeft", {}, 210, Keys(10, 200), {}, {}, 1, 1, {3, 2}},
         // A key in the root is replaced by the largest key of its left
         // subtree, which then underflows and merges.
-        DeleteCase{"ReplaceInRoot", {}, 110, Join(Keys(10, 100), Keys(120, 210)), {}, {}, 1, 1, {3, 2}},
-        DeleteCase{"ReplaceThenBorrow", {215}, 110, {"120"}, Keys(10, 100), Join(Keys(130, 210), {"215"}),
-                   3, 3, {}},
+        DeleteCase{
+            "ReplaceInRoot", {}, 110, Join(Keys(10, 100), Keys(120, 210)), {}, {}, 1, 1, {3, 2}},
+        DeleteCase{"ReplaceThenBorrow",
+                   {215},
+                   110,
+                   {"120"},
+                   Keys(10, 100),
+                   Join(Keys(130, 210), {"215"}),
+                   3,
+                   3,
+                   {}},
         // A leaf above 10 simply loses the entry.
-        DeleteCase{"NoUnderflow", {5}, 50, {"110"}, Join({"005"}, Join(Keys(10, 40), Keys(60, 100))),
-                   Keys(120, 210), 3, 3, {}}),
+        DeleteCase{"NoUnderflow",
+                   {5},
+                   50,
+                   {"110"},
+                   Join({"005"}, Join(Keys(10, 40), Keys(60, 100))),
+                   Keys(120, 210),
+                   3,
+                   3,
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LioTree, DeletingEveryKeyEmptiesTheFile) {
@@ -240,7 +301,8 @@ TEST_F(LioTree, DeletingAnAbsentKeyWritesNothing) {
   EXPECT_EQ(lioDelete(slot_, "AAA"), 0) << "empty index";
   InsertAll(TwentyOne());
   Bytes before = Flushed();
-  for (const char* key : {"000", "055", "215", "11", ""}) EXPECT_EQ(lioDelete(slot_, key), 0) << key;
+  for (const char* key : {"000", "055", "215", "11", ""})
+    EXPECT_EQ(lioDelete(slot_, key), 0) << key;
   EXPECT_EQ(ReadAll(Path("K")), before);
 }
 

@@ -1,10 +1,11 @@
 // Records kept in memory behave as the same records on file: each step of
 // a random mix of reads, writes (empty ones among them), erasures and
 // selector listings is done on both, and both answer alike.
+#include "core/store/memory_records.h"
+
 #include <random>
 #include <string>
 
-#include "core/store/memory_records.h"
 #include "tests/store/store_fixture.h"
 
 namespace {

@@ -1,12 +1,13 @@
 // The options file: scrambling, reading, writing and its failure messages;
 // the preparer file.
+#include "core/store/options.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <fstream>
 
-#include "core/store/options.h"
 #include "core/store/options_path.h"
 #include "core/store/preparers.h"
 #include "store_fixture.h"
@@ -56,7 +57,8 @@ TEST_F(OptionsTest, DefaultsOfANewInstallation) {
   EXPECT_EQ(memcmp(o + kOptTag, "1040-1.0", 8), 0);
   for (int i = kOptUpperCase; i <= kOptPause; ++i) EXPECT_EQ(o[i], 0) << i;
   // Empty printer sequences: blanks, no caret notation.
-  for (int i = kOptStartUnderline; i < kOptStartUnderline + 4 * kOptSequenceWidth; ++i) EXPECT_EQ(o[i], ' ');
+  for (int i = kOptStartUnderline; i < kOptStartUnderline + 4 * kOptSequenceWidth; ++i)
+    EXPECT_EQ(o[i], ' ');
 }
 
 TEST_F(OptionsTest, ChangingOneOptionAltersTwoFileBytes) {
@@ -173,7 +175,8 @@ TEST_F(OptionsTest, FoundAlongTxpathThenBesideTheDataFiles) {
   std::filesystem::remove(data + "/TOPTN.DAT");
   EXPECT_EQ(EXIT_MESSAGE(ReadOptions()),
             "CAN'T OPEN FILE FOR READING: \"TOPTN.DAT\" (NOT IN THE CURRENT DIRECTORY OR BESIDE "
-            "THE DATA FILES IN " + data + "; TXPATH NOT SET)");
+            "THE DATA FILES IN " +
+                data + "; TXPATH NOT SET)");
   std::filesystem::current_path(cwd);
 }
 
@@ -181,7 +184,8 @@ TEST_F(OptionsTest, UnwritableOptionsFile) {
   std::filesystem::remove(Path("TOPTN.DAT"));
   setenv("TXPATH", (dir_ + "/missing-dir").c_str(), 1);
   std::string msg = EXIT_MESSAGE(WriteOptions());
-  EXPECT_EQ(msg.rfind("ERROR WRITING FILE: \"" + dir_ + "/missing-dir/TOPTN.DAT\", ", 0), 0u) << msg;
+  EXPECT_EQ(msg.rfind("ERROR WRITING FILE: \"" + dir_ + "/missing-dir/TOPTN.DAT\", ", 0), 0u)
+      << msg;
 }
 
 // A link planted under the old temporary name (or any other) is not

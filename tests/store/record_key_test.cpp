@@ -1,9 +1,9 @@
 // Record keys built and taken apart.
+#include "core/store/record_key.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "core/store/record_key.h"
 
 namespace {
 

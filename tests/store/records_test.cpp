@@ -1,11 +1,10 @@
 // Screen records: packing, sub-record chains, empty records, the selector
 // listing and the consistency messages.
 #include <cstring>
-#include <map>
-#include <random>
-
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <random>
 
 #include "core/store/lio_check.h"
 #include "core/store/preparers.h"
@@ -35,7 +34,8 @@ TEST_F(RecordsTest, NumericIndexEncoding) {
     int index;
     std::vector<uint8_t> bytes;
   } cases[] = {
-      {0, {0}}, {249, {249}}, {250, {250, 0}}, {499, {250, 249}}, {500, {251, 0}}, {999, {252, 249}},
+      {0, {0}},          {249, {249}},    {250, {250, 0}},
+      {499, {250, 249}}, {500, {251, 0}}, {999, {252, 249}},
   };
   CurrentRef() = 1;
   for (const Case& c : cases) {
@@ -96,11 +96,9 @@ TEST(RecordKeyTest, ReferenceIdAndModNumber) {
     int mod;
     const char* key;
   } cases[] = {
-      {1, "0010", 0, "000010010  0000"},
-      {99999, "C010 Z", 9999, "99999C010 Z9999"},
-      {123, "W010", 17, "00123W010  0017"},
-      {5, "", 0, "00005      0000"},
-      {5, "ABCDEFGH", 0, "00005ABCDEF0000"},  // the id is cut to six
+      {1, "0010", 0, "000010010  0000"},      {99999, "C010 Z", 9999, "99999C010 Z9999"},
+      {123, "W010", 17, "00123W010  0017"},   {5, "", 0, "00005      0000"},
+      {5, "ABCDEFGH", 0, "00005ABCDEF0000"},   // the id is cut to six
       {123456, "W010", 0, "123456W010  000"},  // too long: cut to fifteen
       {1, "W010", 12345, "00001W010  1234"},
   };
@@ -258,10 +256,12 @@ TEST_F(RecordsTest, DamagedChainsEndWithTheirMessage) {
     std::function<void(uint8_t* s1, uint8_t* s2)> plant;
     const char* message;
   } cases[] = {
-      {"sequence", [](uint8_t* s1, uint8_t*) { s1[11] = '1'; }, "Sub-record sequence error in GetRec()"},
+      {"sequence", [](uint8_t* s1, uint8_t*) { s1[11] = '1'; },
+       "Sub-record sequence error in GetRec()"},
       {"key", [](uint8_t* s1, uint8_t*) { s1[3] = '9'; }, "Key error in GetRec()"},
       {"final next", [](uint8_t* s1, uint8_t*) { s1[12] = 2; }, "Final SrNext != 0 in GetRec()"},
-      {"numeric subscript", [](uint8_t* s1, uint8_t*) { s1[14] = 200; }, "Numeric subscript too large in GetRec()"},
+      {"numeric subscript", [](uint8_t* s1, uint8_t*) { s1[14] = 200; },
+       "Numeric subscript too large in GetRec()"},
       {"string subscript",
        [](uint8_t* s1, uint8_t*) {
          uint8_t bytes[] = {0xFF, 0x1F, 255, 0x1F, 255, 0x1F, 3, 'X', 0xFF};
@@ -425,7 +425,8 @@ TEST_F(RecordsTest, DebugTraces) {
   char want[2][100];
   snprintf(want[0], sizeof want[0], "GetRec(rc=%lx,key=[W010],mod=0)\n",
            static_cast<unsigned long>(rb.serial));
-  snprintf(want[1], sizeof want[1], "PutRec(rc=%lx,force=1)\n", static_cast<unsigned long>(rb.serial));
+  snprintf(want[1], sizeof want[1], "PutRec(rc=%lx,force=1)\n",
+           static_cast<unsigned long>(rb.serial));
   EXPECT_NE(std::find(lines.begin(), lines.end(), want[0]), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), want[1]), lines.end());
   EXPECT_NE(RecBuf().serial, rb.serial);
@@ -462,7 +463,8 @@ TEST_F(RecordsTest, RandomMixAgainstModel) {
     for (int i = 0; i < values; ++i) rb.num[rng() % 130] = static_cast<int32_t>(rng());
     std::fill(rb.text.begin(), rb.text.end() - 1, ' ');
     int chars = rng() % 3 == 0 ? 0 : rng() % 512;
-    for (int i = 0; i < chars; ++i) rb.text[rng() % 512] = static_cast<char>(rng() % 2 ? 'A' + rng() % 26 : ' ');
+    for (int i = 0; i < chars; ++i)
+      rb.text[rng() % 512] = static_cast<char>(rng() % 2 ? 'A' + rng() % 26 : ' ');
     rb.changed = 1;
     PutRec(rb, 0);
     bool empty = std::all_of(rb.num.begin(), rb.num.end(), [](int32_t v) { return v == 0; }) &&

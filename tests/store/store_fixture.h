@@ -52,12 +52,12 @@ class StoreTest : public ::testing::Test {
 };
 
 // The ErrExit message `statement` ends with, or "(no exit)".
-#define EXIT_MESSAGE(statement)                 \
-  ([&]() -> std::string {                       \
-    try {                                       \
-      statement;                                \
-    } catch (const ProgramExit& e) {            \
-      return e.message;                         \
-    }                                           \
-    return "(no exit)";                         \
+#define EXIT_MESSAGE(statement)      \
+  ([&]() -> std::string {            \
+    try {                            \
+      statement;                     \
+    } catch (const ProgramExit& e) { \
+      return e.message;              \
+    }                                \
+    return "(no exit)";              \
   }())

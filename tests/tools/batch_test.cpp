@@ -2,21 +2,21 @@
 // 1987 forms, the same returns through import, the screens' modules and
 // calc give the same figures, bad lines are named and skipped, and the
 // workers of -j keep the input's order.
+#include "tools/txtool/batch.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/store/taxpayer.h"
 #include "tests/tools/tool_run.h"
-#include "tools/txtool/batch.h"
 
 namespace {
 
@@ -82,30 +82,59 @@ const std::vector<HandCase> kHandCases = {
     // Single: AGI 25,000 + 400 + 300 = 25,700; standard deduction 2,540 and
     // one exemption 1,900 leave 21,260; tax at 21,275: 2,448 + 28% of
     // 4,475 = 3,701; withheld 3,000, owed 701.
-    {{{"taxsimid", "A"}, {"year", "1987"}, {"state", "0"}, {"mstat", "1"}, {"page", "30"},
-      {"pwages", "25000"}, {"intrec", "400"}, {"dividends", "300"}, {"fedwh", "3000.00"}},
+    {{{"taxsimid", "A"},
+      {"year", "1987"},
+      {"state", "0"},
+      {"mstat", "1"},
+      {"page", "30"},
+      {"pwages", "25000"},
+      {"intrec", "400"},
+      {"dividends", "300"},
+      {"fedwh", "3000.00"}},
      {25700, 21260, 3701, 0, 0, 0, 0, 3701, 0, 0, 701}},
     // Joint, two children: AGI 38,000; 3,760 and four exemptions 7,600
     // leave 26,640; tax at 26,625: 330 + 15% of 23,625 = 3,874. Child care:
     // 3,000 (under the 4,800 of two persons and the spouse's 8,000 earned),
     // 20% at AGI over 28,000 = 600. Paid 4,000 + 500, refund 1,226.
-    {{{"taxsimid", "B"}, {"mstat", "2"}, {"page", "35"}, {"sage", "33"}, {"depx", "2"},
-      {"dep13", "2"}, {"dep17", "2"}, {"dep18", "2"}, {"pwages", "30000"}, {"swages", "8000"},
-      {"childcare", "3000"}, {"fedwh", "4000"}, {"estpay", "500"}},
+    {{{"taxsimid", "B"},
+      {"mstat", "2"},
+      {"page", "35"},
+      {"sage", "33"},
+      {"depx", "2"},
+      {"dep13", "2"},
+      {"dep17", "2"},
+      {"dep18", "2"},
+      {"pwages", "30000"},
+      {"swages", "8000"},
+      {"childcare", "3000"},
+      {"fedwh", "4000"},
+      {"estpay", "500"}},
      {38000, 26640, 3874, 600, 0, 600, 0, 3274, 0, 1226, 0}},
     // Head of household (single with a dependent): wages 7,000, unemployment
     // 1,000, alimony paid 500: AGI 7,500; 2,540 and two exemptions leave
     // 1,160; tax at 1,162.50: 11% = 128. Earned income credit: the smaller
     // of (15,420 - 7,000) / 10 = 842 and (15,420 - 7,500) / 10 = 792.
-    {{{"taxsimid", "C"}, {"mstat", "1"}, {"page", "28"}, {"depx", "1"}, {"pwages", "7000"},
-      {"ui", "1000"}, {"alimpaid", "500"}, {"fedwh", "300"}},
+    {{{"taxsimid", "C"},
+      {"mstat", "1"},
+      {"page", "28"},
+      {"depx", "1"},
+      {"pwages", "7000"},
+      {"ui", "1000"},
+      {"alimpaid", "500"},
+      {"fedwh", "300"}},
      {7500, 1160, 128, 0, 0, 0, 0, 128, 792, 964, 0}},
     // Single, 67 and blind: pensions 6,000, interest 2,000 (and 1,000 tax-
     // exempt): AGI 8,000, benefits untaxed (half of 8,000 + 9,000 is below
     // 25,000). Standard deduction with two boxes 4,500, taxable 1,600, tax
     // 177. Schedule R box 1: 5,000 less the 8,000 of untaxed benefits: 0.
-    {{{"taxsimid", "D"}, {"mstat", "1"}, {"page", "67"}, {"pblind", "1"}, {"pensions", "6000"},
-      {"gssi", "8000"}, {"intrec", "2000"}, {"taxexint", "1000"}},
+    {{{"taxsimid", "D"},
+      {"mstat", "1"},
+      {"page", "67"},
+      {"pblind", "1"},
+      {"pensions", "6000"},
+      {"gssi", "8000"},
+      {"intrec", "2000"},
+      {"taxexint", "1000"}},
      {8000, 1600, 177, 0, 0, 0, 0, 177, 0, 0, 177}},
     // Joint, both over 65, itemizing: interest 20,000, dividends 1,000,
     // gains 2,000 long and -500 short: AGI 22,500. Schedule A: medical
@@ -114,34 +143,68 @@ const std::vector<HandCase> kHandCases = {
     // 10,712. Taxable 22,500 - 10,712 - 3,800 = 7,988; tax at 7,975: 330 +
     // 15% of 4,975 = 1,076. Schedule R box 3: 7,500 - (22,500 - 10,000) / 2
     // = 1,250, 15% = 188.
-    {{{"taxsimid", "E"}, {"mstat", "2"}, {"page", "70"}, {"sage", "68"}, {"intrec", "20000"},
-      {"dividends", "1000"}, {"ltcg", "2000"}, {"stcg", "-500"}, {"proptax", "3000"},
-      {"mortgage", "4000"}, {"statetax", "1500"}, {"charity", "500"}, {"medical", "2000"},
-      {"persint", "1000"}, {"invint", "300"}, {"miscded", "800"}, {"otheritem", "100"}},
+    {{{"taxsimid", "E"},
+      {"mstat", "2"},
+      {"page", "70"},
+      {"sage", "68"},
+      {"intrec", "20000"},
+      {"dividends", "1000"},
+      {"ltcg", "2000"},
+      {"stcg", "-500"},
+      {"proptax", "3000"},
+      {"mortgage", "4000"},
+      {"statetax", "1500"},
+      {"charity", "500"},
+      {"medical", "2000"},
+      {"persint", "1000"},
+      {"invint", "300"},
+      {"miscded", "800"},
+      {"otheritem", "100"}},
      {22500, 7988, 1076, 0, 188, 188, 0, 888, 0, 0, 888}},
     // Separate: a business of 20,000, a rental loss of 2,000, other income
     // 1,500: AGI 19,500; 1,880 and one exemption leave 15,720; tax at
     // 15,725: 2,040 + 28% of 1,725 = 2,523. Self-employment tax 12.3% of
     // 20,000 = 2,460.
-    {{{"taxsimid", "F"}, {"mstat", "6"}, {"page", "45"}, {"psemp", "20000"},
-      {"otherprop", "-2000"}, {"nonprop", "1500"}},
+    {{{"taxsimid", "F"},
+      {"mstat", "6"},
+      {"page", "45"},
+      {"psemp", "20000"},
+      {"otherprop", "-2000"},
+      {"nonprop", "1500"}},
      {19500, 15720, 2523, 0, 0, 0, 2460, 4983, 0, 0, 4983}},
     // Joint, spouse blind with a business of 3,000, both covered and paying
     // 2,000 to an IRA: total income 43,000 is within worksheet 2 (7,000
     // below 50,000: 1,400 deductible each). AGI 40,200; 5,600 and two
     // exemptions leave 30,800; tax at 30,825: 4,080 + 28% of 2,825 =
     // 4,871; the spouse's self-employment tax 369.
-    {{{"taxsimid", "G"}, {"state", "0"}, {"mstat", "2"}, {"page", "40"}, {"sage", "41"},
-      {"sblind", "1"}, {"pwages", "40000"}, {"ssemp", "3000"}, {"pira", "2000"}, {"sira", "2000"},
-      {"iracovered", "1"}, {"transfers", "500"}, {"rentpaid", "6000"}},
+    {{{"taxsimid", "G"},
+      {"state", "0"},
+      {"mstat", "2"},
+      {"page", "40"},
+      {"sage", "41"},
+      {"sblind", "1"},
+      {"pwages", "40000"},
+      {"ssemp", "3000"},
+      {"pira", "2000"},
+      {"sira", "2000"},
+      {"iracovered", "1"},
+      {"transfers", "500"},
+      {"rentpaid", "6000"}},
      {40200, 30800, 4871, 0, 0, 0, 369, 5240, 0, 0, 5240}},
     // The spouse's business loses 3,000, so the spouse has no earned income:
     // total income 37,000 keeps worksheet 1 (2,000 deductible for the
     // taxpayer, nothing for the spouse) and no child care credit arises.
     // AGI 35,000; 5,600 and 3,800 leave 25,600; tax at 25,625: 330 + 15% of
     // 22,625 = 3,724.
-    {{{"taxsimid", "J"}, {"mstat", "2"}, {"page", "40"}, {"sage", "41"}, {"sblind", "1"},
-      {"pwages", "40000"}, {"ssemp", "-3000"}, {"pira", "2000"}, {"sira", "2000"},
+    {{{"taxsimid", "J"},
+      {"mstat", "2"},
+      {"page", "40"},
+      {"sage", "41"},
+      {"sblind", "1"},
+      {"pwages", "40000"},
+      {"ssemp", "-3000"},
+      {"pira", "2000"},
+      {"sira", "2000"},
       {"iracovered", "1"}},
      {35000, 25600, 3724, 0, 0, 0, 0, 3724, 0, 0, 3724}},
     // Claimed as a dependent: no exemption, standard deduction the earned
@@ -190,8 +253,11 @@ TEST_F(BatchTest, HandWorkedReturns) {
 TEST_F(BatchTest, Line37IsTheWholeLine) {
   std::vector<std::vector<std::pair<std::string, std::string>>> rows;
   for (const auto& c : kHandCases) rows.push_back(c.input);
-  rows.push_back({{"taxsimid", "900"}, {"mstat", "2"}, {"pwages", "40000"},
-                  {"swages", "20000"}, {"ltcg", "3000"}});
+  rows.push_back({{"taxsimid", "900"},
+                  {"mstat", "2"},
+                  {"pwages", "40000"},
+                  {"swages", "20000"},
+                  {"ltcg", "3000"}});
   Result r = Batch("--lines 1040B.L37", Csv(rows));
   auto out = ReadCsv(r.out);
   ASSERT_EQ(out.size(), rows.size()) << r.err;
@@ -263,8 +329,10 @@ TEST_F(BatchTest, BadLinesAreNamedAndTheOthersComputed) {
   } wholes[] = {
       {"taxsimid,mstat,salary\n1,1,5\n", "txtool: line 1, column salary: unknown column\n"},
       {"taxsimid,pwages\n1,5\n", "txtool: line 1, column mstat: column missing\n"},
-      {"taxsimid,year,mstat\n1,1988,1\n", "txtool: line 2, column year: not 1987: only 1987 returns are computed\n"},
-      {"taxsimid,state,mstat\n1,5,1\n", "txtool: line 2, column state: not 0: no state return is computed\n"},
+      {"taxsimid,year,mstat\n1,1988,1\n",
+       "txtool: line 2, column year: not 1987: only 1987 returns are computed\n"},
+      {"taxsimid,state,mstat\n1,5,1\n",
+       "txtool: line 2, column state: not 0: no state return is computed\n"},
       {"taxsimid,mstat,swages\n1,1,5\n",
        "txtool: line 2, column swages: a spouse's amount on a return that is not joint\n"},
       {"taxsimid,mstat,depx\n1,8,1\n",
@@ -297,11 +365,11 @@ TEST(BatchLinesTest, LineNames) {
     const char* record;  // "" when the name is refused
     int value;
   } cases[] = {
-      {"1040B.L37", "1040B", 7},   {"1040b.l37", "1040B", 7},   {"A010.L26", "A010", 50},
-      {"1040A.L16B", "1040A", 9},  {"S010T.L14", "S010 T", 33}, {"C010Q.L31", "C010 Q", 52},
-      {"D030.L28", "D030", 18},    {"6251A.L19", "6251A", 53},  {"W090B.v20", "W090 B", 20},
-      {"8606AT.v17", "8606AT", 17}, {"1040B.L38", "", 0},       {"1040B", "", 0},
-      {"1040B.v130", "", 0},       {"F2106.L1", "", 0},         {"1040B.vx", "", 0},
+      {"1040B.L37", "1040B", 7},    {"1040b.l37", "1040B", 7},   {"A010.L26", "A010", 50},
+      {"1040A.L16B", "1040A", 9},   {"S010T.L14", "S010 T", 33}, {"C010Q.L31", "C010 Q", 52},
+      {"D030.L28", "D030", 18},     {"6251A.L19", "6251A", 53},  {"W090B.v20", "W090 B", 20},
+      {"8606AT.v17", "8606AT", 17}, {"1040B.L38", "", 0},        {"1040B", "", 0},
+      {"1040B.v130", "", 0},        {"F2106.L1", "", 0},         {"1040B.vx", "", 0},
   };
   for (const Case& c : cases) {
     batch::LineRef l;
@@ -491,7 +559,8 @@ namespace {
 // The README and the manual page give every column its row.
 TEST(BatchDocsTest, EveryColumnIsDocumented) {
   const std::string readme = tooltest::ReadBytes(std::string(RT_SOURCE_DIR) + "/README.md");
-  const std::string page = tooltest::ReadBytes(std::string(RT_SOURCE_DIR) + "/tools/txtool/txtool.1");
+  const std::string page =
+      tooltest::ReadBytes(std::string(RT_SOURCE_DIR) + "/tools/txtool/txtool.1");
   for (const batch::Column& c : batch::Columns()) {
     EXPECT_NE(readme.find("| `" + std::string(c.name) + "` |"), std::string::npos) << c.name;
     EXPECT_NE(page.find("\n" + std::string(c.name) + "\t"), std::string::npos) << c.name;

@@ -17,9 +17,9 @@ std::pair<int, std::string> CheckLayers(const std::string& root) {
 }
 
 struct Case {
-  const char* file;      // the source, under the tree's root
-  const char* include;   // the one line it holds
-  const char* refusal;   // what the check prints; nullptr: accepted
+  const char* file;     // the source, under the tree's root
+  const char* include;  // the one line it holds
+  const char* refusal;  // what the check prints; nullptr: accepted
 };
 
 TEST(CheckLayersTest, RefusesAnIncludeFromAHigherLayerOrTheOtherProgram) {

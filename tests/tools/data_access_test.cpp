@@ -40,7 +40,9 @@ class DataAccessTest : public DataDirTest {
     return message;
   }
   // txtool check: status and all it printed.
-  std::pair<int, std::string> Check() { return Capture(RT_BINARY_DIR "/txtool check 2>&1 </dev/null"); }
+  std::pair<int, std::string> Check() {
+    return Capture(RT_BINARY_DIR "/txtool check 2>&1 </dev/null");
+  }
   // A journal that, rolled back, writes "PLANTED" into T87SC.DAT.
   std::string PlantJournal() {
     const std::string dat = dir_ + "/T87SC.DAT";

@@ -77,7 +77,9 @@ class DataDirTest : public ::testing::Test {
       writer ? OpenFiles() : OpenFilesRead();
       char c = 1;
       (void)!write(ready[1], &c, 1);
-      struct pollfd wait {done[0], POLLIN, 0};
+      struct pollfd wait {
+        done[0], POLLIN, 0
+      };
       poll(&wait, 1, ms);
       _exit(0);
     }

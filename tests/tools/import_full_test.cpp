@@ -31,17 +31,18 @@ TEST(ImportFullTest, ImportThatDoesNotFitWritesNothing) {
   const std::string dir = mkdtemp(tmpl);
   const std::string data = dir + "/data";
   auto run = [&](const std::string& args) {
-    std::string cmd = "TXSYNC=off TXDATA='" + data + "' TXPATH='" + data + "' " RT_BINARY_DIR
-                      "/txtool " + args + " >'" + dir + "/out' 2>&1";
+    std::string cmd = "TXSYNC=off TXDATA='" + data + "' TXPATH='" + data +
+                      "' " RT_BINARY_DIR "/txtool " + args + " >'" + dir + "/out' 2>&1";
     int status = system(cmd.c_str());
     return std::make_pair(WEXITSTATUS(status), Bytes(dir + "/out"));
   };
   ASSERT_EQ(run("init '" + data + "'").first, 0);
   NearlyFill(data);
   // One return whose records need more sub-records than the seven left.
-  std::string json = R"({"records": [{"key": "000010010  0000", "values": {"10": 1}, "text": "SMITH"})";
-  for (const char* id : {"1040A ", "1040B ", "W010  ", "W020  ", "W040  ", "W050  ", "A010  ",
-                         "B010  ", "B020  "}) {
+  std::string json =
+      R"({"records": [{"key": "000010010  0000", "values": {"10": 1}, "text": "SMITH"})";
+  for (const char* id :
+       {"1040A ", "1040B ", "W010  ", "W020  ", "W040  ", "W050  ", "A010  ", "B010  ", "B020  "}) {
     char r[96];
     snprintf(r, sizeof r, R"(, {"key": "00001%s0000", "values": {"1": 100}})", id);
     json += r;

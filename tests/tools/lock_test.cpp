@@ -2,9 +2,9 @@
 // refused while the first has the files open, readers read the last
 // committed state, and the locks go with the program's end, with its
 // closing of the files, and with an exec.
-#include <gtest/gtest.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/file.h>

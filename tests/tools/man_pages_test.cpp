@@ -135,7 +135,8 @@ std::vector<std::string> HelpCommands(const std::string& help) {
 // txtool's manual page shows the commands as --help lists them: the same
 // forms, arguments and options, in the same order.
 TEST(ManPagesTest, TheTxtoolSynopsisIsTheHelpTextsListOfCommands) {
-  std::vector<std::string> help = HelpCommands(Output(std::string(RT_BINARY_DIR) + "/txtool --help"));
+  std::vector<std::string> help =
+      HelpCommands(Output(std::string(RT_BINARY_DIR) + "/txtool --help"));
   std::vector<std::string> synopsis = Synopsis(Page("tools/txtool/txtool.1"));
   ASSERT_GE(help.size(), 9u);
   // The synopsis ends with the information options, which --help lists

@@ -44,7 +44,9 @@ class RepairTest : public tooltest::ToolTest {
       snprintf(k, sizeof k, "%05d0010  0000", ref);
       doc["records"].push_back({{"key", k}, {"values", {{"10", 1}}}, {"text", s}});
       snprintf(k, sizeof k, "%05dW010  0000", ref);
-      doc["records"].push_back({{"key", k}, {"values", {{"0", ref * 100}}}, {"text", std::string(20, ' ') + "EMPLOYER"}});
+      doc["records"].push_back({{"key", k},
+                                {"values", {{"0", ref * 100}}},
+                                {"text", std::string(20, ' ') + "EMPLOYER"}});
       if (ref % 10 == 0) {
         nlohmann::json values;
         for (int i = 0; i < 60; ++i) values[std::to_string(i)] = ref * 1000 + i;
@@ -55,7 +57,8 @@ class RepairTest : public tooltest::ToolTest {
       snprintf(e, sizeof e, "%s%05d", s, ref);
       doc["search"].push_back({{"key", e}, {"ref", ref}});
     }
-    doc["preparers"] = {{{"number", 1}, {"text", "Y FIRST FIRM"}}, {{"number", 5}, {"text", "N FIFTH"}}};
+    doc["preparers"] = {{{"number", 1}, {"text", "Y FIRST FIRM"}},
+                        {{"number", 5}, {"text", "N FIFTH"}}};
     std::ofstream(dir_ + "/in.json") << doc.dump();
     ASSERT_EQ(Run("import '" + dir_ + "/in.json'").status, 0);
   }
@@ -142,7 +145,8 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
   } cases[] = {
       {"stale flag",
        [](RepairTest& t) { t.Patch("T87SC.KEY", 41, "\x01"); },
-       "", 0,
+       "",
+       0,
        "cleared the stale in-use flag",
        {"T87SC.KEY"}},
       {"index truncated in half",
@@ -150,7 +154,8 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
          std::filesystem::resize_file(t.File("T87SC.KEY"),
                                       std::filesystem::file_size(t.File("T87SC.KEY")) / 2);
        },
-       "", 0,
+       "",
+       0,
        "rebuilt from",
        {"T87SC.KEY"}},
       {"key pointing at a freed sub-record",
@@ -161,7 +166,8 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
            lioFlush(Files().ScDF);
          });
        },
-       "00040A010  0000", 0,
+       "00040A010  0000",
+       0,
        "does not start a whole record",
        {"T87SC.KEY", "T87SC.DAT"}},
       {"chain that loops",
@@ -180,7 +186,8 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
          t.Patch("T87SC.DAT", 128 + (second - 1) * 256L + 12,
                  std::string{static_cast<char>(first & 0xFF), static_cast<char>(first >> 8)});
        },
-       "00070A010  0000", 0,
+       "00070A010  0000",
+       0,
        "loops",
        {"T87SC.KEY", "T87SC.DAT"}},
       {"search file missing entries",
@@ -194,7 +201,8 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
            }
          });
        },
-       "", 0,
+       "",
+       0,
        "150 search entries",
        {"T87PT.SCH"}},
       {"preparer file damaged",
@@ -203,33 +211,40 @@ TEST_F(RepairTest, DamageIsMendedAndEveryCompleteRecordKept) {
          t.Patch("T87PR.DAT", 128 + 4 * 192, "\x07");
          std::filesystem::resize_file(t.File("T87PR.DAT"), 128 + 19 * 192 + 100);
        },
-       "", 5,
+       "",
+       5,
        "rebuilt from its readable slots: 1 preparers kept",
        {"T87PR.DAT"}},
       {"options file damaged",
        [](RepairTest& t) { std::filesystem::resize_file(t.File("TOPTN.DAT"), 100); },
-       "", 0,
+       "",
+       0,
        "written with the default options",
        {"TOPTN.DAT"}},
       {"options file missing",
        [](RepairTest& t) { std::filesystem::remove(t.File("TOPTN.DAT")); },
-       "", 0,
+       "",
+       0,
        "written with the default options",
        {}},
       // Chains whose prefix is no record key: a NUL in the record id
       // (it would cut the rebuilt key short), reference number 00000.
       {"NUL in a chain's record id",
        [](RepairTest& t) { t.PatchPrefix("00040A010  ", 7, std::string(1, '\0')); },
-       "00040A010  0000", 0,
+       "00040A010  0000",
+       0,
        "its prefix is no record key",
        {"T87SC.KEY", "T87SC.DAT"}},
       {"reference number 00000 in a chain",
        [](RepairTest& t) { t.PatchPrefix("00005W010  ", 0, "00000"); },
-       "00005W010  0000", 0,
+       "00005W010  0000",
+       0,
        "its prefix is no record key",
        {"T87SC.KEY", "T87SC.DAT"}},
-      {"free chain past 32767", [](RepairTest& t) { t.FreeChainPast32767(); },
-       "", 0,
+      {"free chain past 32767",
+       [](RepairTest& t) { t.FreeChainPast32767(); },
+       "",
+       0,
        "7233 numbered above 32767",
        {"T87SC.DAT"}},
   };
@@ -302,11 +317,13 @@ TEST_F(RepairTest, FreeChainPast32767RefusesTheUpdate) {
 TEST_F(RepairTest, DataDirectoryIsSyncedBeforeAFileIsReplaced) {
   if (system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
   MakeReturns();
-  std::filesystem::resize_file(File("T87SC.KEY"), std::filesystem::file_size(File("T87SC.KEY")) / 2);
+  std::filesystem::resize_file(File("T87SC.KEY"),
+                               std::filesystem::file_size(File("T87SC.KEY")) / 2);
   const std::string trace = dir_ + "/trace";
   // (The leak checker of a sanitizer build does not work under ptrace.)
   const std::string cmd = "cd '" + dir_ + "' && env ASAN_OPTIONS=detect_leaks=0 TXDATA='" + data_ +
-                          "' TXPATH='" + data_ + "' strace -f -y -e trace=mkdir,rename,fsync,fdatasync -o '" + trace +
+                          "' TXPATH='" + data_ +
+                          "' strace -f -y -e trace=mkdir,rename,fsync,fdatasync -o '" + trace +
                           "' " RT_BINARY_DIR "/txtool repair >/dev/null 2>&1";
   ASSERT_EQ(system(cmd.c_str()), 0);
   std::ifstream in(trace);

@@ -1,9 +1,9 @@
 // txtool as a command: init, check (clean and damaged files), export and
 // import round trips, and bad input.
-#include <gtest/gtest.h>
-#include <stdlib.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -112,7 +112,8 @@ TEST_F(TxtoolTest, ImportThenExportGivesTheSameJson) {
     for (auto& [k, v] : a["values"].items()) EXPECT_EQ(b["values"][k], v) << k;
     const std::string text = a.value("text", "");
     EXPECT_EQ(b.value("text", "").substr(0, text.size()), text);
-    if (a["key"].get<std::string>().substr(5, 4) == "0010") EXPECT_EQ(b["text"].get<std::string>().at(412), 'C');
+    if (a["key"].get<std::string>().substr(5, 4) == "0010")
+      EXPECT_EQ(b["text"].get<std::string>().at(412), 'C');
   }
   EXPECT_EQ(out["records"][2]["values"]["12"], 123);  // 00017W010 line 2, taxpayer
   EXPECT_EQ(out["search"], in["search"]);
@@ -253,7 +254,11 @@ TEST_F(TxtoolTest, NothingFromTheFilesReachesTheTerminalRaw) {
   ASSERT_EQ(Run("import '" + dir_ + "/in.json'").status, 0);
   WithFiles([] {
     // ESC ] 2 ; X BEL retitles an xterm; ESC [ 2 J clears the screen.
-    ASSERT_GT(lioInsert(Files().TpSF, "\x1b]2;X\x07" "00017", 17), 0);
+    ASSERT_GT(lioInsert(Files().TpSF,
+                        "\x1b]2;X\x07"
+                        "00017",
+                        17),
+              0);
     ASSERT_GT(lioInsert(Files().ScKF, "00017\x1b[2J  0000", 1), 0);
     lioFlush(Files().TpSF);
     lioFlush(Files().ScKF);
@@ -263,10 +268,10 @@ TEST_F(TxtoolTest, NothingFromTheFilesReachesTheTerminalRaw) {
   WriteFile(dir_ + "/csi.json",
             R"({"records": [{"key": "00017W020  0000", "text": "A\u009b2J"}]})");
   ASSERT_EQ(Run("import '" + dir_ + "/csi.json'").status, 0);
-  WriteFile(dir_ + "/bad.json",
-            R"({"records": [{"key": "\u001b]2;X\u0007", "text": "A"}]})");
-  const std::string commands[] = {"check",  "dump T87PT.SCH", "dump T87SC.KEY",
-                                 "export", "import '" + dir_ + "/bad.json'", "repair"};
+  WriteFile(dir_ + "/bad.json", R"({"records": [{"key": "\u001b]2;X\u0007", "text": "A"}]})");
+  const std::string commands[] = {
+      "check", "dump T87PT.SCH", "dump T87SC.KEY", "export", "import '" + dir_ + "/bad.json'",
+      "repair"};
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
     Result r = Run(command);
@@ -301,7 +306,8 @@ TEST_F(TxtoolTest, ImportUnderAFileSizeLimitRollsBackWithItsMessage) {
     char k[32], e[16];
     snprintf(k, sizeof k, "%05d0010  0000", ref);
     snprintf(e, sizeof e, "SMITH %05d", ref);
-    doc["records"].push_back({{"key", k}, {"values", {{"10", 1}}}, {"text", "SMITH " + std::string(400, 'X')}});
+    doc["records"].push_back(
+        {{"key", k}, {"values", {{"10", 1}}}, {"text", "SMITH " + std::string(400, 'X')}});
     doc["search"].push_back({{"key", e}, {"ref", ref}});
   }
   WriteFile(dir_ + "/big.json", doc.dump());

@@ -249,7 +249,9 @@ void Parser::FieldTableLine(int line, const std::string& text) {
   FieldLine f;
   f.line = line;
   if (w.size() < 5) {
-    Error(line, "expected \"NAME TYPE WIDTH pos|val INDEX [check N] [entry] [required] [upper] [notneg] [count]\"");
+    Error(line,
+          "expected \"NAME TYPE WIDTH pos|val INDEX [check N] [entry] [required] [upper] [notneg] "
+          "[count]\"");
     return;
   }
   f.name = w[0];

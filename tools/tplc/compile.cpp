@@ -19,8 +19,8 @@ struct Var {
   bool numeric = false;
   bool force = false;
   char letter = 0;
-  int index = 0;  // numeric: value number; text: offset
-  int len = 0;    // text only
+  int index = 0;        // numeric: value number; text: offset
+  int len = 0;          // text only
   std::string picture;  // numeric: the picture given with it, or ""
   int width = 0;
 };
@@ -35,9 +35,9 @@ class Compiler {
  private:
   struct Line {
     int srcLine = 0;
-    std::string text;                // after the '|'
-    std::vector<std::string> vars;   // tokens of the indented lines after it
-    int varLine = 0;                 // source line of the first variable line
+    std::string text;               // after the '|'
+    std::vector<std::string> vars;  // tokens of the indented lines after it
+    int varLine = 0;                // source line of the first variable line
   };
   struct Section {
     int srcLine = 0;
@@ -297,7 +297,8 @@ bool Compiler::Run(const std::string& source) {
         Error(lineNo, "write \"template NAME\"");
       } else {
         for (char c : arg) {
-          if (!std::isupper(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)) && c != '_')
+          if (!std::isupper(static_cast<unsigned char>(c)) &&
+              !std::isdigit(static_cast<unsigned char>(c)) && c != '_')
             Error(lineNo, "template names are upper-case letters, digits and '_'");
         }
         out_.name = arg;

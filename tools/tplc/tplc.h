@@ -12,9 +12,9 @@ namespace tplc {
 struct Template {
   std::string name;
   std::string file;
-  int line = 0;                     // of its "template" line
-  std::vector<uint8_t> bytes;       // the print codes, ending in 0x7F
-  std::vector<uint16_t> sections;   // offsets of sections 1, 2, ...; then 0
+  int line = 0;                    // of its "template" line
+  std::vector<uint8_t> bytes;      // the print codes, ending in 0x7F
+  std::vector<uint16_t> sections;  // offsets of sections 1, 2, ...; then 0
 };
 
 // Errors as "file:line: message", in the order found.

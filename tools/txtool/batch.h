@@ -112,8 +112,8 @@ void MapRow(const Row& row, MemoryRecords& records);
 
 // The figures of a computed return that every result line gives.
 struct Figures {
-  int32_t agi = 0;            // Form 1040 line 31 (the front page's line 30 carried)
-  int32_t taxableIncome = 0;  // line 37
+  int32_t agi = 0;               // Form 1040 line 31 (the front page's line 30 carried)
+  int32_t taxableIncome = 0;     // line 37
   int32_t taxBeforeCredits = 0;  // line 39
   int32_t childCare = 0;         // line 40
   int32_t elderly = 0;           // line 41

@@ -234,7 +234,8 @@ bool ParseMarginal(const std::string& list, Options* options, std::string* error
   size_t start = 0;
   while (start <= list.size()) {
     size_t comma = list.find(',', start);
-    std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::string item =
+        list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     start = comma == std::string::npos ? list.size() + 1 : comma + 1;
     std::string name = item, step = "1";
     if (size_t colon = item.find(':'); colon != std::string::npos) {
@@ -242,8 +243,8 @@ bool ParseMarginal(const std::string& list, Options* options, std::string* error
       step = item.substr(colon + 1);
     }
     const int column = ColumnIndex(name == "wages" ? "pwages" : name);
-    if (column < 0 || (Columns()[column].kind != Kind::kAmount &&
-                       Columns()[column].kind != Kind::kSigned)) {
+    if (column < 0 ||
+        (Columns()[column].kind != Kind::kAmount && Columns()[column].kind != Kind::kSigned)) {
       *error = "--marginal: not an amount column: " + name;
       return false;
     }
@@ -266,8 +267,9 @@ bool ParseLines(const std::string& list, Options* options, std::string* error) {
   while (start <= list.size()) {
     size_t comma = list.find(',', start);
     LineRef line;
-    if (!ParseLine(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start),
-                   &line, error))
+    if (!ParseLine(
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start),
+            &line, error))
       return false;
     options->lines.push_back(line);
     start = comma == std::string::npos ? list.size() + 1 : comma + 1;
@@ -277,7 +279,8 @@ bool ParseLines(const std::string& list, Options* options, std::string* error) {
 
 }  // namespace
 
-Engine::Engine(const Options& options, JsonReader json) : options_(options), json_(std::move(json)) {}
+Engine::Engine(const Options& options, JsonReader json)
+    : options_(options), json_(std::move(json)) {}
 
 bool Engine::Header(std::string_view line, std::string* err) {
   LineError e;
@@ -317,7 +320,8 @@ bool Engine::Line(std::string_view line, long number, std::string* out, std::str
   if (calc_.Refused()) {
     const LeaveRefusal& r = calc_.Refusal();
     *err += "txtool: line " + std::to_string(number) + ": " + r.screen +
-            (r.field ? " field " + std::to_string(r.field) : std::string()) + ": " + r.message + "\n";
+            (r.field ? " field " + std::to_string(r.field) : std::string()) + ": " + r.message +
+            "\n";
     return false;
   }
   AppendResult(options_, id, calc_, rates, out);
@@ -353,7 +357,8 @@ int Run(const std::vector<std::string>& args, JsonReader json) {
     } else if (a == "-j") {
       const std::string& n = args[++i];
       options.jobs = atoi(n.c_str());
-      if (options.jobs < 1 || options.jobs > 256 || n.find_first_not_of("0123456789") != std::string::npos)
+      if (options.jobs < 1 || options.jobs > 256 ||
+          n.find_first_not_of("0123456789") != std::string::npos)
         error = "-j: a number of workers from 1 to 256, not " + n;
     } else {
       error = "unknown option: " + a;

@@ -16,7 +16,8 @@ namespace {
 constexpr int64_t kMaxCents = INT32_MAX;
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
+    s.remove_suffix(1);
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
   return s;
@@ -79,7 +80,6 @@ bool ParseWhole(std::string_view s, int64_t* n) {
   return true;
 }
 
-
 }  // namespace
 
 bool CsvHeader::Read(std::string_view line, LineError* error) {
@@ -131,7 +131,8 @@ bool CsvHeader::ReadRow(std::string_view line, Row* row, LineError* error) const
       row->id.assign(text);
     } else if (kind == Kind::kAmount || kind == Kind::kSigned || kind == Kind::kIgnored) {
       if (!ParseCents(text, &v)) return fail(column, "not an amount of dollars");
-      if (v < 0 && kind == Kind::kAmount) return fail(column, "negative amount where the form has none");
+      if (v < 0 && kind == Kind::kAmount)
+        return fail(column, "negative amount where the form has none");
     } else {
       if (!ParseWhole(text, &v)) return fail(column, "not a whole number");
       if (v < 0) return fail(column, "negative number");

@@ -55,8 +55,8 @@ bool ReadJsonReturn(std::string_view line, MemoryRecords& records, std::string* 
   });
   // The calculation needs the taxpayer record with its filing status.
   if (ok && (ref.empty() || taxpayerStatus < 1 || taxpayerStatus > 5)) {
-    *error = {"", ref.empty() ? "no records"
-                              : "no taxpayer record (0010) with a filing status 1 to 5"};
+    *error = {"",
+              ref.empty() ? "no records" : "no taxpayer record (0010) with a filing status 1 to 5"};
     ok = false;
   }
   if (ok) *id = std::to_string(DigitsValue(ref));

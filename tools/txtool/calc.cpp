@@ -34,7 +34,8 @@ std::vector<long> AllReturns() {
   std::string previous;
   while (value > 0 && previous != key) {
     RecKey parts;
-    if (RecKey::Parse(key, &parts) && parts.IsTaxpayer() && parts.ref >= 1) refs.push_back(parts.ref);
+    if (RecKey::Parse(key, &parts) && parts.IsTaxpayer() && parts.ref >= 1)
+      refs.push_back(parts.ref);
     previous = key;
     value = lioNext(slot, key);
     if (value < 0) StoreFail("lioNext() error %d in calc --all", value);
@@ -77,8 +78,8 @@ int CmdCalc(const std::vector<std::string>& args) {
       } catch (const DataFilesFull& full) {
         // This pass was abandoned whole; the returns before it stay
         // calculated, the ones after it are not tried.
-        fprintf(stderr, "txtool: %05ld: %s; that return was not written, nor any after it\n",
-                ref, full.message);
+        fprintf(stderr, "txtool: %05ld: %s; that return was not written, nor any after it\n", ref,
+                full.message);
         CurrentRef() = 0;
         ClearTaxpayer();
         return 1;

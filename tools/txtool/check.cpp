@@ -40,8 +40,8 @@ struct Checker {
       printf("%s: %s\n", Printable(file).c_str(), Printable(what).c_str());
     }
     ++problems;
-    for (const char* name : {kScreenKeyName, kScreenDataName, kSearchFileName, kPreparerFileName,
-                             kOptionsFileName}) {
+    for (const char* name :
+         {kScreenKeyName, kScreenDataName, kSearchFileName, kPreparerFileName, kOptionsFileName}) {
       const size_t n = strlen(name);
       if (file.size() >= n && file.compare(file.size() - n, n, name) == 0) mendable = true;
     }
@@ -56,12 +56,18 @@ struct Expected {
 
 const char* LioErrorText(int code) {
   switch (code) {
-    case LIO_ESEEK: return "positioning failed";
-    case LIO_EREAD: return "header or record not read in full";
-    case LIO_EOPEN: return "cannot be opened (missing or no permission)";
-    case LIO_EINUSE: return "in-use flag set: the file was not flushed after its last change";
-    case LIO_EDAMAGED: return "damaged";
-    default: return "failure";
+    case LIO_ESEEK:
+      return "positioning failed";
+    case LIO_EREAD:
+      return "header or record not read in full";
+    case LIO_EOPEN:
+      return "cannot be opened (missing or no permission)";
+    case LIO_EINUSE:
+      return "in-use flag set: the file was not flushed after its last change";
+    case LIO_EDAMAGED:
+      return "damaged";
+    default:
+      return "failure";
   }
 }
 
@@ -71,7 +77,8 @@ int OpenChecked(Checker& c, const Expected& e, const std::string& found, std::st
   *path = found;
   int slot = lioOpenInspect(path->c_str());
   if (slot < 0) {
-    std::string what = "cannot open (error " + std::to_string(slot) + ": " + LioErrorText(slot) + ")";
+    std::string what =
+        "cannot open (error " + std::to_string(slot) + ": " + LioErrorText(slot) + ")";
     if (slot == LIO_EDAMAGED) {
       std::string damage = lioDamage();
       if (damage.compare(0, path->size() + 2, *path + ": ") == 0) damage.erase(0, path->size() + 2);
@@ -132,7 +139,8 @@ std::set<int32_t> FreeRecords(int slot, int recordSize) {
   for (int32_t n = info.freeHead; n > 0 && !free.count(n);) {
     free.insert(n);
     if (lioRead(slot, n, buf.data()) < 0) break;
-    n = static_cast<int32_t>(buf[0] | (buf[1] << 8) | (buf[2] << 16) | (static_cast<uint32_t>(buf[3]) << 24));
+    n = static_cast<int32_t>(buf[0] | (buf[1] << 8) | (buf[2] << 16) |
+                             (static_cast<uint32_t>(buf[3]) << 24));
   }
   return free;
 }
@@ -146,7 +154,8 @@ std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::
   if (total > kMaxSubRecordNumber) {
     // The chains number sub-records in 16 bits: one above 32,767 (handed
     // out from the free chain) cannot be used.
-    c.Report(dfPath, "has " + std::to_string(total) + " sub-records; no record can use those above " +
+    c.Report(dfPath, "has " + std::to_string(total) +
+                         " sub-records; no record can use those above " +
                          std::to_string(kMaxSubRecordNumber));
   }
   std::set<int32_t> free = FreeRecords(df, kSubRecordSize);
@@ -156,7 +165,9 @@ std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::
     const std::string& key = entry.first;
     const int32_t first = entry.second;
     ++keyNo;
-    auto report = [&](const std::string& what) { c.Report(dfPath, "record [" + key + "]: " + what); };
+    auto report = [&](const std::string& what) {
+      c.Report(dfPath, "record [" + key + "]: " + what);
+    };
     if (key.size() != 15) {
       c.Report(kfPath, "key [" + key + "] is not 15 characters");
       continue;
@@ -174,8 +185,9 @@ std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::
         break;
       }
       if (owner[n] != 0) {
-        snprintf(what, sizeof what, "sub-record %d is %s", n,
-                 owner[n] == keyNo ? "reached twice (the chain loops)" : "shared with another record");
+        snprintf(
+            what, sizeof what, "sub-record %d is %s", n,
+            owner[n] == keyNo ? "reached twice (the chain loops)" : "shared with another record");
         report(what);
         broken = true;
         break;
@@ -199,7 +211,8 @@ std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::
         break;
       }
       if (sr[11] != static_cast<uint8_t>(seq)) {
-        snprintf(what, sizeof what, "sub-record %d has sequence character %d, expected '%c'", n, sr[11], seq);
+        snprintf(what, sizeof what, "sub-record %d has sequence character %d, expected '%c'", n,
+                 sr[11], seq);
         report(what);
         broken = true;
       }
@@ -220,12 +233,14 @@ std::map<long, std::string> CheckRecords(Checker& c, int kf, int df, const std::
       *b = stream[pos++];
       return true;
     });
-    if (e == UnpackError::kShort) report("packed record ends before its last part (not enough sub-records)");
+    if (e == UnpackError::kShort)
+      report("packed record ends before its last part (not enough sub-records)");
     if (e == UnpackError::kNumericSubscript) report("numeric subscript too large");
     if (e == UnpackError::kStringSubscript) report("string subscript too large");
     if (e != UnpackError::kNone) continue;
     size_t payload = kSubRecordSize - kPayloadOffset;
-    if (chain.size() > (pos + payload - 1) / payload) report("final SrNext is not 0 (chain longer than the record)");
+    if (chain.size() > (pos + payload - 1) / payload)
+      report("final SrNext is not 0 (chain longer than the record)");
     if (!PackRecord(rb, [](uint8_t) {})) report("an empty record is stored");
     if (RecKey::IsTaxpayerKey(key))
       taxpayers[strtol(std::string(RecKey::RefOf(key)).c_str(), nullptr, 10)] =
@@ -254,8 +269,10 @@ void CheckSearch(Checker& c, int sf, int kf, const std::string& path,
         c.Report(path, "taxpayer " + std::to_string(ref) + " has no search entry [" + entry + "]");
     }
   }
-  if (keys.empty() || keys.front().first[0] != ' ') c.Report(path, "the low bracketing entry is missing");
-  if (keys.empty() || keys.back().first[0] != '~') c.Report(path, "the high bracketing entry is missing");
+  if (keys.empty() || keys.front().first[0] != ' ')
+    c.Report(path, "the low bracketing entry is missing");
+  if (keys.empty() || keys.back().first[0] != '~')
+    c.Report(path, "the high bracketing entry is missing");
   for (auto& [key, ref] : keys) {
     if (key[0] == ' ' || key[0] == '~') continue;
     char digits[16];
@@ -270,7 +287,8 @@ void CheckSearch(Checker& c, int sf, int kf, const std::string& path,
     } else if (taxpayers) {
       auto it = taxpayers->find(ref);
       if (it != taxpayers->end() && it->second != key.substr(0, 6))
-        c.Report(path, "entry [" + key + "]: the taxpayer record has search key [" + it->second + "]");
+        c.Report(path,
+                 "entry [" + key + "]: the taxpayer record has search key [" + it->second + "]");
     }
   }
 }
@@ -341,8 +359,9 @@ int CmdCheck() {
       if (!text.empty()) printf("%s\n", Printable(text).c_str());
     }
   } else if (hot) {
-    c.Report(DataJournalPath(found), "an interrupted update is pending; it is not rolled back "
-                                     "until the problems above are mended");
+    c.Report(DataJournalPath(found),
+             "an interrupted update is pending; it is not rolled back "
+             "until the problems above are mended");
     printf("%d problems found; the files were not checked\n", c.problems);
     UnlockDataDirs();
     return 1;
@@ -364,12 +383,14 @@ int CmdCheck() {
   if (c.problems) {
     printf("%d problem%s found\n", c.problems, c.problems == 1 ? "" : "s");
     if (c.mendable) {
-      printf("txtool repair can mend the problems of %s, %s, %s, %s and %s (it backs up what it "
-             "changes)\n",
-             kScreenKeyName, kScreenDataName, kSearchFileName, kPreparerFileName, kOptionsFileName);
+      printf(
+          "txtool repair can mend the problems of %s, %s, %s, %s and %s (it backs up what it "
+          "changes)\n",
+          kScreenKeyName, kScreenDataName, kSearchFileName, kPreparerFileName, kOptionsFileName);
     }
     return 1;
   }
-  printf("no problems: %zu taxpayer record%s checked\n", taxpayers.size(), taxpayers.size() == 1 ? "" : "s");
+  printf("no problems: %zu taxpayer record%s checked\n", taxpayers.size(),
+         taxpayers.size() == 1 ? "" : "s");
   return 0;
 }

@@ -3,7 +3,9 @@
 #include "core/store/records.h"
 #include "tools/txtool/txtool.h"
 
-void OpenDataFiles() { OpenFiles(); }
+void OpenDataFiles() {
+  OpenFiles();
+}
 
 int ValueCountFor(std::string_view id) {
   return id.substr(0, 6) == "0010  " ? kTaxpayerValues : kScreenValues;

@@ -19,21 +19,20 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "core/console/program_exit.h"
 #include "core/console/printable.h"
+#include "core/console/program_exit.h"
 #include "core/console/safe_file.h"
 #include "core/store/lio.h"
 #include "core/store/lio_check.h"
 #include "core/store/preparers.h"
 #include "core/store/records.h"
 #include "core/store/store_fail.h"
-#include "tools/txtool/txtool.h"
 #include "tools/txtool/json_text.h"
+#include "tools/txtool/txtool.h"
 
 using nlohmann::ordered_json;
 
@@ -206,32 +205,33 @@ int CmdExport(const std::vector<std::string>& args) {
   ordered_json out;
   RecBuf screen(kScreenValues);
   RecBuf taxpayer(kTaxpayerValues);
-  const long recordKeys = ForEachKey(Files().ScKF, kScreenKeyName, prefix.c_str(), [&](const std::string& key, int32_t first) {
-    if (ref && RecKey::RefOf(key) != prefix) return false;
-    if (key.size() != 15) {
-      // Only a damaged index holds a shorter key: it names no record.
-      Problem("record key \"" + key + "\" is not 15 characters; not exported");
-      return true;
-    }
-    if (!KeyBytesFit(key)) {
-      Problem("record key \"" + key + "\" holds a byte no record key has; not exported");
-      return true;
-    }
-    RecBuf& rb = ValueCountFor(RecKey::IdOf(key)) == kTaxpayerValues ? taxpayer : screen;
-    try {
-      // The walk has the record's first sub-record: no second lookup.
-      GetRecAt(rb, key.c_str(), first);
-    } catch (const ProgramExit& e) {
-      // One damaged record costs that record only.
-      Problem("record " + key + " not exported: " + e.message);
-      return true;
-    }
-    records += anyRecord ? ",\n" : "[\n";
-    anyRecord = true;
-    AppendRecord(records, key, rb.num.data(), rb.numCount(), rb.text.data(), rb.textSize());
-    if (records.size() >= kChunk) writeOut(records);
-    return true;
-  });
+  const long recordKeys = ForEachKey(
+      Files().ScKF, kScreenKeyName, prefix.c_str(), [&](const std::string& key, int32_t first) {
+        if (ref && RecKey::RefOf(key) != prefix) return false;
+        if (key.size() != 15) {
+          // Only a damaged index holds a shorter key: it names no record.
+          Problem("record key \"" + key + "\" is not 15 characters; not exported");
+          return true;
+        }
+        if (!KeyBytesFit(key)) {
+          Problem("record key \"" + key + "\" holds a byte no record key has; not exported");
+          return true;
+        }
+        RecBuf& rb = ValueCountFor(RecKey::IdOf(key)) == kTaxpayerValues ? taxpayer : screen;
+        try {
+          // The walk has the record's first sub-record: no second lookup.
+          GetRecAt(rb, key.c_str(), first);
+        } catch (const ProgramExit& e) {
+          // One damaged record costs that record only.
+          Problem("record " + key + " not exported: " + e.message);
+          return true;
+        }
+        records += anyRecord ? ",\n" : "[\n";
+        anyRecord = true;
+        AppendRecord(records, key, rb.num.data(), rb.numCount(), rb.text.data(), rb.textSize());
+        if (records.size() >= kChunk) writeOut(records);
+        return true;
+      });
 
   if (!ref && recordKeys != lioCount(Files().ScKF)) {
     Problem(std::string(kScreenKeyName) + ": the walk reached " + std::to_string(recordKeys) +
@@ -281,12 +281,13 @@ int CmdExport(const std::vector<std::string>& args) {
   }
   CurrentRef() = 0;
   records += anyRecord ? "\n ]" : "[]";
-  records += ",\n \"search\": " + search + ",\n \"preparers\": " + Nested(out["preparers"]) +
-             "\n}\n";
+  records +=
+      ",\n \"search\": " + search + ",\n \"preparers\": " + Nested(out["preparers"]) + "\n}\n";
   writeOut(records);
   written = (f == stdout ? fflush(f) == 0 : CloseReplacement(f, temp, output, written)) && written;
   if (!written) {
-    fprintf(stderr, "txtool: write error on %s\n", output.empty() ? "standard output" : output.c_str());
+    fprintf(stderr, "txtool: write error on %s\n",
+            output.empty() ? "standard output" : output.c_str());
     return 1;
   }
   return problems ? 1 : 0;

@@ -20,7 +20,8 @@ int32_t WholeRecords(int slot, int recordSize) {
 }
 
 void CheckPreparerSlots(int slot, const std::function<void(const std::string&)>& report) {
-  if (lioCount(slot) != kPreparerSlots || WholeRecords(slot, kPreparerRecordSize) != kPreparerSlots) {
+  if (lioCount(slot) != kPreparerSlots ||
+      WholeRecords(slot, kPreparerRecordSize) != kPreparerSlots) {
     report("does not hold exactly 20 preparer slots");
   }
   for (int n = 1; n <= kPreparerSlots; ++n) {

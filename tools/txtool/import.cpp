@@ -3,20 +3,20 @@
 // stored record is then opened and left on its screens as a preparer's
 // typing would (the modules compute it and post to the summary area), and
 // each return is marked as needing calculation (with --calc, calculated).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <algorithm>
-#include <map>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/calc/calc_pass.h"
 #include "core/calc/leave_events.h"
-#include "core/store/preparers.h"
 #include "core/console/printable.h"
+#include "core/store/preparers.h"
 #include "core/store/records.h"
 #include "core/store/search_file.h"
 #include "core/store/taxpayer.h"
@@ -122,17 +122,22 @@ int ImportDocument(const std::string& file, const ImportDoc& doc, const ImportOp
   try {
     Store(records, search, preparers, options.calc);
   } catch (const ImportError& e) {
-    fprintf(stderr, "txtool: %s: %s; nothing was imported\n", file.c_str(), Printable(e.what).c_str());
+    fprintf(stderr, "txtool: %s: %s; nothing was imported\n", file.c_str(),
+            Printable(e.what).c_str());
     CurrentRef() = 0;
     ClearTaxpayer();
     return 1;
   } catch (const DataFilesFull& full) {
     if (full.message == kDataFilesFull) {
-      fprintf(stderr, "txtool: %s: %s: the records need more sub-records than the %d the data file "
-              "can number; nothing was imported\n", file.c_str(), kDataFilesFull, kMaxSubRecordNumber);
+      fprintf(stderr,
+              "txtool: %s: %s: the records need more sub-records than the %d the data file "
+              "can number; nothing was imported\n",
+              file.c_str(), kDataFilesFull, kMaxSubRecordNumber);
     } else {
-      fprintf(stderr, "txtool: %s: %s: the free chain of %s names a sub-record above %d; nothing "
-              "was imported\n", file.c_str(), full.message, kScreenDataName, kMaxSubRecordNumber);
+      fprintf(stderr,
+              "txtool: %s: %s: the free chain of %s names a sub-record above %d; nothing "
+              "was imported\n",
+              file.c_str(), full.message, kScreenDataName, kMaxSubRecordNumber);
     }
     CurrentRef() = 0;
     return 1;
@@ -159,7 +164,8 @@ void ComputeAsTyped(long ref, std::vector<const Record*> mine, bool calc) {
     ClearTaxpayer();
     return;
   }
-  std::sort(mine.begin(), mine.end(), [](const Record* a, const Record* b) { return a->id < b->id; });
+  std::sort(mine.begin(), mine.end(),
+            [](const Record* a, const Record* b) { return a->id < b->id; });
   for (const Record* r : mine) {
     std::string id = r->id;
     while (!id.empty() && id.back() == ' ') id.pop_back();

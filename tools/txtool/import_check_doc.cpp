@@ -70,7 +70,8 @@ struct DocChecker {
     // Most files have nothing wrong here, which one walk in document order
     // finds; problems are reported in the order of the indexes' names.
     bool allFit = true;
-    v.each([&](std::string_view k, JsonRef x) { allFit = allFit && ValueFits(k, x, count, first); });
+    v.each(
+        [&](std::string_view k, JsonRef x) { allFit = allFit && ValueFits(k, x, count, first); });
     if (allFit) return;
     for (const auto& [name, x] : v.sorted_members()) {
       const std::string k(name);
@@ -85,8 +86,8 @@ struct DocChecker {
         continue;
       }
       bool fits = (x.is_number_unsigned() && x.unsigned_value() <= INT32_MAX) ||
-                  (x.is_number_integer() && !x.is_number_unsigned() &&
-                   x.integer() >= INT32_MIN && x.integer() <= INT32_MAX);
+                  (x.is_number_integer() && !x.is_number_unsigned() && x.integer() >= INT32_MIN &&
+                   x.integer() <= INT32_MAX);
       if (!x.is_number_integer())
         Problem(where, "value " + k + " is not an integer");
       else if (!fits)
@@ -207,10 +208,9 @@ struct DocChecker {
       Problem(where, "no \"number\"");
       return;
     }
-    long long n =
-        p["number"].is_number_unsigned() && p["number"].unsigned_value() > 99
-            ? 99
-            : p["number"].integer();
+    long long n = p["number"].is_number_unsigned() && p["number"].unsigned_value() > 99
+                      ? 99
+                      : p["number"].integer();
     if (n < 1 || n > kPreparerSlots) {
       Problem(where, "number out of range 1 to 20");
       return;

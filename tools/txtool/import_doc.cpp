@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
-
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 using Type = ImportDoc::Type;
 
-bool JsonRef::is_object() const { return !missing() && doc_->node(at_).type == Type::kObject; }
-bool JsonRef::is_array() const { return !missing() && doc_->node(at_).type == Type::kArray; }
-bool JsonRef::is_string() const { return !missing() && doc_->node(at_).type == Type::kString; }
+bool JsonRef::is_object() const {
+  return !missing() && doc_->node(at_).type == Type::kObject;
+}
+bool JsonRef::is_array() const {
+  return !missing() && doc_->node(at_).type == Type::kArray;
+}
+bool JsonRef::is_string() const {
+  return !missing() && doc_->node(at_).type == Type::kString;
+}
 bool JsonRef::is_number_integer() const {
   if (missing()) return false;
   Type t = doc_->node(at_).type;
@@ -67,8 +72,7 @@ JsonRef JsonRef::at(size_t i) const {
 std::vector<std::pair<std::string_view, JsonRef>> JsonRef::sorted_members() const {
   std::vector<std::pair<std::string_view, JsonRef>> out;
   each([&](std::string_view name, JsonRef value) { out.emplace_back(name, value); });
-  std::sort(out.begin(), out.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return out;
 }
 
@@ -209,7 +213,8 @@ class ImportDocBuilder {
         top.names = std::make_unique<std::unordered_map<std::string, uint32_t>>();
         for (uint32_t c = top.at + 1, k = 0; k < parent.children; ++k, c = doc_.nodes_[c].next) {
           const ImportDoc::Node& member = doc_.nodes_[c];
-          if (!member.shadowed) (*top.names)[std::string(doc_.chars(member.nameAt, member.nameLen))] = c;
+          if (!member.shadowed)
+            (*top.names)[std::string(doc_.chars(member.nameAt, member.nameLen))] = c;
         }
       }
     }

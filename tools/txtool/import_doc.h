@@ -57,10 +57,10 @@ class ImportDoc {
   enum class Type : uint8_t { kNull, kBool, kInteger, kUnsigned, kFloat, kString, kArray, kObject };
   struct Node {
     Type type = Type::kNull;
-    bool shadowed = false;  // a member whose name comes again later in its object
-    uint32_t next = 0;      // the next sibling, 0 for none
-    uint32_t children = 0;  // elements or members, the first right after this node
-    uint32_t count = 0;     // the same without the shadowed
+    bool shadowed = false;             // a member whose name comes again later in its object
+    uint32_t next = 0;                 // the next sibling, 0 for none
+    uint32_t children = 0;             // elements or members, the first right after this node
+    uint32_t count = 0;                // the same without the shadowed
     uint32_t nameAt = 0, nameLen = 0;  // member name in `chars`
     uint32_t strAt = 0, strLen = 0;    // string value in `chars`
     int64_t i = 0;
@@ -92,7 +92,9 @@ class ImportDoc {
 
 constexpr uint32_t kNoValue = UINT32_MAX;
 
-inline bool JsonRef::missing() const { return doc_ == nullptr || at_ == kNoValue; }
+inline bool JsonRef::missing() const {
+  return doc_ == nullptr || at_ == kNoValue;
+}
 
 template <class F>
 void JsonRef::each(F&& f) const {

@@ -18,7 +18,8 @@ int CmdInit(const std::string& dirArg) {
     return 1;
   }
   if (stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
-    fprintf(stderr, "txtool: cannot create the data files in %s: %s\n", dir.c_str(), strerror(ENOTDIR));
+    fprintf(stderr, "txtool: cannot create the data files in %s: %s\n", dir.c_str(),
+            strerror(ENOTDIR));
     return 1;
   }
   std::string error;

@@ -6,8 +6,8 @@
 
 #include "core/calc/leave_events.h"
 #include "core/console/bios.h"
-#include "core/console/memory_bios.h"
 #include "core/console/console.h"
+#include "core/console/memory_bios.h"
 #include "core/console/printable.h"
 #include "core/console/program_exit.h"
 #include "core/screens/version.h"

@@ -143,13 +143,15 @@ struct Chain {
 };
 
 struct DataScan {
-  int32_t total = 0;                        // whole sub-records in the file
-  int32_t usable = 0;                       // those a chain can number (up to 32,767)
+  int32_t total = 0;                                 // whole sub-records in the file
+  int32_t usable = 0;                                // those a chain can number (up to 32,767)
   std::map<std::string, std::vector<Chain>> chains;  // by key, every chain found
-  std::vector<std::string> broken;          // chains that start but do not hold
+  std::vector<std::string> broken;                   // chains that start but do not hold
 };
 
-int16_t SrNext(const uint8_t* sr) { return static_cast<int16_t>(sr[12] | (sr[13] << 8)); }
+int16_t SrNext(const uint8_t* sr) {
+  return static_cast<int16_t>(sr[12] | (sr[13] << 8));
+}
 
 DataScan ScanData(const std::string& bytes) {
   DataScan d;
@@ -195,7 +197,8 @@ DataScan ScanData(const std::string& bytes) {
         snprintf(text, sizeof text, "the chain is longer than 30 sub-records");
       } else if (rec(next)[11] != static_cast<uint8_t>('0' + c.subs.size()) ||
                  std::memcmp(rec(next), first, 11) != 0) {
-        snprintf(text, sizeof text, "sub-record %d links to %d, which is not its next part", cur, next);
+        snprintf(text, sizeof text, "sub-record %d links to %d, which is not its next part", cur,
+                 next);
       } else {
         cur = next;
         continue;
@@ -239,8 +242,10 @@ std::map<std::string, Chain> ChooseRecords(const DataScan& d, const FileState& i
     std::vector<const Chain*> order;
     auto named = index.keys.find(key);
     for (const Chain& c : list) {
-      if (named != index.keys.end() && c.subs[0] == named->second) order.insert(order.begin(), &c);
-      else order.push_back(&c);
+      if (named != index.keys.end() && c.subs[0] == named->second)
+        order.insert(order.begin(), &c);
+      else
+        order.push_back(&c);
     }
     bool done = false;
     for (const Chain* c : order) {
@@ -272,7 +277,8 @@ std::string BackupDirName(const std::string& dir) {
 }
 
 // Builds an index file at `path` holding `keys`.
-bool BuildIndex(const std::string& path, int keyLength, const std::map<std::string, int32_t>& keys) {
+bool BuildIndex(const std::string& path, int keyLength,
+                const std::map<std::string, int32_t>& keys) {
   ::unlink(path.c_str());
   if (lioCreate(path.c_str(), keyLength, kLioIndexKind) != 0) return false;
   int slot = lioOpen(path.c_str());
@@ -294,9 +300,10 @@ bool BuildData(const std::string& path, const std::string& old, int32_t total,
   bool ok = true;
   const uint8_t zero[kSubRecordSize] = {};
   for (int32_t n = 1; n <= total && ok; ++n) {
-    const uint8_t* bytes = owned.count(n) ? reinterpret_cast<const uint8_t*>(old.data()) +
-                                                kLioHeaderSize + static_cast<size_t>(n - 1) * kSubRecordSize
-                                          : zero;
+    const uint8_t* bytes = owned.count(n)
+                               ? reinterpret_cast<const uint8_t*>(old.data()) + kLioHeaderSize +
+                                     static_cast<size_t>(n - 1) * kSubRecordSize
+                               : zero;
     ok = lioAvl(slot) == n && lioWrite(slot, n, bytes) == 0;
   }
   for (int32_t n = 1; n <= total && ok; ++n) {
@@ -320,7 +327,9 @@ bool ClearFlag(const std::string& path) {
 
 // Prints one line of what repair found or did: keys and texts in it come
 // from the damaged files and are shown escaped.
-void Say(const std::string& line) { printf("%s\n", Printable(line).c_str()); }
+void Say(const std::string& line) {
+  printf("%s\n", Printable(line).c_str());
+}
 
 // The 20 slots of a new preparer file from the bytes of the old one: a
 // slot whose record is whole and holds its own number (or none) is kept,
@@ -336,8 +345,8 @@ std::string PreparerSlots(const std::string& old, std::vector<std::string>* drop
       continue;
     }
     const uint8_t* p = reinterpret_cast<const uint8_t*>(old.data()) + at;
-    const int32_t number =
-        static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24));
+    const int32_t number = static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
+                                                (static_cast<uint32_t>(p[3]) << 24));
     if (number == 0) continue;
     if (number != n) {
       dropped->push_back(where + ": holds preparer number " + std::to_string(number));
@@ -422,7 +431,8 @@ int CmdRepair() {
   std::set<int32_t> wasFree;
   auto le32 = [&](size_t at) {
     const uint8_t* p = reinterpret_cast<const uint8_t*>(datBytes.data()) + at;
-    return static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24));
+    return static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
+                                (static_cast<uint32_t>(p[3]) << 24));
   };
   if (datBytes.size() >= static_cast<size_t>(kLioHeaderSize)) {
     for (int32_t n = le32(23); n > 0 && n <= scan.total && !wasFree.count(n);) {
@@ -446,8 +456,9 @@ int CmdRepair() {
     RecKey::Parse(k, &parts);
     const long ref = parts.ref;
     if (!SearchableKey(c.searchKey) || ref < 1) {
-      dropped.push_back("search entry of taxpayer " + std::string(RecKey::RefOf(k)) + ": the search key [" +
-                        c.searchKey + "] is blank, starts with a blank or \"~\", or holds a "
+      dropped.push_back("search entry of taxpayer " + std::string(RecKey::RefOf(k)) +
+                        ": the search key [" + c.searchKey +
+                        "] is blank, starts with a blank or \"~\", or holds a "
                         "character a search key cannot");
       continue;
     }
@@ -459,8 +470,8 @@ int CmdRepair() {
   for (const auto& [k, v] : sch.keys) {
     if (k[0] != ' ' && k[0] != '~') haveSearch[k] = v;
   }
-  const bool brackets = !sch.keys.empty() && sch.keys.begin()->first[0] == ' ' &&
-                        sch.keys.rbegin()->first[0] == '~';
+  const bool brackets =
+      !sch.keys.empty() && sch.keys.begin()->first[0] == ' ' && sch.keys.rbegin()->first[0] == '~';
   const bool rebuildSch = !sch.clean() || !brackets || haveSearch != wantSearch;
   std::map<std::string, int32_t> schKeys = wantSearch;
   schKeys[kLowBracket] = 1;
@@ -474,8 +485,10 @@ int CmdRepair() {
   };
   std::vector<Change> changes;
   auto change = [&](const FileState& f, bool rebuild, What what) {
-    if (rebuild) changes.push_back({f.path, what, ::access(f.path.c_str(), F_OK) == 0});
-    else if (f.flagSet) changes.push_back({f.path, What::kFlag, true});
+    if (rebuild)
+      changes.push_back({f.path, what, ::access(f.path.c_str(), F_OK) == 0});
+    else if (f.flagSet)
+      changes.push_back({f.path, What::kFlag, true});
   };
   change(sch, rebuildSch, What::kSearch);
   change(dat, rebuildDat, What::kData);
@@ -502,7 +515,8 @@ int CmdRepair() {
     if (!c.backup) continue;
     bool ok = false;
     std::string bytes = ReadFile(c.path, &ok);
-    std::string name = c.path.substr(c.path.rfind('/') == std::string::npos ? 0 : c.path.rfind('/') + 1);
+    std::string name =
+        c.path.substr(c.path.rfind('/') == std::string::npos ? 0 : c.path.rfind('/') + 1);
     if (!ok || !WriteFile(backup + "/" + name, bytes)) {
       fprintf(stderr, "txtool: cannot back up %s into %s: %s; nothing was changed\n",
               Printable(c.path).c_str(), Printable(backup).c_str(), strerror(errno));
@@ -531,7 +545,8 @@ int CmdRepair() {
       case What::kKeys:
         done = BuildIndex(temp, kScKeyLength, wantKeys);
         found(key);
-        Say(c.path + ": rebuilt from " + datPath + ": " + std::to_string(wantKeys.size()) + " keys");
+        Say(c.path + ": rebuilt from " + datPath + ": " + std::to_string(wantKeys.size()) +
+            " keys");
         break;
       case What::kData:
         done = BuildData(temp, datBytes, scan.usable, owned);
@@ -555,8 +570,8 @@ int CmdRepair() {
         int slots = 0;
         std::string error;
         ::unlink(temp.c_str());  // what an interrupted repair left
-        done = MakePreparerFile(temp, PreparerSlots(old, &dropped, &slots), &error) &&
-               SyncFile(temp);
+        done =
+            MakePreparerFile(temp, PreparerSlots(old, &dropped, &slots), &error) && SyncFile(temp);
         found(prp);
         Say(c.path + ": rebuilt from its readable slots: " + std::to_string(slots) +
             " preparers kept");
