@@ -10,7 +10,7 @@
 
 RT_BUILD_PACKAGES="cmake ninja-build g++ libncurses-dev nlohmann-json3-dev libgtest-dev
   libgmock-dev libbenchmark-dev libsqlite3-dev libcairo2-dev fonts-dejavu-core"
-RT_TEST_PACKAGES="tmux clang libclang-rt-14-dev poppler-utils sqlite3 strace"
+RT_TEST_PACKAGES="tmux clang clang-format libclang-rt-14-dev poppler-utils sqlite3 strace"
 
 rt_missing_packages() {
   local pkg missing=""
