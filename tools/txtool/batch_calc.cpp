@@ -8,6 +8,7 @@
 
 #include "core/calc/calc_messages.h"
 #include "core/calc/calc_pass.h"
+#include "core/calc/form1040.h"
 #include "core/calc/leave_events.h"
 #include "core/calc/summary.h"
 #include "core/store/taxpayer.h"
@@ -87,19 +88,19 @@ int32_t Calculator::Value(const char* id, int value) const {
 
 const std::vector<FigureLine>& FigureLines() {
   static const std::vector<FigureLine> lines = {
-      {"agi", &Figures::agi, 0},
-      {"taxinc", &Figures::taxableIncome, 6},
-      {"tax", &Figures::taxBeforeCredits, 15},
-      {"ccredit", &Figures::childCare, 20},
-      {"ecredit", &Figures::elderly, 21},
-      {"encredit", &Figures::energy, 22},
-      {"credits", &Figures::credits, 30},
-      {"amt", &Figures::amt, 35},
-      {"setax", &Figures::seTax, 34},
-      {"totaltax", &Figures::totalTax, 39},
-      {"eic", &Figures::eic, 43},
-      {"refund", &Figures::refund, 53},
-      {"owed", &Figures::owed, 55},
+      {"agi", &Figures::agi, form1040_back::kL31Agi},
+      {"taxinc", &Figures::taxableIncome, form1040_back::kL36TaxableIncome},
+      {"tax", &Figures::taxBeforeCredits, form1040_back::kL39},
+      {"ccredit", &Figures::childCare, form1040_back::kL40ChildCare},
+      {"ecredit", &Figures::elderly, form1040_back::kL41Elderly},
+      {"encredit", &Figures::energy, form1040_back::kL42EnergyCarryforward},
+      {"credits", &Figures::credits, form1040_back::kL42Credits},
+      {"amt", &Figures::amt, form1040_back::kL49Amt},
+      {"setax", &Figures::seTax, form1040_back::kL48SelfEmployment},
+      {"totaltax", &Figures::totalTax, form1040_back::kL53TotalTax},
+      {"eic", &Figures::eic, form1040_back::kL56Eic},
+      {"refund", &Figures::refund, form1040_back::kL63Refund},
+      {"owed", &Figures::owed, form1040_back::kL65Owed},
   };
   return lines;
 }

@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/calc/form1040.h"
+#include "core/calc/forms_2106_4137.h"
+#include "core/calc/forms_4562_8606.h"
+#include "core/calc/sched_a_b.h"
+#include "core/calc/sched_e_f_r_se.h"
 #include "core/store/records.h"
 #include "tools/txtool/batch.h"
 
@@ -227,9 +232,9 @@ void MapRow(const Row& row, MemoryRecords& records) {
   RecBuf& front = m.Start("1040A");
   front.text[0] = YesNo(!dependent);
   front.text[1] = YesNo(joint);
-  front.num[52] = static_cast<int32_t>(depx);
-  front.num[12] = Dollars(row.Get(kUi));
-  front.num[28] = Dollars(row.Get(kAlimpaid));
+  front.num[form1040_front::kL6cLivedWithYou] = static_cast<int32_t>(depx);
+  front.num[form1040_front::kL19Unemployment] = Dollars(row.Get(kUi));
+  front.num[form1040_front::kL28AlimonyPaid] = Dollars(row.Get(kAlimpaid));
   m.Keep(front);
 
   RecBuf& w2 = m.Start("W010");
@@ -245,12 +250,12 @@ void MapRow(const Row& row, MemoryRecords& records) {
   m.Keep(w2);
 
   RecBuf& interest = m.Start("B010");
-  interest.num[2] = Dollars(row.Get(kIntrec) + row.Get(kTaxexint));
-  interest.num[22] = Dollars(row.Get(kTaxexint));
+  interest.num[sched_b::kInterestFirst + 1] = Dollars(row.Get(kIntrec) + row.Get(kTaxexint));
+  interest.num[sched_b::kExemptFirst] = Dollars(row.Get(kTaxexint));
   m.Keep(interest);
 
   RecBuf& dividends = m.Start("B020");
-  dividends.num[1] = Dollars(row.Get(kDividends));
+  dividends.num[sched_b::kDividendFirst] = Dollars(row.Get(kDividends));
   m.Keep(dividends);
 
   Business(m, "C010 A", 'T', row.Get(kPsemp));
@@ -292,27 +297,27 @@ void MapRow(const Row& row, MemoryRecords& records) {
   m.Keep(eic);
 
   RecBuf& a = m.Start("A010");
-  a.num[1] = Dollars(row.Get(kMedical));
-  a.num[9] = Dollars(row.Get(kProptax));
-  a.num[14] = Dollars(row.Get(kMortgage));
-  a.num[17] = Dollars(row.Get(kInvint));
-  a.num[18] = Dollars(row.Get(kPersint));
-  a.num[24] = Dollars(row.Get(kCharity));
-  a.num[38] = Dollars(row.Get(kMiscded));
-  a.num[43] = Dollars(row.Get(kOtheritem));
-  a.num[61] = Dollars(row.Get(kStatetax));
+  a.num[sched_a::kL1a] = Dollars(row.Get(kMedical));
+  a.num[sched_a::kL6] = Dollars(row.Get(kProptax));
+  a.num[sched_a::kL9a] = Dollars(row.Get(kMortgage));
+  a.num[sched_a::kL11] = Dollars(row.Get(kInvint));
+  a.num[sched_a::kL12a] = Dollars(row.Get(kPersint));
+  a.num[sched_a::kL14a] = Dollars(row.Get(kCharity));
+  a.num[sched_a::kL21] = Dollars(row.Get(kMiscded));
+  a.num[sched_a::kL25Other] = Dollars(row.Get(kOtheritem));
+  a.num[sched_a::kL5Other] = Dollars(row.Get(kStatetax));
   m.Keep(a);
 
   if (row.Get(kChildcare) != 0) {
     RecBuf& care = m.Start("2441A");
-    care.num[1] = static_cast<int32_t>(row.Get(kDep13));
-    care.num[16] = Dollars(row.Get(kChildcare));
+    care.num[form2441::kL1] = static_cast<int32_t>(row.Get(kDep13));
+    care.num[form2441::kL2Paid] = Dollars(row.Get(kChildcare));
     m.Keep(care);
   }
 
   if (int box = ElderlyBox(status, you65, spouse65)) {
     RecBuf& r = m.Start("R010");
-    r.num[1] = box;
+    r.num[sched_r::kBox] = box;
     m.Keep(r);
   }
 
@@ -320,7 +325,7 @@ void MapRow(const Row& row, MemoryRecords& records) {
   // for the filing status, so that the record is on file from the start.
   static const int32_t kAmtExemption[] = {30000, 40000, 20000, 30000, 40000};
   RecBuf& amt = m.Start("6251A");
-  amt.num[42] = kAmtExemption[status - 1];
+  amt.num[form6251::kL9] = kAmtExemption[status - 1];
   m.Keep(amt);
 
   RecBuf& back = m.Start("1040B");
@@ -329,7 +334,7 @@ void MapRow(const Row& row, MemoryRecords& records) {
   back.text[2] = YesNo(spouse65);
   back.text[3] = YesNo(joint && row.Get(kSblind) != 0);
   back.text[4] = YesNo(dependent);
-  back.num[42] = Dollars(row.Get(kEstpay));
+  back.num[form1040_back::kL55Estimated] = Dollars(row.Get(kEstpay));
   m.Keep(back);
 }
 
